@@ -1,0 +1,12 @@
+#include "core/util/CommonFunction.h"
+
+#include "core/util/NumberParse.h"
+#include "core/util/UtilityEnv.h"
+
+const std::array<std::string, 4> CommonFunction::PostName = {"", "forward", "center", "header"};
+
+float CommonFunction::Convertfloat(std::string_view text) {
+  if (auto value = parseFloat(text)) return *value;
+  utilityEnv().logError("--(⊙︿⊙)--<string>强转<float>失败");
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The engine facilities that the utility libraries read: clocks, the random source, the two logs and
+// the persistent data folder. Each entry is a plain function so that the engine layer can be wired in
+// once at start and tests can replace any of them; resetUtilityEnv() puts every entry back to its default.
+struct UtilityEnv {
+  std::function<float()> time;                  // scaled game clock, seconds since start
+  std::function<float()> realtimeSinceStartup;  // unscaled clock, seconds since start
+  std::function<std::chrono::system_clock::time_point()> wallClock;
+
+  // Random source with the engine's range rules: the integer range excludes the top and gives the
+  // bottom when top <= bottom; the float range includes both ends.
+  std::function<int(int bottom, int top)> rangeInt;
+  std::function<float(float bottom, float top)> rangeFloat;
+
+  std::function<void(std::string_view)> logError;  // the engine's error log, which prints
+  std::function<void(std::string_view)> debugLog;  // the game's debug log, silent in this build
+
+  std::string persistentDataPath;  // the app's persistent data folder, without a trailing separator
+  std::string assetsPath;          // the folder of the built-in assets
+};
+
+UtilityEnv& utilityEnv();
+void resetUtilityEnv();
