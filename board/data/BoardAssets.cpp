@@ -1,0 +1,50 @@
+#include "board/data/BoardAssets.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace board {
+namespace {
+
+bool isLevelFileId(std::string_view id) {
+  if (id.size() <= 5 || id.substr(0, 5) != "level") return false;
+  for (char c : id.substr(5))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::optional<std::string> readFile(std::string_view id) {
+  std::string relative = boardAssetPath(id);
+  if (relative.empty()) return std::nullopt;
+  std::ifstream in(std::string(MATCH3_ASSETS_DIR) + "/" + relative, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+AssetSource& source() {
+  static AssetSource current = readFile;
+  return current;
+}
+
+}  // namespace
+
+std::string boardAssetPath(std::string_view id) {
+  if (id == "level") return "levels/level.asset";
+  if (isLevelFileId(id)) return "levels/" + std::string(id) + ".json";
+  if (id == "elimateGrid") return "catalogues/elimateGrid.asset";
+  if (id == "ConfigCurve" || id == "ConfigSpeed" || id == "ConfigTime") return "board/" + std::string(id) + ".json";
+  if (id == "BoardAnimations") return "board/BoardAnimations.json";
+  return {};
+}
+
+std::optional<std::string> loadBoardText(std::string_view id) {
+  return source()(id);
+}
+
+void setAssetSource(AssetSource next) {
+  source() = next ? std::move(next) : AssetSource(readFile);
+}
+
+}  // namespace board

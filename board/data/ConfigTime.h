@@ -1,0 +1,19 @@
+#pragma once
+
+// Per-kind clearing times of the board in seconds (0 in a new asset).
+class ConfigTime {
+ public:
+  float normal_elementTime = 0;
+  float m_RocketMove = 0;
+  float h_jiangeTime = 0;
+  float H_V_elementTime = 0;
+  float boom_elementTime = 0;
+  float three_H_V_elementTime = 0;
+  float double_boom_elementTime = 0;
+  float raniBoom_elementTime = 0;
+  float skill_Gather_together = 0;
+
+  // The asset "ConfigTime", loaded on the first call; nothing when it is missing (not retried).
+  static const ConfigTime* i();
+  static void resetForTest();
+};

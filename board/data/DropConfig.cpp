@@ -1,0 +1,63 @@
+#include "board/data/DropConfig.h"
+
+#include <climits>
+
+#include "board/data/TextNumber.h"
+
+namespace board {
+namespace {
+
+constexpr int kFirstColour = 1;
+constexpr int kColourEnd = 7;  // colours 1..6
+
+bool isDecimal(std::string_view text) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+DropTable parseDropConfig(std::string_view text) {
+  DropTable table;
+  if (text.empty()) return table;
+  for (const std::string& item : splitText(text, ';')) {
+    std::vector<std::string> parts = splitText(item, ':');
+    if (parts.size() != 2 || !isDecimal(parts[0]) || !isDecimal(parts[1])) continue;
+    int percent = toInt(parts[1]);
+    // Negative weights would make the pick walk past every entry; they weigh nothing.
+    if (percent <= 0) continue;
+    if (table.total > INT_MAX - percent) continue;
+    table.entries.push_back({toInt(parts[0]), percent});
+    table.total += percent;
+  }
+  return table;
+}
+
+int pickDropId(const DropTable& table, BoardRandom& random) {
+  int r = random.Range(0, table.total);
+  int sum = 0;
+  for (const dropPercent& entry : table.entries) {
+    sum += entry.drop_percent;
+    if (sum > r) return entry.g_id == 0 ? random.Range(kFirstColour, kColourEnd) : entry.g_id;
+  }
+  return random.Range(kFirstColour, kColourEnd);
+}
+
+int pickDropIdExcept(const DropTable& table, int excluded, BoardRandom& random) {
+  int total = 0;
+  for (const dropPercent& entry : table.entries)
+    if (entry.g_id != excluded) total += entry.drop_percent;
+  int a = random.Range(0, total);
+  int sum = 0;
+  for (const dropPercent& entry : table.entries) {
+    if (entry.g_id == excluded) continue;
+    sum += entry.drop_percent;
+    if (sum >= a) return entry.g_id == 0 ? random.Range(kFirstColour, kColourEnd) : entry.g_id;
+  }
+  return random.Range(kFirstColour, kColourEnd);
+}
+
+}  // namespace board

@@ -1,0 +1,114 @@
+#pragma once
+
+// The board's enumerations, with the values the level data and the catalogue use.
+
+enum GRIDLAYER {
+  GRID_ALBUTTOM = 0,
+  GRID_BUTTOM = 1,
+  GRID_CENTER = 2,
+  GRID_TOP = 3,
+  GRID_ALTOP = 4,
+  GRID_LAYER6 = 5,
+  GRID_LAYER7 = 6,
+  GRID_LAYER8 = 7,
+};
+inline constexpr int kGridLayerCount = 8;
+
+enum GRIDDIRECTION {
+  GRID_DEFAULE = 0,
+  GRID_UP = 1,
+  GRID_RIGHT = 2,
+  GRID_DOWN = 3,
+  GRID_LEFT = 4,
+  GRID_LEFT_DOWN = 5,
+  GRID_RIGHT_DOWN = 6,
+  GRID_RIGHT_UP = 7,
+  GRID_LEFT_UP = 8,
+};
+
+enum GRID_ID {
+  ID1 = 1,
+  ID2 = 2,
+  ID3 = 3,
+  ID4 = 4,
+  ID5 = 5,
+  ID6 = 6,
+  ID_HLINE = 8,
+  ID_VLINE = 9,
+  ID_BOOM = 10,
+  ID_FIRE = 11,
+  ID_SAND = 13,
+  ID_FROSTING = 14,
+  ID_TREE = 16,
+  ID_RAINBOOM = 17,
+  IRONCHAIN = 18,
+  COLORBOX = 19,
+  ICE = 20,
+  ID_MANGOSTEAN = 23,
+  ID_RIVER = 27,
+  ID_RIVERBOAT = 28,
+  ID_SLIME = 29,
+  FLOOR = 39,
+  ID_CREATEDROP = 42,
+  ID_TRANSFERGATE = 43,
+  ID_MEADOW = 51,
+  ID_POPSICLE = 60,
+  ID_ESCAPE = 62,
+  ID_ESCAPE2 = 63,
+  ID_ESCAPESIGN = 64,
+  ID_TROPHY = 65,
+  ID_POPSICLE_BG = 66,
+  ID_BUBBLE = 67,
+  ID_CAT_WINDOW = 68,
+  ID_STONE = 69,
+  ID_MOUSE_HOLE = 70,
+  ID_SLIME_TOP = 71,
+  ID_TRANSFERGATE2 = 72,
+  Id_EXTENDED_TERRAIN = 73,
+  ID_SKIL_LBALL = 74,
+  ID_SKIL_LBALL2 = 75,
+  CREAMGLASS = 76,
+};
+
+enum SKILL_TYPE {
+  SKILL_NORMAL = 0,
+  SKILL_VLINE = 1,
+  SKILL_HLINE = 2,
+  SKILL_BOOM = 3,
+  SKILL_RAINBOW = 4,
+  SKILL_ITEM1 = 5,
+  SKILL_ITEM2 = 6,
+  SKILL_ITEM3 = 7,
+  SKILL_ITEM4 = 8,
+  SKILL_FIRE = 9,
+};
+
+enum ELIMATE_TYPE {
+  ELIMATE_NONE = 0,
+  ELIMATE_PANGXIAO = 1,
+  ELIMATE_NORMAL = 2,
+  ELIMATE_ITEM1 = 3,
+  ELIMATE_ITEM2 = 4,
+  ELIMATE_ITEM3 = 5,
+  ELIMATE_ITEM4 = 6,
+  ELIMATE_SKILL = 7,
+  ELIMATE_VLINE = 8,
+  ELIMATE_HLINE = 9,
+  ELIMATE_BOOM = 10,
+  ELIMATE_RAINBOOM = 11,
+  ELIMATE_DOUBLERAINBOOM = 12,
+  ELIMATE_DOUBLEBOOM = 13,
+  ELIMATE_THREE_HLINE = 14,
+  ELIMATE_THREE_VLINE = 15,
+  ELIMATE_H_VLINE = 16,
+  ELIMATE_FIRE_PANGXIAO = 17,
+  ELIMATE_FIRE_SKILL_PANGXIAO = 18,
+  ELIAATE_FIRE_TARGET = 19,
+};
+
+// Scoped: a plain enumerator named remove would clash with the C library's remove().
+enum class GridspineType {
+  daiji = 0,
+  down = 1,
+  remove = 2,
+};
