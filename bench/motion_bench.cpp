@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/motion/Sequence.h"
+#include "platform/motion/Tween.h"
+#include "platform/motion/TweenRunner.h"
+
+namespace {
+
+// One frame of the tween phase with `range(0)` looping tweens running, each writing a float
+// through a getter and setter as a transform binding would.
+void BM_AdvanceConcurrentTweens(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<float> values(count, 0.0f);
+  motion::TweenRunner runner;
+  for (std::size_t i = 0; i < count; ++i) {
+    float* v = &values[i];
+    auto t = motion::makeTween<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 100.0f,
+                                      0.5 + 0.001 * static_cast<double>(i % 500));
+    runner.play(std::move(t)).setLoops(motion::kInfiniteLoops, motion::LoopType::Yoyo).setEase(motion::Ease::OutBack);
+  }
+  for (auto _ : state) {
+    runner.advance(1.0 / 60.0, 1.0 / 60.0);
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(BM_AdvanceConcurrentTweens)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The same load as sequences of three tweens and a callback, which is what panels run.
+void BM_AdvanceConcurrentSequences(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<float> values(count, 0.0f);
+  int calls = 0;
+  motion::TweenRunner runner;
+  for (std::size_t i = 0; i < count; ++i) {
+    float* v = &values[i];
+    auto get = [v] { return *v; };
+    auto set = [v](const float& x) { *v = x; };
+    auto seq = std::make_unique<motion::Sequence>();
+    seq->append(motion::makeTween<float>(get, set, 1.2f, 0.2))
+        .append(motion::makeTween<float>(get, set, 1.0f, 0.1))
+        .appendCallback([&calls] { ++calls; })
+        .append(motion::makeTween<float>(get, set, 0.0f, 0.3));
+    runner.play(std::move(seq)).setLoops(motion::kInfiniteLoops);
+  }
+  for (auto _ : state) {
+    runner.advance(1.0 / 60.0, 1.0 / 60.0);
+    benchmark::DoNotOptimize(values.data());
+  }
+  benchmark::DoNotOptimize(calls);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(BM_AdvanceConcurrentSequences)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

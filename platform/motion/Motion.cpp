@@ -1,0 +1,167 @@
+#include "platform/motion/Motion.h"
+
+#include <algorithm>
+#include <climits>
+#include <limits>
+
+namespace motion {
+namespace {
+// An endless loop of very short passes must not spin a frame away.
+constexpr int kMaxEndlessPassesPerStep = 1000;
+}  // namespace
+
+Motion& Motion::setDelay(double seconds) {
+  delay_ = seconds > 0.0 ? seconds : 0.0;
+  if (!begun_) delayLeft_ = delay_;
+  return *this;
+}
+
+Motion& Motion::setLoops(int count, LoopType type) {
+  loops_ = count == 0 ? 1 : (count < 0 ? kInfiniteLoops : count);
+  loopType_ = type;
+  return *this;
+}
+
+Motion& Motion::setEase(Ease ease) {
+  ease_ = ease;
+  return *this;
+}
+
+Motion& Motion::setId(std::string id) {
+  id_ = std::move(id);
+  return *this;
+}
+
+Motion& Motion::setTarget(TargetKey target) {
+  target_ = target;
+  return *this;
+}
+
+Motion& Motion::setTimeSource(TimeSource source) {
+  timeSource_ = source;
+  return *this;
+}
+
+Motion& Motion::setTimeScale(double scale) {
+  timeScale_ = scale > 0.0 ? scale : 0.0;
+  return *this;
+}
+
+Motion& Motion::setAlive(std::function<bool()> alive) {
+  alive_ = std::move(alive);
+  return *this;
+}
+
+Motion& Motion::onStart(std::function<void()> callback) {
+  onStart_ = std::move(callback);
+  return *this;
+}
+
+Motion& Motion::onStepComplete(std::function<void()> callback) {
+  onStepComplete_ = std::move(callback);
+  return *this;
+}
+
+Motion& Motion::onComplete(std::function<void()> callback) {
+  onComplete_ = std::move(callback);
+  return *this;
+}
+
+Motion& Motion::setPaused(bool paused) {
+  paused_ = paused;
+  return *this;
+}
+
+double Motion::totalDuration() const {
+  if (loops_ < 0) return std::numeric_limits<double>::infinity();
+  return delay_ + passDuration() * loops_;
+}
+
+void Motion::kill() {
+  done_ = true;
+  killed_ = true;
+}
+
+void Motion::startIfDue() {
+  begun_ = true;
+  delayLeft_ = 0.0;
+  passFresh_ = true;
+  begin();
+  if (onStart_) onStart_();
+}
+
+void Motion::advance(double dt) {
+  if (done_ || paused_) return;
+  if (!targetAlive()) {
+    kill();
+    return;
+  }
+  dt = dt > 0.0 ? dt * timeScale_ : 0.0;  // negative or NaN deltas do not move anything
+  if (!begun_) {
+    if (delayLeft_ > dt) {
+      delayLeft_ -= dt;
+      return;
+    }
+    dt -= delayLeft_;
+    startIfDue();
+    if (done_) return;
+  }
+  const bool endless = loops_ < 0;
+  run(dt, !endless ? INT_MAX : (passDuration() > 0.0 ? kMaxEndlessPassesPerStep : 1));
+}
+
+void Motion::complete() {
+  if (done_) return;
+  if (!begun_) {
+    startIfDue();
+    if (done_) return;
+  }
+  if (loops_ < 0) loops_ = loopsDone_ + 1;
+  run(std::numeric_limits<double>::infinity(), INT_MAX);
+}
+
+double Motion::eased(double position, double duration) const {
+  if (ease_ == Ease::Linear || !(duration > 0.0)) return position;
+  return duration * applyEase(ease_, static_cast<float>(position / duration));
+}
+
+void Motion::run(double dt, int maxPasses) {
+  const double duration = std::max(passDuration(), 0.0);
+  for (int passes = 0; passes < maxPasses;) {
+    const bool forward = !(loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1);
+    const double take = std::min(dt, duration - passPos_);
+    const double next = passPos_ + take;
+    // A pass that begins going forward counts what sits at its start; a yoyo's forward pass
+    // after a backward one does not, since the backward pass already reached it.
+    const bool includeStart = passFresh_ && forward && (loopsDone_ == 0 || loopType_ == LoopType::Restart);
+    if (take > 0.0 || passFresh_) {
+      if (forward) {
+        sweep(eased(passPos_, duration), eased(next, duration), true, includeStart);
+      } else {
+        sweep(eased(duration - passPos_, duration), eased(duration - next, duration), false, includeStart);
+      }
+    }
+    passFresh_ = false;
+    if (done_) return;
+    passPos_ = next;
+    dt -= take;
+    if (passPos_ < duration) return;
+
+    ++loopsDone_;
+    ++passes;
+    if (onStepComplete_) {
+      onStepComplete_();
+      if (done_) return;
+    }
+    if (loops_ >= 0 && loopsDone_ >= loops_) {
+      done_ = true;
+      if (onComplete_) onComplete_();
+      return;
+    }
+    passPos_ = 0.0;
+    passFresh_ = true;
+    if (!(dt > 0.0)) return;
+  }
+}
+
+}  // namespace motion
