@@ -1,0 +1,71 @@
+#include "platform/media/TextRenderer.h"
+
+#include "platform/media/Log.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace media {
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+
+TextRenderer::~TextRenderer() {
+  cache_.clear();
+  for (auto& [size, f] : fonts_) {
+    if (f) TTF_CloseFont(f);
+  }
+}
+
+TTF_Font* TextRenderer::font(int pixelSize) {
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* opened = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  if (!opened && !fontMissingLogged_) {
+    log("media: cannot open font " + fontPath_ + ": " + TTF_GetError());
+    fontMissingLogged_ = true;
+  }
+  fonts_.emplace(pixelSize, opened);
+  return opened;
+}
+
+std::shared_ptr<Texture> TextRenderer::render(const std::string& utf8, int pixelSize, int wrapWidth, TextAlign align) {
+  if (utf8.empty() || pixelSize <= 0) return nullptr;
+  pixelSize = std::min(pixelSize, 512);
+  Key key{utf8, pixelSize, std::max(wrapWidth, 0), align};
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.used = true;
+    return it->second.texture;
+  }
+  TTF_Font* f = font(pixelSize);
+  if (!f) return nullptr;
+  TTF_SetFontWrappedAlign(f, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                             : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                          : TTF_WRAPPED_ALIGN_RIGHT);
+  // Width 0 still honours line breaks in the text.
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapWidth, 0));
+  if (!surface) return nullptr;
+  SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, surface);
+  auto texture = sdlTexture ? std::make_shared<Texture>(sdlTexture, surface->w, surface->h) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  cache_.emplace(std::move(key), Entry{texture, true});
+  return texture;
+}
+
+void TextRenderer::endFrame() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (!it->second.used) {
+      it = cache_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
+}  // namespace media
