@@ -1,6 +1,19 @@
-#include "app/CommandLine.h"
-
+#include <cstdlib>
 #include <iostream>
+
+#include "app/CommandLine.h"
+#include "platform/engine/Frame.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+// Without a display there is no window to open, so the game runs headless.
+bool displayAvailable() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -9,5 +22,12 @@ int main(int argc, char** argv) {
     (parsed.isError() ? std::cerr : std::cout) << parsed.output << '\n';
     return parsed.exitCode;
   }
+  const app::Options& options = *parsed.options;
+  const bool headless = options.headless || !displayAvailable();
+
+  engine::random::seed(options.seed);
+  engine::time::setTargetFrameRate(60);
+  engine::setClockMode(headless ? engine::ClockMode::Headless : engine::ClockMode::RealTime);
+  engine::runLoop(options.frames);
   return 0;
 }

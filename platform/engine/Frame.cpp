@@ -1,0 +1,196 @@
+#include "platform/engine/Frame.h"
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/detail/EngineState.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+struct HookEntry {
+  std::string key;
+  FrameHook hook;
+  bool removed = false;
+};
+
+constexpr std::size_t kPhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
+
+struct FrameState {
+  std::array<std::vector<std::shared_ptr<HookEntry>>, kPhaseCount> hooks;
+  ClockMode mode = ClockMode::Headless;
+  float headlessDelta = 1.0f / 60.0f;
+  std::optional<SteadyClock::time_point> lastFrame;
+  bool inFrame = false;
+  bool quit = false;
+  bool paused = false;
+};
+
+FrameState& state() {
+  static FrameState& s = *new FrameState;
+  return s;
+}
+
+std::vector<std::shared_ptr<HookEntry>>& hooksOf(FramePhase phase) {
+  return state().hooks[static_cast<std::size_t>(phase)];
+}
+
+void runHooks(FramePhase phase) {
+  auto& list = hooksOf(phase);
+  if (list.empty()) return;
+  // A hook may add or remove hooks; this frame runs the ones present when the phase began.
+  std::vector<std::shared_ptr<HookEntry>> snapshot = list;
+  for (const auto& entry : snapshot)
+    if (!entry->removed) entry->hook();
+}
+
+}  // namespace
+
+void addFrameHook(FramePhase phase, std::string key, FrameHook hook) {
+  auto& list = hooksOf(phase);
+  for (auto& entry : list) {
+    if (entry->key == key) {
+      auto replacement = std::make_shared<HookEntry>(HookEntry{std::move(key), std::move(hook)});
+      entry->removed = true;
+      entry = std::move(replacement);
+      return;
+    }
+  }
+  list.push_back(std::make_shared<HookEntry>(HookEntry{std::move(key), std::move(hook)}));
+}
+
+void removeFrameHook(FramePhase phase, std::string_view key) {
+  auto& list = hooksOf(phase);
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if ((*it)->key == key) {
+      (*it)->removed = true;
+      list.erase(it);
+      return;
+    }
+  }
+}
+
+bool hasFrameHook(FramePhase phase, std::string_view key) {
+  for (const auto& entry : hooksOf(phase))
+    if (entry->key == key) return true;
+  return false;
+}
+
+void stepFrame(float unscaledDelta) {
+  FrameState& s = state();
+  if (s.inFrame) {
+    logError("A frame was started inside a frame; ignored");
+    return;
+  }
+  detail::World& w = detail::world();
+  s.inFrame = true;
+  {
+    detail::BusyScope busy;
+    detail::beginFrameTime(unscaledDelta);
+    runHooks(FramePhase::Input);
+    detail::runStarts();
+    while (detail::takeFixedStep()) {
+      detail::beginFixedStep();
+      detail::runComponentHook(w.fixedUpdaters, &Component::fixedUpdate);
+      runHooks(FramePhase::FixedStep);
+      detail::resumeRoutines(true);
+      detail::endFixedStep();
+    }
+    detail::runComponentHook(w.updaters, &Component::update);
+    detail::runComponentHook(w.lateUpdaters, &Component::lateUpdate);
+    runHooks(FramePhase::LateUpdate);
+    runHooks(FramePhase::BeforeRoutines);
+    detail::resumeRoutines(false);
+    runHooks(FramePhase::Animation);
+    detail::processDestroys();
+    detail::processSceneLoad();
+    runHooks(FramePhase::Render);
+    runHooks(FramePhase::EndOfFrame);
+  }
+  s.inFrame = false;
+  detail::collect();
+}
+
+void setClockMode(ClockMode mode) {
+  state().mode = mode;
+  state().lastFrame.reset();
+}
+ClockMode clockMode() {
+  return state().mode;
+}
+void setHeadlessDelta(float seconds) {
+  if (seconds > 0) state().headlessDelta = seconds;
+}
+float headlessDelta() {
+  return state().headlessDelta;
+}
+
+void runFrame() {
+  FrameState& s = state();
+  if (s.mode == ClockMode::Headless) {
+    stepFrame(s.headlessDelta);
+    return;
+  }
+  SteadyClock::time_point now = SteadyClock::now();
+  float delta = s.lastFrame ? std::chrono::duration<float>(now - *s.lastFrame).count() : s.headlessDelta;
+  s.lastFrame = now;
+  stepFrame(delta);
+}
+
+void runLoop(std::optional<std::int64_t> maxFrames) {
+  FrameState& s = state();
+  for (std::int64_t n = 0; !s.quit && (!maxFrames || n < *maxFrames); ++n) {
+    SteadyClock::time_point begin = SteadyClock::now();
+    runFrame();
+    int fps = time::targetFrameRate();
+    if (s.mode == ClockMode::RealTime && fps > 0)
+      std::this_thread::sleep_until(
+          begin + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / fps)));
+  }
+}
+
+void quit() {
+  state().quit = true;
+}
+bool quitRequested() {
+  return state().quit;
+}
+bool inFrame() {
+  return state().inFrame;
+}
+
+void setApplicationPaused(bool paused) {
+  FrameState& s = state();
+  if (s.paused == paused) return;
+  s.paused = paused;
+  detail::BusyScope busy;
+  auto& comps = detail::world().components;
+  for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
+    Component* c = comps[i];
+    if (!c->isDestroyed() && EngineAccess::awoken(*c)) c->onApplicationPause(paused);
+  }
+}
+
+bool applicationPaused() {
+  return state().paused;
+}
+
+namespace detail {
+
+void resetFrame() {
+  FrameState& s = state();
+  s.lastFrame.reset();
+  s.quit = false;
+  s.paused = false;
+  s.headlessDelta = 1.0f / 60.0f;
+}
+
+}  // namespace detail
+}  // namespace engine

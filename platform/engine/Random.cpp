@@ -1,0 +1,35 @@
+#include "platform/engine/Random.h"
+
+#include <random>
+
+namespace engine::random {
+namespace {
+
+std::mt19937_64& source() {
+  static std::mt19937_64 engine{0};
+  return engine;
+}
+
+}  // namespace
+
+void seed(std::uint64_t value) {
+  source().seed(value);
+}
+
+int range(int min, int max) {
+  if (max <= min) return min;
+  std::uniform_int_distribution<long long> pick(min, static_cast<long long>(max) - 1);
+  return static_cast<int>(pick(source()));
+}
+
+float value() {
+  // 24 random bits over 2^24 - 1 steps, so that both 0 and 1 can come out.
+  constexpr std::uint64_t kSteps = (1u << 24) - 1;
+  return static_cast<float>(source()() >> 40) / static_cast<float>(kSteps);
+}
+
+float range(float min, float max) {
+  return min + (max - min) * value();
+}
+
+}  // namespace engine::random

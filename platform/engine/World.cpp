@@ -1,0 +1,374 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/detail/EngineState.h"
+
+namespace engine {
+
+using A = EngineAccess;
+
+// ---- slots ----------------------------------------------------------------------------------------------
+
+namespace {
+std::vector<std::uint32_t>& freeSlots() {
+  static std::vector<std::uint32_t>& free = *new std::vector<std::uint32_t>;
+  return free;
+}
+}  // namespace
+
+EngineObject::EngineObject() : instanceId_(detail::world().nextInstanceId++) {
+  auto& free = freeSlots();
+  if (free.empty()) {
+    slot_ = static_cast<std::uint32_t>(detail::slots.size());
+    detail::slots.push_back({});
+  } else {
+    slot_ = free.back();
+    free.pop_back();
+  }
+  detail::slots[slot_].object = this;
+  generation_ = detail::slots[slot_].generation;
+}
+
+EngineObject::~EngineObject() {
+  EngineAccess::releaseSlot(*this);
+}
+
+void EngineAccess::releaseSlot(EngineObject& o) {
+  detail::Slot& s = detail::slots[o.slot_];
+  if (s.object != &o) return;
+  s.object = nullptr;
+  ++s.generation;
+  freeSlots().push_back(o.slot_);
+}
+
+namespace detail {
+
+World& world() {
+  static World& w = *new World;  // never destroyed: objects may outlive static destruction order
+  return w;
+}
+
+void collect() {
+  World& w = world();
+  if (w.busy > 0 || w.graveyard.empty()) return;
+  auto gone = [](Component* c) { return c->isDestroyed(); };
+  for (auto* list : {&w.components, &w.fixedUpdaters, &w.updaters, &w.lateUpdaters, &w.startQueue})
+    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  w.graveyard.clear();
+}
+
+// ---- activation -----------------------------------------------------------------------------------------
+
+void activateComponent(Component& c) {
+  if (c.isDestroyed()) return;
+  SceneObject& o = c.object();
+  if (!A::awoken(c)) {
+    A::awoken(c) = true;
+    c.awake();
+    if (c.isDestroyed() || !o.activeInHierarchy()) return;
+  }
+  if (A::enabled(c) && !A::enabledHookRan(c)) {
+    A::enabledHookRan(c) = true;
+    c.onEnable();
+    if (!A::started(c) && !A::startQueued(c) && !c.isDestroyed()) {
+      A::startQueued(c) = true;
+      world().startQueue.push_back(&c);
+    }
+  }
+}
+
+void deactivateComponent(Component& c) {
+  if (!A::enabledHookRan(c)) return;
+  A::enabledHookRan(c) = false;
+  c.onDisable();
+}
+
+void propagateActive(SceneObject& o) {
+  SceneObject* parent = o.parent();
+  bool now = (!parent || parent->activeInHierarchy()) && o.activeSelf();
+  if (now == o.activeInHierarchy() || o.isDestroyed()) return;
+  BusyScope busy;
+  A::activeInHierarchy(o) = now;
+  if (!A::underConstruction(o)) {
+    auto& comps = A::components(o);
+    for (std::size_t i = 0; i < comps.size() && o.activeInHierarchy() == now; ++i) {
+      if (now)
+        activateComponent(*comps[i]);
+      else
+        deactivateComponent(*comps[i]);
+    }
+  }
+  std::vector<Transform*> children = o.transform().children();
+  for (Transform* child : children)
+    if (child->parent() == &o.transform()) propagateActive(child->object());
+}
+
+void parentChanged(SceneObject& o, Transform* oldParent) {
+  World& w = world();
+  Transform* newParent = o.transform().parent();
+  if (!oldParent && newParent) {
+    auto it = std::find(w.roots.rbegin(), w.roots.rend(), &o);
+    if (it != w.roots.rend()) w.roots.erase(std::next(it).base());
+  } else if (oldParent && !newParent) {
+    w.roots.push_back(&o);
+  }
+  propagateActive(o);
+}
+
+// ---- destruction ----------------------------------------------------------------------------------------
+
+namespace {
+
+void runDestroyHooks(Component& c) {
+  if (A::enabledHookRan(c)) {
+    A::enabledHookRan(c) = false;
+    c.onDisable();
+  }
+  if (A::awoken(c)) c.onDestroy();
+  endRoutinesOf(c);
+}
+
+void markSubtree(SceneObject& o) {
+  A::destroyed(o) = true;
+  for (Transform* child : o.transform().children()) markSubtree(child->object());
+}
+
+// Hooks of the subtree, parents first; then every object and component leaves its slot.
+void destroyHooksOfSubtree(SceneObject& o) {
+  auto& comps = A::components(o);
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    Component& c = *comps[i];
+    if (c.isDestroyed()) continue;
+    A::destroyed(c) = true;
+    runDestroyHooks(c);
+  }
+  std::vector<Transform*> children = o.transform().children();
+  for (Transform* child : children) destroyHooksOfSubtree(child->object());
+}
+
+void buryObject(SceneObject& o) {
+  for (auto& c : A::components(o)) {
+    A::destroyed(*c) = true;
+    A::releaseSlot(*c);
+  }
+  std::vector<Transform*> children = std::move(A::children(o.transform()));
+  A::children(o.transform()).clear();
+  for (Transform* child : children) {
+    A::parent(*child) = nullptr;
+    buryObject(child->object());
+  }
+  A::releaseSlot(o);
+  world().graveyard.emplace_back(&o);
+}
+
+void destroyObjectNow(SceneObject& o) {
+  if (o.isDestroyed()) return;
+  BusyScope busy;
+  markSubtree(o);
+  if (Transform* parent = o.transform().parent()) {
+    auto& siblings = A::children(*parent);
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &o.transform()));
+    A::parent(o.transform()) = nullptr;
+  } else {
+    auto& roots = world().roots;
+    auto it = std::find(roots.rbegin(), roots.rend(), &o);
+    if (it != roots.rend()) roots.erase(std::next(it).base());
+  }
+  destroyHooksOfSubtree(o);
+  buryObject(o);
+}
+
+void destroyComponentNow(Component& c) {
+  if (c.isDestroyed()) return;
+  BusyScope busy;
+  A::destroyed(c) = true;
+  runDestroyHooks(c);
+  A::releaseSlot(c);
+  auto& comps = A::components(c.object());
+  auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != comps.end()) {
+    world().graveyard.push_back(std::move(*it));
+    comps.erase(it);
+  }
+}
+
+void queueDestroy(EngineObject& target) {
+  if (target.isDestroyed() || A::destroyQueued(target)) return;
+  A::destroyQueued(target) = true;
+  world().destroyQueue.emplace_back(&target);
+}
+
+void destroyNow(EngineObject& target) {
+  if (auto* o = dynamic_cast<SceneObject*>(&target))
+    destroyObjectNow(*o);
+  else if (auto* c = dynamic_cast<Component*>(&target))
+    destroyComponentNow(*c);
+}
+
+}  // namespace
+
+void processDestroys() {
+  World& w = world();
+  BusyScope busy;
+  const double now = time::time() + 1e-6;
+  for (std::size_t i = 0; i < w.timedDestroys.size();) {
+    TimedDestroy& t = w.timedDestroys[i];
+    EngineObject* target = t.target.get();
+    if (!target || target->isDestroyed()) {
+      w.timedDestroys.erase(w.timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (now >= t.due) {
+      w.timedDestroys.erase(w.timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+      queueDestroy(*target);
+    } else {
+      ++i;
+    }
+  }
+  // Hooks may destroy more; keep going until the queue stays empty.
+  while (!w.destroyQueue.empty()) {
+    std::vector<Handle<EngineObject>> batch = std::move(w.destroyQueue);
+    w.destroyQueue.clear();
+    for (const auto& h : batch)
+      if (EngineObject* target = h.get()) destroyNow(*target);
+  }
+}
+
+void destroyAllObjects() {
+  BusyScope busy;
+  while (!world().roots.empty()) destroyObjectNow(*world().roots.back());
+}
+
+// ---- frame steps ----------------------------------------------------------------------------------------
+
+void runStarts() {
+  World& w = world();
+  BusyScope busy;
+  for (std::size_t i = 0; i < w.startQueue.size(); ++i) {
+    Component* c = w.startQueue[i];
+    A::startQueued(*c) = false;
+    if (!c->isDestroyed() && A::enabledHookRan(*c) && !A::started(*c)) {
+      A::started(*c) = true;
+      c->start();
+    }
+  }
+  w.startQueue.clear();
+}
+
+void runComponentHook(std::vector<Component*>& list, void (Component::*hook)()) {
+  BusyScope busy;
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    if (A::enabledHookRan(*c) && A::started(*c)) (c->*hook)();
+  }
+}
+
+Component& attachComponent(SceneObject& o, std::unique_ptr<Component> component, unsigned hooks) {
+  World& w = world();
+  Component& c = *component;
+  A::object(c) = &o;
+  A::hooks(c) = hooks;
+  A::components(o).push_back(std::move(component));
+  if (o.isDestroyed()) {
+    // Added while its object is being destroyed: it never comes to life.
+    A::destroyed(c) = true;
+    A::releaseSlot(c);
+    return c;
+  }
+  w.components.push_back(&c);
+  if (hooks & kFixedUpdate) w.fixedUpdaters.push_back(&c);
+  if (hooks & kUpdate) w.updaters.push_back(&c);
+  if (hooks & kLateUpdate) w.lateUpdaters.push_back(&c);
+  if (!A::underConstruction(o) && o.activeInHierarchy()) {
+    BusyScope busy;
+    activateComponent(c);
+  }
+  return c;
+}
+
+}  // namespace detail
+
+// ---- public entry points --------------------------------------------------------------------------------
+
+SceneObject& createObject(std::string name, SceneObject* parent) {
+  SceneObject* o = A::newObject(std::move(name));
+  if (parent && !parent->isDestroyed()) {
+    A::parent(o->transform()) = &parent->transform();
+    A::children(parent->transform()).push_back(&o->transform());
+    A::activeInHierarchy(*o) = parent->activeInHierarchy();
+    A::underConstruction(*o) = A::underConstruction(*parent);
+  } else {
+    detail::world().roots.push_back(o);
+  }
+  return *o;
+}
+
+void destroy(SceneObject& object) {
+  detail::queueDestroy(object);
+}
+void destroy(Component& component) {
+  detail::queueDestroy(component);
+}
+
+void destroy(SceneObject& object, float delaySeconds) {
+  detail::world().timedDestroys.push_back({&object, time::time() + delaySeconds});
+}
+void destroy(Component& component, float delaySeconds) {
+  detail::world().timedDestroys.push_back({&component, time::time() + delaySeconds});
+}
+
+void destroyImmediate(SceneObject& object) {
+  detail::destroyObjectNow(object);
+}
+void destroyImmediate(Component& component) {
+  detail::destroyComponentNow(component);
+}
+
+std::vector<SceneObject*> rootObjects() {
+  std::vector<SceneObject*> roots;
+  for (SceneObject* o : detail::world().roots)
+    if (!o->isDestroyed()) roots.push_back(o);
+  return roots;
+}
+
+std::vector<Component*> allComponents() {
+  std::vector<Component*> live;
+  live.reserve(detail::world().components.size());
+  for (Component* c : detail::world().components)
+    if (!c->isDestroyed()) live.push_back(c);
+  return live;
+}
+
+namespace {
+SceneObject* findActiveByName(SceneObject& o, std::string_view name) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (o.name() == name) return &o;
+  for (Transform* child : o.transform().children())
+    if (SceneObject* found = findActiveByName(child->object(), name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+SceneObject* findObject(std::string_view name) {
+  for (SceneObject* root : detail::world().roots)
+    if (SceneObject* found = findActiveByName(*root, name)) return found;
+  return nullptr;
+}
+
+void reset() {
+  detail::World& w = detail::world();
+  detail::destroyAllObjects();
+  detail::resetRoutines();
+  w.destroyQueue.clear();
+  w.timedDestroys.clear();
+  detail::collect();
+  w.startQueue.clear();
+  detail::resetTime();
+  detail::resetFrame();
+  detail::resetScenes();
+  random::seed(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+// The engine's own state and its access to the private parts of objects and components. Only the engine's
+// source files include this.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+
+struct EngineAccess {
+  static SceneObject* newObject(std::string name) { return new SceneObject(std::move(name)); }
+  static bool& destroyed(EngineObject& o) { return o.destroyed_; }
+  static bool& destroyQueued(EngineObject& o) { return o.destroyQueued_; }
+  static void releaseSlot(EngineObject& o);
+
+  static std::vector<std::unique_ptr<Component>>& components(SceneObject& o) { return o.components_; }
+  static bool& active(SceneObject& o) { return o.active_; }
+  static bool& activeInHierarchy(SceneObject& o) { return o.activeInHierarchy_; }
+  static bool& survives(SceneObject& o) { return o.survivesSceneLoad_; }
+  static bool& underConstruction(SceneObject& o) { return o.underConstruction_; }
+  static std::vector<Transform*>& children(Transform& t) { return t.children_; }
+  static Transform*& parent(Transform& t) { return t.parent_; }
+
+  static SceneObject*& object(Component& c) { return c.object_; }
+  static unsigned& hooks(Component& c) { return c.hooks_; }
+  static int& routineCount(Component& c) { return c.routineCount_; }
+  static bool& awoken(Component& c) { return c.awoken_; }
+  static bool& enabledHookRan(Component& c) { return c.enabledHookRan_; }
+  static bool& enabled(Component& c) { return c.enabled_; }
+  static bool& started(Component& c) { return c.started_; }
+  static bool& startQueued(Component& c) { return c.startQueued_; }
+};
+
+namespace detail {
+
+struct TimedDestroy {
+  Handle<EngineObject> target;
+  double due;
+};
+
+struct World {
+  std::vector<SceneObject*> roots;        // creation order
+  std::vector<Component*> components;     // creation order; destroyed ones until the next collect
+  std::vector<Component*> fixedUpdaters;  // the same, only types that override fixedUpdate
+  std::vector<Component*> updaters;       // ... update
+  std::vector<Component*> lateUpdaters;   // ... lateUpdate
+  std::vector<Component*> startQueue;
+  std::vector<Handle<EngineObject>> destroyQueue;
+  std::vector<TimedDestroy> timedDestroys;
+  std::vector<std::unique_ptr<EngineObject>> graveyard;  // destroyed, freed at the next collect
+  int busy = 0;                                          // >0 while the engine walks its lists or a hierarchy
+  int nextInstanceId = 1;
+};
+
+World& world();
+
+// Frees what was destroyed and drops it from the lists; does nothing while the engine is busy.
+void collect();
+
+struct BusyScope {
+  BusyScope() { ++world().busy; }
+  ~BusyScope() {
+    if (--world().busy == 0 && world().graveyard.size() > 256) collect();
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// Hierarchy changes (Transform::setParent): keeps the roots list and the active state in step.
+void parentChanged(SceneObject& object, Transform* oldParent);
+void propagateActive(SceneObject& object);
+void activateComponent(Component& component);
+void deactivateComponent(Component& component);
+
+// Frame steps carried out by the world.
+void runStarts();
+void runComponentHook(std::vector<Component*>& list, void (Component::*hook)());
+void processDestroys();
+void destroyAllObjects();
+
+// Routines (Routine.cpp).
+void endRoutinesOf(Component& component);
+void resumeRoutines(bool fixedStep);
+void resetRoutines();
+
+// Scenes (Scenes.cpp).
+void processSceneLoad();
+void resetScenes();
+
+// Frames (Frame.cpp).
+void resetFrame();
+
+}  // namespace detail
+}  // namespace engine

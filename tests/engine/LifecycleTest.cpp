@@ -1,0 +1,245 @@
+#include <functional>
+
+#include "tests/engine/EngineFixture.h"
+
+using engine::SceneObject;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+struct HookCase {
+  const char* name;
+  std::function<void(Journal&)> run;
+  Journal expected;
+  friend void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Fixed steps are switched off (a long period) unless a case asks for them, so frames show update alone.
+class HookOrderTest : public EngineTest, public ::testing::WithParamInterface<HookCase> {};
+
+TEST_P(HookOrderTest, HooksRunInTheDocumentedOrder) {
+  engine::time::setFixedDeltaTime(1000);
+  GetParam().run(journal);
+  EXPECT_EQ(journal, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, HookOrderTest,
+    ::testing::Values(HookCase{"AddToActiveObject",
+                               [](Journal& j) {
+                                 engine::createObject("a").addComponent<Recorder>(&j);
+                                 j.push_back("-- frame");
+                                 engine::stepFrame(0.1f);
+                               },
+                               {"a.awake", "a.onEnable", "-- frame", "a.start", "a.update", "a.lateUpdate"}},
+                      HookCase{"AddToInactiveObjectWaitsForActivation",
+                               [](Journal& j) {
+                                 SceneObject& o = engine::createObject("a");
+                                 o.setActive(false);
+                                 o.addComponent<Recorder>(&j);
+                                 engine::stepFrame(0.1f);
+                                 j.push_back("-- activate");
+                                 o.setActive(true);
+                               },
+                               {"-- activate", "a.awake", "a.onEnable"}},
+                      HookCase{"InactiveParentHoldsBackChild",
+                               [](Journal& j) {
+                                 SceneObject& parent = engine::createObject("p");
+                                 parent.setActive(false);
+                                 SceneObject& child = engine::createObject("c", &parent);
+                                 child.addComponent<Recorder>(&j);
+                                 parent.addComponent<Recorder>(&j);
+                                 j.push_back("-- activate");
+                                 parent.setActive(true);
+                                 j.push_back("-- deactivate");
+                                 parent.setActive(false);
+                               },
+                               {"-- activate", "p.awake", "p.onEnable", "c.awake", "c.onEnable", "-- deactivate",
+                                "p.onDisable", "c.onDisable"}},
+                      HookCase{"DisabledComponentAwakesButDoesNotStart",
+                               [](Journal& j) {
+                                 SceneObject& o = engine::createObject("a");
+                                 o.setActive(false);
+                                 o.addComponent<Recorder>(&j).setEnabled(false);
+                                 o.setActive(true);
+                                 engine::stepFrame(0.1f);
+                                 j.push_back("-- enable");
+                                 o.getComponent<Recorder>()->setEnabled(true);
+                                 engine::stepFrame(0.1f);
+                               },
+                               {"a.awake", "-- enable", "a.onEnable", "a.start", "a.update", "a.lateUpdate"}},
+                      HookCase{"DeferredDestroyRunsAtEndOfFrame",
+                               [](Journal& j) {
+                                 SceneObject& o = engine::createObject("a");
+                                 o.addComponent<Recorder>(&j);
+                                 engine::stepFrame(0.1f);
+                                 engine::destroy(o);
+                                 j.push_back("-- frame");
+                                 engine::stepFrame(0.1f);
+                                 j.push_back("-- after");
+                                 engine::stepFrame(0.1f);
+                               },
+                               {"a.awake", "a.onEnable", "a.start", "a.update", "a.lateUpdate", "-- frame", "a.update",
+                                "a.lateUpdate", "a.onDisable", "a.onDestroy", "-- after"}},
+                      HookCase{"DestroyOfNeverActiveObjectRunsNoHook",
+                               [](Journal& j) {
+                                 SceneObject& o = engine::createObject("a");
+                                 o.setActive(false);
+                                 o.addComponent<Recorder>(&j);
+                                 engine::destroyImmediate(o);
+                                 j.push_back("-- done");
+                               },
+                               {"-- done"}},
+                      HookCase{"DestroyGoesParentFirst",
+                               [](Journal& j) {
+                                 SceneObject& p = engine::createObject("p");
+                                 engine::createObject("c", &p).addComponent<Recorder>(&j);
+                                 p.addComponent<Recorder>(&j);
+                                 j.clear();
+                                 engine::destroyImmediate(p);
+                               },
+                               {"p.onDisable", "p.onDestroy", "c.onDisable", "c.onDestroy"}},
+                      HookCase{"FixedStepsComeBeforeUpdate",
+                               [](Journal& j) {
+                                 engine::time::setFixedDeltaTime(0.05f);
+                                 engine::createObject("a").addComponent<Recorder>(&j);
+                                 j.clear();
+                                 engine::stepFrame(0.1f);
+                               },
+                               {"a.start", "a.fixedUpdate", "a.fixedUpdate", "a.update", "a.lateUpdate"}},
+                      HookCase{"StartRunsBeforeAnyUpdateOfTheFrame",
+                               [](Journal& j) {
+                                 engine::createObject("a").addComponent<Recorder>(&j);
+                                 engine::createObject("b").addComponent<Recorder>(&j);
+                                 j.clear();
+                                 engine::stepFrame(0.1f);
+                               },
+                               {"a.start", "b.start", "a.update", "b.update", "a.lateUpdate", "b.lateUpdate"}},
+                      HookCase{"ApplicationPauseReachesAwokenComponents",
+                               [](Journal& j) {
+                                 engine::createObject("a").addComponent<Recorder>(&j);
+                                 SceneObject& asleep = engine::createObject("b");
+                                 asleep.setActive(false);
+                                 asleep.addComponent<Recorder>(&j);
+                                 j.clear();
+                                 engine::setApplicationPaused(true);
+                                 engine::setApplicationPaused(true);
+                                 engine::setApplicationPaused(false);
+                               },
+                               {"a.pause", "a.resume"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A component that does something in its hooks that changes the world around it.
+class SpawnsInUpdate : public engine::Component {
+ public:
+  explicit SpawnsInUpdate(Journal* j) : journal(j) {}
+  void update() override {
+    if (!spawned) engine::createObject("late").addComponent<Recorder>(journal);
+    spawned = true;
+  }
+  Journal* journal;
+  bool spawned = false;
+};
+
+TEST_F(EngineTest, ComponentCreatedDuringUpdateStartsNextFrame) {
+  engine::time::setFixedDeltaTime(1000);
+  Journal& j = journal;
+  engine::createObject("spawner").addComponent<SpawnsInUpdate>(&j);
+  frames(1);
+  EXPECT_EQ(j, (Journal{"late.awake", "late.onEnable"}));
+  frames(1);
+  EXPECT_EQ(j, (Journal{"late.awake", "late.onEnable", "late.start", "late.update", "late.lateUpdate"}));
+}
+
+TEST_F(EngineTest, HandlesReadGoneOnlyAfterTheDestroyIsCarriedOut) {
+  SceneObject& o = engine::createObject("a");
+  Journal& j = journal;
+  engine::Handle<SceneObject> object = &o;
+  engine::Handle<Recorder> component = &o.addComponent<Recorder>(&j);
+  engine::Handle<SceneObject> never;
+
+  engine::destroy(o);
+  EXPECT_TRUE(object.alive()) << "destroy waits for the end of the frame";
+  EXPECT_TRUE(component.alive());
+  frames(1);
+  EXPECT_FALSE(object.alive());
+  EXPECT_FALSE(component.alive());
+  EXPECT_EQ(object.get(), nullptr);
+  EXPECT_FALSE(never.alive());
+
+  SceneObject& other = engine::createObject("b");
+  engine::Handle<SceneObject> otherHandle = &other;
+  engine::destroyImmediate(other);
+  EXPECT_FALSE(otherHandle.alive());
+  // Slots are reused; an old handle must not see the new tenant.
+  for (int i = 0; i < 4; ++i) engine::createObject("reuse");
+  EXPECT_FALSE(object.alive());
+  EXPECT_FALSE(otherHandle.alive());
+}
+
+TEST_F(EngineTest, HandlesStayGoneAcrossReset) {
+  engine::Handle<SceneObject> before = &engine::createObject("a");
+  engine::reset();
+  engine::createObject("b");
+  EXPECT_FALSE(before.alive());
+}
+
+TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
+  Journal& j = journal;
+  SceneObject& o = engine::createObject("a");
+  Recorder& r = o.addComponent<Recorder>(&j);
+  engine::destroy(r);
+  frames(1);
+  EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+  EXPECT_TRUE(engine::Handle<SceneObject>(&o).alive());
+}
+
+TEST_F(EngineTest, TimedDestroyWaitsForScaledTime) {
+  engine::Handle<SceneObject> o = &engine::createObject("a");
+  engine::destroy(*o, 0.5f);
+  frames(29);
+  EXPECT_TRUE(o.alive());
+  engine::time::setTimeScale(0);
+  frames(10);
+  EXPECT_TRUE(o.alive()) << "no scaled time passes at time scale 0";
+  engine::time::setTimeScale(1);
+  frames(1);
+  EXPECT_FALSE(o.alive());
+}
+
+// Destroying another object from a hook, and destroying oneself in update, are both safe.
+class DestroysTarget : public engine::Component {
+ public:
+  engine::Handle<SceneObject> target;
+  void update() override {
+    engine::destroyImmediate(target);
+    engine::destroy(object());
+  }
+};
+
+TEST_F(EngineTest, DestroyFromUpdateIsSafe) {
+  SceneObject& victim = engine::createObject("victim");
+  Journal& j = journal;
+  victim.addComponent<Recorder>(&j);
+  SceneObject& killer = engine::createObject("killer");
+  killer.addComponent<DestroysTarget>().target = &victim;
+  engine::Handle<SceneObject> killerHandle = &killer;
+  j.clear();
+  frames(2);
+  EXPECT_FALSE(killerHandle.alive());
+  // Destroyed during the update phase, the victim misses its lateUpdate.
+  EXPECT_EQ(j, (Journal{"victim.start", "victim.update", "victim.onDisable", "victim.onDestroy"}));
+}
+
+TEST_F(EngineTest, ActiveInHierarchyFollowsParents) {
+  SceneObject& root = engine::createObject("root");
+  SceneObject& child = engine::createObject("child", &root);
+  root.setActive(false);
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(child.activeInHierarchy());
+  SceneObject& other = engine::createObject("other");
+  child.transform().setParent(&other.transform());
+  EXPECT_TRUE(child.activeInHierarchy());
+}
+
+}  // namespace

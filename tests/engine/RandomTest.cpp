@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Random.h"
+
+namespace {
+
+TEST(RandomTest, IntegerRangeExcludesTheTop) {
+  engine::random::seed(42);
+  bool sawBottom = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = engine::random::range(3, 7);
+    ASSERT_GE(v, 3);
+    ASSERT_LT(v, 7);
+    sawBottom |= v == 3;
+  }
+  EXPECT_TRUE(sawBottom);
+}
+
+TEST(RandomTest, IntegerRangeGivesTheBottomWhenTopIsNotAbove) {
+  for (auto [lo, hi] : {std::pair{5, 5}, std::pair{5, 2}, std::pair{-1, -1}})
+    EXPECT_EQ(engine::random::range(lo, hi), lo);
+}
+
+TEST(RandomTest, FloatRangeStaysWithinBothEnds) {
+  engine::random::seed(7);
+  for (int i = 0; i < 2000; ++i) {
+    float v = engine::random::range(1.5f, 2.5f);
+    ASSERT_GE(v, 1.5f);
+    ASSERT_LE(v, 2.5f);
+    float u = engine::random::value();
+    ASSERT_GE(u, 0.0f);
+    ASSERT_LE(u, 1.0f);
+  }
+  EXPECT_EQ(engine::random::range(2.0f, 2.0f), 2.0f);
+}
+
+TEST(RandomTest, SameSeedGivesSameSequence) {
+  auto draw = [] {
+    std::vector<float> v;
+    for (int i = 0; i < 10; ++i) v.push_back(engine::random::range(0, 1000) + engine::random::value());
+    return v;
+  };
+  engine::random::seed(99);
+  auto first = draw();
+  engine::random::seed(99);
+  EXPECT_EQ(draw(), first);
+  engine::random::seed(100);
+  EXPECT_NE(draw(), first);
+}
+
+}  // namespace

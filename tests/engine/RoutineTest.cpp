@@ -1,0 +1,211 @@
+#include <memory>
+
+#include "tests/engine/EngineFixture.h"
+
+using engine::Routine;
+using engine::SceneObject;
+
+namespace {
+
+// Counts how far each routine got; its routines are written inline in the tests below.
+class Runner : public engine::Component {};
+
+struct Progress {
+  int step = 0;
+  std::int64_t resumedAtFrame = -1;
+};
+
+Routine waitScaled(Progress& p, float seconds) {
+  p.step = 1;
+  co_await engine::waitSeconds(seconds);
+  p.step = 2;
+  p.resumedAtFrame = engine::time::frameCount();
+}
+
+Routine waitUnscaled(Progress& p, float seconds) {
+  p.step = 1;
+  co_await engine::waitSecondsUnscaled(seconds);
+  p.step = 2;
+  p.resumedAtFrame = engine::time::frameCount();
+}
+
+Routine everyFrame(Progress& p) {
+  for (;;) {
+    ++p.step;
+    co_await engine::nextFrame();
+  }
+}
+
+Routine fixedSteps(Progress& p, int count) {
+  for (int i = 0; i < count; ++i) co_await engine::nextFixedStep();
+  p.step = count;
+  p.resumedAtFrame = engine::time::fixedStepCount();
+}
+
+class RoutineTest : public EngineTest {
+ protected:
+  Runner& runner() { return engine::createObject("runner").addComponent<Runner>(); }
+};
+
+TEST_F(RoutineTest, FirstSegmentRunsAtOnce) {
+  Progress p;
+  runner().startRoutine(waitScaled(p, 1));
+  EXPECT_EQ(p.step, 1);
+}
+
+struct WaitCase {
+  const char* name;
+  bool unscaled;
+  float timeScale;
+  float seconds;
+  std::int64_t resumesAtFrame;  // -1: still waiting after 120 frames
+  friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaitTest, ResumesInTheFirstFrameTheTimeHasPassed) {
+  const WaitCase& c = GetParam();
+  engine::time::setTimeScale(c.timeScale);
+  Progress p;
+  runner().startRoutine(c.unscaled ? waitUnscaled(p, c.seconds) : waitScaled(p, c.seconds));
+  frames(120);
+  EXPECT_EQ(p.resumedAtFrame, c.resumesAtFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, RoutineWaitTest,
+                         ::testing::Values(WaitCase{"ScaledHalfSecond", false, 1, 0.5f, 30},
+                                           WaitCase{"ScaledAtDoubleSpeed", false, 2, 0.5f, 15},
+                                           WaitCase{"ScaledStopsAtTimeScaleZero", false, 0, 0.5f, -1},
+                                           WaitCase{"UnscaledRunsAtTimeScaleZero", true, 0, 0.5f, 30},
+                                           WaitCase{"ZeroWaitsOneFrame", false, 1, 0, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
+  Progress p;
+  runner().startRoutine(everyFrame(p));
+  EXPECT_EQ(p.step, 1);
+  frames(3);
+  EXPECT_EQ(p.step, 4);
+}
+
+TEST_F(RoutineTest, FixedStepWaitsCountFixedSteps) {
+  engine::time::setFixedDeltaTime(0.02f);
+  Progress p;
+  runner().startRoutine(fixedSteps(p, 5));
+  frames(5);  // 1/60 s frames: five frames hold four fixed steps
+  EXPECT_EQ(p.step, 0);
+  frames(1);
+  EXPECT_EQ(p.step, 5);
+  EXPECT_EQ(p.resumedAtFrame, 5);
+}
+
+struct Sentinel {
+  bool* destroyed;
+  ~Sentinel() { *destroyed = true; }
+};
+
+Routine holdsSentinel(bool* destroyed, Progress& p) {
+  Sentinel s{destroyed};
+  for (;;) {
+    ++p.step;
+    co_await engine::nextFrame();
+  }
+}
+
+TEST_F(RoutineTest, RoutinesEndWithTheirComponent) {
+  bool localsDestroyed = false;
+  Progress p;
+  Runner& r = runner();
+  r.startRoutine(holdsSentinel(&localsDestroyed, p));
+  frames(2);
+  EXPECT_EQ(p.step, 3);
+  engine::destroy(r.object());
+  EXPECT_FALSE(localsDestroyed);
+  frames(1);
+  EXPECT_TRUE(localsDestroyed) << "the routine's locals go with the component";
+  EXPECT_EQ(p.step, 4) << "it ran in the frame that destroyed it, before the destroy phase";
+  frames(3);
+  EXPECT_EQ(p.step, 4);
+}
+
+TEST_F(RoutineTest, StopRoutineEndsOnlyThatRoutine) {
+  Progress a, b;
+  Runner& r = runner();
+  engine::RoutineId first = r.startRoutine(everyFrame(a));
+  r.startRoutine(everyFrame(b));
+  r.stopRoutine(first);
+  frames(2);
+  EXPECT_EQ(a.step, 1);
+  EXPECT_EQ(b.step, 3);
+}
+
+Routine destroysOwnObject(Runner& owner, Progress& p) {
+  co_await engine::nextFrame();
+  p.step = 1;
+  engine::destroyImmediate(owner.object());
+  p.step = 2;  // the frame lives on until this segment ends
+  co_await engine::nextFrame();
+  p.step = 3;
+}
+
+TEST_F(RoutineTest, RoutineMayDestroyItsOwnObject) {
+  Progress p;
+  Runner& r = runner();
+  r.startRoutine(destroysOwnObject(r, p));
+  frames(3);
+  EXPECT_EQ(p.step, 2);
+}
+
+Routine untilFlag(const bool& flag, Progress& p) {
+  co_await engine::waitUntil([&flag] { return flag; });
+  p.step = 1;
+}
+
+TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
+  bool flag = false;
+  Progress p;
+  runner().startRoutine(untilFlag(flag, p));
+  frames(3);
+  EXPECT_EQ(p.step, 0);
+  flag = true;
+  frames(1);
+  EXPECT_EQ(p.step, 1);
+}
+
+// What another layer (HTTP, downloads) gives a routine to wait for.
+class FakeRequest : public engine::PendingOperation {
+ public:
+  bool done() const override { return finished; }
+  bool finished = false;
+};
+
+Routine waitsForRequest(std::shared_ptr<FakeRequest> request, Progress& p) {
+  co_await request;
+  p.step = 1;
+  p.resumedAtFrame = engine::time::frameCount();
+}
+
+TEST_F(RoutineTest, PendingOperationIsPolledAfterBeforeRoutinesHooks) {
+  auto request = std::make_shared<FakeRequest>();
+  Progress p;
+  runner().startRoutine(waitsForRequest(request, p));
+  frames(2);
+  EXPECT_EQ(p.step, 0);
+  // The HTTP layer completes requests in its BeforeRoutines hook; the routine sees it the same frame.
+  engine::addFrameHook(engine::FramePhase::BeforeRoutines, "net", [&] { request->finished = true; });
+  frames(1);
+  EXPECT_EQ(p.step, 1);
+  EXPECT_EQ(p.resumedAtFrame, 3);
+  engine::removeFrameHook(engine::FramePhase::BeforeRoutines, "net");
+}
+
+TEST_F(RoutineTest, FinishedOperationGoesOnAtOnce) {
+  auto request = std::make_shared<FakeRequest>();
+  request->finished = true;
+  Progress p;
+  runner().startRoutine(waitsForRequest(request, p));
+  EXPECT_EQ(p.step, 1);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "tests/engine/EngineFixture.h"
+
+using engine::SceneObject;
+using json = nlohmann::json;
+
+namespace {
+
+class Marker : public engine::Component {
+ public:
+  void awake() override { awakeSawTarget = true; }
+  bool awakeSawTarget = false;
+};
+
+// Holds a reference to another object of its template; checks it is in place by awake.
+class Pointer : public engine::Component {
+ public:
+  void awake() override { targetAtAwake = target.alive(); }
+  engine::Handle<SceneObject> target;
+  float speed = 0;
+  bool targetAtAwake = false;
+};
+
+class TemplateTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::setTemplateRoot(ENGINE_TEST_DATA);
+    engine::registerComponentType<Marker>("test.Marker");
+    engine::registerComponentType<Pointer>("test.Pointer", [](Pointer& p, const engine::TemplateFields& f) {
+      p.target = f.object("target");
+      p.speed = f.get("speed", 1.0f);
+    });
+  }
+};
+
+TEST_F(TemplateTest, InstantiatedTwiceGivesTwoClones) {
+  SceneObject* first = engine::instantiate("Prefabs/Card");
+  SceneObject* second = engine::instantiate("Prefabs/Card");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->name(), "Card(Clone)");
+  EXPECT_EQ(second->name(), "Card(Clone)");
+  EXPECT_EQ(first->transform().localPosition(), (engine::Vec3{5, 0, 0}));
+
+  Pointer* p = second->getComponent<Pointer>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->targetAtAwake) << "fields are read before any awake";
+  EXPECT_EQ(p->target.get(), second->find("Face/Label")) << "a path resolves inside its own instance";
+  EXPECT_EQ(p->speed, 2.5f);
+
+  EXPECT_TRUE(second->find("Face/Label")->getComponent<Marker>()->awakeSawTarget);
+  SceneObject* back = second->find("Back");
+  EXPECT_FALSE(back->activeInHierarchy());
+  EXPECT_FALSE(back->getComponent<Marker>()->awakeSawTarget) << "an inactive object's components wait";
+  back->setActive(true);
+  EXPECT_TRUE(back->getComponent<Marker>()->awakeSawTarget);
+}
+
+TEST_F(TemplateTest, InstantiateUnderParentKeepsTemplatePlacement) {
+  SceneObject& parent = engine::createObject("parent");
+  parent.transform().setLocalPosition({100, 0, 0});
+  SceneObject* card = engine::instantiate("Prefabs/Card", &parent);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->parent(), &parent);
+  EXPECT_EQ(card->transform().position(), (engine::Vec3{105, 0, 0}));
+}
+
+TEST_F(TemplateTest, BadTemplatesAreRefusedWithOneLogLine) {
+  engine::registerTemplate("mem/UnknownType", json::parse(R"({"name": "X", "components": [{"type": "nope"}]})"));
+  engine::registerTemplate(
+      "mem/BadPath",
+      json::parse(
+          R"({"name": "X", "children": [{"name": "A", "components": [{"type": "test.Pointer", "fields": {"target": "Missing"}}]}]})"));
+  engine::registerTemplate(
+      "mem/WrongFieldType",
+      json::parse(R"({"name": "X", "components": [{"type": "test.Pointer", "fields": {"speed": "fast"}}]})"));
+  engine::registerTemplate("mem/ChildNotObject", json::parse(R"({"name": "X", "children": [3]})"));
+  engine::registerTemplate("mem/SelfNesting",
+                           json::parse(R"({"name": "X", "children": [{"template": "mem/SelfNesting"}]})"));
+
+  for (const char* name : {"Prefabs/Broken", "Prefabs/Missing", "../etc/passwd", "mem/UnknownType", "mem/BadPath",
+                           "mem/WrongFieldType", "mem/ChildNotObject", "mem/SelfNesting"}) {
+    engine::LogCapture log;
+    std::size_t rootsBefore = engine::rootObjects().size();
+    EXPECT_EQ(engine::instantiate(name), nullptr) << name;
+    EXPECT_EQ(log.lines().size(), 1u) << name;
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1) << name;
+    EXPECT_TRUE(log.containsText(std::string("Template \"") + name + "\"")) << name;
+    EXPECT_EQ(engine::rootObjects().size(), rootsBefore) << name << ": nothing is left behind";
+  }
+  EXPECT_TRUE(engine::allComponents().empty());
+}
+
+TEST_F(TemplateTest, ChildTemplatesAreBuiltInPlace) {
+  engine::registerTemplate("mem/Table", json::parse(R"({"name": "Table", "children": [
+      {"template": "Prefabs/Card", "name": "Left"}, {"template": "Prefabs/Card"}]})"));
+  SceneObject* table = engine::instantiate("mem/Table");
+  ASSERT_NE(table, nullptr);
+  EXPECT_NE(table->find("Left/Face/Label"), nullptr);
+  EXPECT_NE(table->find("Card/Face/Label"), nullptr);
+  Pointer* p = table->find("Left")->getComponent<Pointer>();
+  EXPECT_EQ(p->target.get(), table->find("Left/Face/Label")) << "paths start at the child template's root";
+}
+
+TEST_F(EngineTest, SceneLoadKeepsOnlySurvivors) {
+  engine::registerScene("menu", [&] { engine::createObject("menuRoot").addComponent<Recorder>(&journal); });
+  engine::registerScene("level", [] { engine::createObject("levelRoot"); });
+  ASSERT_TRUE(engine::loadScene("menu"));
+  SceneObject& keeper = engine::createObject("keeper");
+  engine::createObject("keeperChild", &keeper).setSurvivesSceneLoad();
+  engine::Handle<SceneObject> keeperHandle = &keeper;
+  engine::Handle<SceneObject> menuRoot = engine::findObject("menuRoot");
+  ASSERT_TRUE(menuRoot.alive());
+
+  journal.clear();
+  engine::loadScene("level");
+  EXPECT_FALSE(menuRoot.alive());
+  EXPECT_EQ(journal, (std::vector<std::string>{"menuRoot.onDisable", "menuRoot.onDestroy"}));
+  EXPECT_TRUE(keeperHandle.alive()) << "marking a child marks its root";
+  EXPECT_NE(engine::findObject("levelRoot"), nullptr);
+  EXPECT_EQ(engine::activeSceneName(), "level");
+}
+
+TEST_F(EngineTest, SceneLoadInsideAFrameWaitsForItsEnd) {
+  engine::registerScene("a", [] { engine::createObject("a"); });
+  engine::registerScene("b", [] { engine::createObject("b"); });
+  engine::loadScene("a");
+  bool sawOldSceneAtRender = false;
+  engine::addFrameHook(engine::FramePhase::Animation, "test", [&] { engine::loadScene("b"); });
+  engine::addFrameHook(engine::FramePhase::Render, "test",
+                       [&] { sawOldSceneAtRender = engine::findObject("a") != nullptr; });
+  frames(1);
+  engine::removeFrameHook(engine::FramePhase::Animation, "test");
+  engine::removeFrameHook(engine::FramePhase::Render, "test");
+  EXPECT_FALSE(sawOldSceneAtRender) << "the load is done before render";
+  EXPECT_EQ(engine::findObject("a"), nullptr);
+  EXPECT_NE(engine::findObject("b"), nullptr);
+}
+
+TEST_F(EngineTest, UnknownSceneChangesNothing) {
+  engine::createObject("stay");
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::loadScene("nowhere"));
+  EXPECT_TRUE(log.contains("Scene \"nowhere\" is not registered"));
+  EXPECT_NE(engine::findObject("stay"), nullptr);
+}
+
+TEST_F(TemplateTest, SceneFromTemplateKeepsItsRootName) {
+  engine::registerSceneTemplate("boot", "Prefabs/Card");
+  engine::loadScene("boot");
+  EXPECT_NE(engine::findObject("Card"), nullptr);
+}
+
+class Tagged : public engine::Component {};
+class TaggedMore : public Tagged {};
+
+TEST_F(EngineTest, FindSkipsInactiveObjects) {
+  SceneObject& hidden = engine::createObject("same");
+  hidden.addComponent<Tagged>();
+  hidden.setActive(false);
+  SceneObject& parent = engine::createObject("parent");
+  SceneObject& shown = engine::createObject("same", &parent);
+  TaggedMore& more = shown.addComponent<TaggedMore>();
+
+  EXPECT_EQ(engine::findObject("same"), &shown);
+  EXPECT_EQ(engine::findObjectOfType<Tagged>(), &more) << "derived types count";
+  EXPECT_EQ(engine::findObjectsOfType<Tagged>().size(), 1u);
+  EXPECT_EQ(parent.getComponentInChildren<Tagged>(), &more);
+  EXPECT_EQ(shown.getComponentInParent<TaggedMore>(), &more);
+  parent.setActive(false);
+  EXPECT_EQ(engine::findObjectOfType<Tagged>(), nullptr);
+  EXPECT_EQ(parent.getComponentInChildren<Tagged>(true), &more);
+}
+
+TEST_F(EngineTest, TypeNameDropsNamespaces) {
+  EXPECT_EQ(engine::typeName<engine::SceneObject>(), "SceneObject");
+  EXPECT_EQ(engine::typeName<Tagged>(), "Tagged");
+}
+
+TEST_F(EngineTest, FrameHooksRunByPhaseAndKey) {
+  std::vector<std::string> order;
+  using engine::FramePhase;
+  for (auto [phase, name] :
+       {std::pair{FramePhase::Render, "render"}, std::pair{FramePhase::Input, "input"},
+        std::pair{FramePhase::Animation, "animation"}, std::pair{FramePhase::BeforeRoutines, "poll"},
+        std::pair{FramePhase::LateUpdate, "late"}, std::pair{FramePhase::EndOfFrame, "end"}})
+    engine::addFrameHook(phase, "test", [&order, name] { order.push_back(name); });
+  engine::addFrameHook(FramePhase::Input, "test", [&order] { order.push_back("input2"); });  // replaces
+  frames(1);
+  for (auto phase : {FramePhase::Input, FramePhase::LateUpdate, FramePhase::BeforeRoutines, FramePhase::Animation,
+                     FramePhase::Render, FramePhase::EndOfFrame})
+    engine::removeFrameHook(phase, "test");
+  EXPECT_EQ(order, (std::vector<std::string>{"input2", "late", "poll", "animation", "render", "end"}));
+  frames(1);
+  EXPECT_EQ(order.size(), 6u);
+}
+
+TEST_F(EngineTest, TimeFollowsScaleAndCountsFrames) {
+  engine::time::setTimeScale(0.5f);
+  frames(60);
+  EXPECT_NEAR(engine::time::time(), 0.5, 1e-5);
+  EXPECT_NEAR(engine::time::unscaledTime(), 1.0, 1e-5);
+  EXPECT_EQ(engine::time::frameCount(), 60);
+  EXPECT_NEAR(engine::time::deltaTime(), 1.0f / 120, 1e-6f);
+  engine::stepFrame(5);
+  EXPECT_NEAR(engine::time::deltaTime(), engine::time::maximumDeltaTime() * 0.5f, 1e-6f) << "a stall is clamped";
+  engine::reset();
+  EXPECT_EQ(engine::time::frameCount(), 0);
+  EXPECT_EQ(engine::time::timeScale(), 1.0f);
+}
+
+}  // namespace
