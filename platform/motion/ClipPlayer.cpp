@@ -1,0 +1,49 @@
+#include "platform/motion/ClipPlayer.h"
+
+#include <algorithm>
+
+namespace motion {
+
+void ClipPlayer::addClip(const ClipData& clip, std::string_view name) {
+  const std::string key(name);
+  const bool replacingPlaying = playing_ && playingName_ == key;
+  ClipData& stored = clips_.insert_or_assign(key, clip).first->second;
+  if (replacingPlaying) playing_ = &stored;
+}
+
+bool ClipPlayer::hasClip(std::string_view name) const {
+  return clips_.find(name) != clips_.end();
+}
+
+float ClipPlayer::length(std::string_view name) const {
+  const auto it = clips_.find(name);
+  return it == clips_.end() ? 0.0f : it->second.length;
+}
+
+bool ClipPlayer::play(std::string_view name) {
+  const auto it = clips_.find(name);
+  if (it == clips_.end()) return false;
+  playing_ = &it->second;
+  playingName_ = it->first;
+  time_ = 0.0;
+  if (apply_) apply_(sampleClip(*playing_, 0.0f));
+  return true;
+}
+
+void ClipPlayer::stop() {
+  playing_ = nullptr;
+  playingName_.clear();
+  time_ = 0.0;
+}
+
+void ClipPlayer::advance(double dt) {
+  if (!playing_) return;
+  time_ = std::min(time_ + (dt > 0.0 ? dt : 0.0), static_cast<double>(playing_->length));
+  const ClipData* clip = playing_;
+  const bool ended = time_ >= clip->length;
+  if (ended) stop();
+  // The last step lands on the clip's end sample exactly.
+  if (apply_) apply_(sampleClip(*clip, ended ? clip->length : static_cast<float>(time_)));
+}
+
+}  // namespace motion

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/motion/Clip.h"
+
+namespace motion {
+
+// The clip stand-in: clips added under names, one playing at a time, once through. Each step
+// hands the playing clip's sample to the apply function (the binding writes it to a transform
+// or a group alpha).
+class ClipPlayer {
+ public:
+  void addClip(const ClipData& clip, std::string_view name);
+  bool hasClip(std::string_view name) const;
+  // The clip's length in seconds; 0 for a name that was not added.
+  float length(std::string_view name) const;
+
+  // Starts the named clip from its beginning, replacing the one playing. False for an unknown name.
+  bool play(std::string_view name);
+  void stop();
+  bool isPlaying() const { return playing_ != nullptr; }
+  const std::string& playingName() const { return playingName_; }
+  double time() const { return time_; }
+
+  void setApply(std::function<void(const ClipSample&)> apply) { apply_ = std::move(apply); }
+  void advance(double dt);
+
+ private:
+  std::map<std::string, ClipData, std::less<>> clips_;
+  std::function<void(const ClipSample&)> apply_;
+  const ClipData* playing_ = nullptr;
+  std::string playingName_;
+  double time_ = 0.0;
+};
+
+}  // namespace motion

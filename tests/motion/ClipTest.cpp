@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/motion/ClipPlayer.h"
+
+namespace motion {
+namespace {
+
+const char* kLibrary = R"({"clips": [
+  {"name": "element_clear", "length": 0.5,
+   "scale": [[0, 1], [0.2, 1.3], [0.5, 0]], "alpha": [[0, 1], [0.5, 0]]},
+  {"name": "shouji", "length": 0.25, "x": [[0, 0, 40, 40], [0.25, 10, 40, 40]]},
+  {"name": "broken", "length": -1},
+  {"name": "no_channel", "length": 1, "alpha": {"keys": 5}}
+]})";
+
+TEST(Clip, LibraryLoadsGoodClipsAndReportsBadOnes) {
+  std::string errors;
+  const ClipLibrary library = ClipLibrary::fromJson(nlohmann::json::parse(kLibrary), &errors);
+  EXPECT_EQ(library.size(), 2u);
+  ASSERT_NE(library.find("element_clear"), nullptr);
+  EXPECT_EQ(library.find("broken"), nullptr);
+  EXPECT_NE(errors.find("broken"), std::string::npos);
+  EXPECT_NE(errors.find("no_channel"), std::string::npos);
+
+  std::string none;
+  EXPECT_EQ(ClipLibrary::fromJson(nlohmann::json::parse("[1, 2]"), &none).size(), 0u);
+  EXPECT_FALSE(none.empty());
+}
+
+TEST(Clip, PlayerPlaysOnceAndLandsOnTheClipsEndValues) {
+  const ClipLibrary library = ClipLibrary::fromJson(nlohmann::json::parse(kLibrary));
+  ClipPlayer player;
+  player.addClip(*library.find("element_clear"), "element_clear");
+  player.addClip(*library.find("shouji"), "hit");
+  EXPECT_FLOAT_EQ(player.length("element_clear"), 0.5f);
+  EXPECT_FLOAT_EQ(player.length("hit"), 0.25f);
+  EXPECT_EQ(player.length("shouji"), 0.0f);  // added under another name
+
+  std::vector<ClipSample> samples;
+  player.setApply([&](const ClipSample& s) { samples.push_back(s); });
+  EXPECT_FALSE(player.play("missing"));
+  ASSERT_TRUE(player.play("element_clear"));
+  for (int i = 0; i < 40 && player.isPlaying(); ++i) player.advance(1.0 / 64.0);
+  EXPECT_FALSE(player.isPlaying());
+  ASSERT_EQ(samples.size(), 33u);  // the start, then 32 steps of 1/64 s
+  EXPECT_EQ(samples.front().scale, 1.0f);
+  EXPECT_EQ(samples.back().scale, 0.0f);
+  EXPECT_EQ(samples.back().alpha, 0.0f);
+  EXPECT_FALSE(samples.back().x.has_value());
+
+  samples.clear();
+  player.play("hit");
+  player.advance(10.0);
+  ASSERT_EQ(samples.size(), 2u);
+  EXPECT_EQ(samples.back().x, 10.0f);
+  EXPECT_FALSE(samples.back().scale.has_value());
+}
+
+}  // namespace
+}  // namespace motion
