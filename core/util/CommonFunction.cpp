@@ -10,3 +10,11 @@ float CommonFunction::Convertfloat(std::string_view text) {
   utilityEnv().logError("--(⊙︿⊙)--<string>强转<float>失败");
   return 0;
 }
+
+std::string CommonFunction::GetTime2(int unixSeconds) {
+  return formatUtc8(unixSeconds, "MM-dd HH:mm");
+}
+
+int CommonFunction::RandomKeyByWeight(const OrderedDict<int, int>& weights) {
+  return keyByCumulativeWeight(weights);
+}

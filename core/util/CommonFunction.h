@@ -5,11 +5,25 @@
 #include <string_view>
 
 #include "core/util/ConversionOps.h"
+#include "core/util/GeometryOps.h"
+#include "core/util/ListOps.h"
+#include "core/util/MiscOps.h"
+#include "core/util/ProgressOps.h"
+#include "core/util/RandomOps.h"
 #include "core/util/TextFormatOps.h"
+#include "core/util/TimeFormatOps.h"
 
 // The older static utility library. Its operations live in the shared families it derives from; what
 // is declared here is what this library does differently from Commonfun, or has alone.
-class CommonFunction : public ConversionOps, public FloatConversionOps<CommonFunction>, public TextFormatOps {
+class CommonFunction : public ConversionOps,
+                       public FloatConversionOps<CommonFunction>,
+                       public TextFormatOps,
+                       public TimeFormatOps,
+                       public GeometryOps,
+                       public RandomOps,
+                       public ListOps,
+                       public ProgressOps,
+                       public MiscOps {
  public:
   CommonFunction() = delete;
 
@@ -18,4 +32,10 @@ class CommonFunction : public ConversionOps, public FloatConversionOps<CommonFun
 
   // A failure logs the fixed line, without the text.
   static float Convertfloat(std::string_view text);
+
+  // "MM-dd HH:mm" in UTC+8, without the year.
+  static std::string GetTime2(int unixSeconds);
+
+  // Weights of zero or below stay in the cumulative list (and can never be drawn past).
+  static int RandomKeyByWeight(const OrderedDict<int, int>& weights);
 };

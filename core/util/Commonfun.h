@@ -6,11 +6,25 @@
 #include <vector>
 
 #include "core/util/ConversionOps.h"
+#include "core/util/GeometryOps.h"
+#include "core/util/ListOps.h"
+#include "core/util/MiscOps.h"
+#include "core/util/ProgressOps.h"
+#include "core/util/RandomOps.h"
 #include "core/util/TextFormatOps.h"
+#include "core/util/TimeFormatOps.h"
 
 // The newer static utility library: everything the older CommonFunction offers (through the same
 // shared families), plus what is declared here, which it has alone or does differently.
-class Commonfun : public ConversionOps, public FloatConversionOps<Commonfun>, public TextFormatOps {
+class Commonfun : public ConversionOps,
+                  public FloatConversionOps<Commonfun>,
+                  public TextFormatOps,
+                  public TimeFormatOps,
+                  public GeometryOps,
+                  public RandomOps,
+                  public ListOps,
+                  public ProgressOps,
+                  public MiscOps {
  public:
   Commonfun() = delete;
 
@@ -35,4 +49,38 @@ class Commonfun : public ConversionOps, public FloatConversionOps<Commonfun>, pu
 
   // MD5 of the text's UTF-8 bytes, 32 lower-case hex digits.
   static std::string StringMD5(std::string_view text);
+
+  // Countdowns with a day part ("1D 01:01:01") and dates with the year, in UTC+8.
+  static std::string IntChooseTime3(int seconds);
+  static std::string GetTime2(int unixSeconds);  // "yyyy-MM-dd HH:mm"
+  static std::string GetTime3(int unixSeconds);  // "yyyy-MM-dd HH:mm:ss"
+  static int GetTimeStamp();
+  static int TimestampToDay(int unixSeconds);
+
+  // Vectors and curves.
+  static Vector2 Vector2Lerp(Vector2 from, Vector2 to, float value);
+  static Vector3 Vector3MulVector3(Vector3 a, Vector3 b);
+  static Vector3 CombineVector2(Vector2 v);
+  static Vector3 Bezier_2(Vector3 p0, Vector3 p1, Vector3 p2, float t);
+  static Vector3 Bezier_3(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t);
+  static Vector3 RandonCircularXZ(Vector3 origin, float radius, float minFraction);
+  static Vector3 RandonCircularXY(Vector3 origin, float radius, float minFraction);
+  static std::vector<Vector3> RandonCircular(Vector3 origin, float radius, int count);
+  static float GetTimeByDisSpeed2(float distance, float speed, float acceleration, float topSpeed);
+  // A path of fewer than two points gives the zero vector.
+  static Vector3 GetVector3ByDis(const std::vector<Vector3>& path, float distance);
+  static float FindNearestValue(const std::vector<float>& list, float value);
+  static float FindNearestValue2(const std::vector<float>& list, float value, float original, float minStep,
+                                 bool leftward);
+
+  // Only weights above zero take part.
+  static int RandomKeyByWeight(const OrderedDict<int, int>& weights);
+  static std::vector<int> Average(int total, int count);
+  static std::vector<float> AverageFloat(float total, int count);
+  static int ChangeIndex(int index);
+  static float ChangeIndex2(int index, bool even);
+  static float ChangeIndex3(int index, bool even);
+  static int JumpIndex(const std::vector<float>& list, float value);
+  static std::vector<std::string> GetElementByList(const std::vector<std::string>& list, int step);
+  static void InvokeAction(bool flag, const std::function<void()>& first, const std::function<void()>& second);
 };

@@ -40,6 +40,9 @@ UtilityEnv makeDefaults() {
   };
   env.logError = [](std::string_view text) { std::fprintf(stderr, "%.*s\n", int(text.size()), text.data()); };
   env.debugLog = [](std::string_view) {};
+  env.reachability = [] { return Reachability::LocalNetwork; };
+  env.batteryLevel = [] { return -1.0f; };
+  env.userAuthorized = [](bool) { return false; };
   env.persistentDataPath = defaultDataPath();
   env.assetsPath = MATCH3_ASSETS_DIR;
   return env;

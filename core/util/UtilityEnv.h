@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+enum class Reachability { NotReachable, LocalNetwork, CarrierData };
+
 // The engine facilities that the utility libraries read: clocks, the random source, the two logs and
 // the persistent data folder. Each entry is a plain function so that the engine layer can be wired in
 // once at start and tests can replace any of them; resetUtilityEnv() puts every entry back to its default.
@@ -20,6 +22,11 @@ struct UtilityEnv {
 
   std::function<void(std::string_view)> logError;  // the engine's error log, which prints
   std::function<void(std::string_view)> debugLog;  // the game's debug log, silent in this build
+
+  // Device state: reachability, battery level (0..1, -1 when unknown), camera or microphone granted.
+  std::function<Reachability()> reachability;
+  std::function<float()> batteryLevel;
+  std::function<bool(bool camera)> userAuthorized;
 
   std::string persistentDataPath;  // the app's persistent data folder, without a trailing separator
   std::string assetsPath;          // the folder of the built-in assets
