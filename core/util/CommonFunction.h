@@ -4,26 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/util/ConversionOps.h"
-#include "core/util/GeometryOps.h"
-#include "core/util/ListOps.h"
-#include "core/util/MiscOps.h"
-#include "core/util/ProgressOps.h"
-#include "core/util/RandomOps.h"
-#include "core/util/TextFormatOps.h"
-#include "core/util/TimeFormatOps.h"
+#include "core/util/UtilityFamilies.h"
 
 // The older static utility library. Its operations live in the shared families it derives from; what
 // is declared here is what this library does differently from Commonfun, or has alone.
-class CommonFunction : public ConversionOps,
-                       public FloatConversionOps<CommonFunction>,
-                       public TextFormatOps,
-                       public TimeFormatOps,
-                       public GeometryOps,
-                       public RandomOps,
-                       public ListOps,
-                       public ProgressOps,
-                       public MiscOps {
+class CommonFunction : public UtilityFamilies<CommonFunction> {
  public:
   CommonFunction() = delete;
 

@@ -5,26 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/ConversionOps.h"
-#include "core/util/GeometryOps.h"
-#include "core/util/ListOps.h"
-#include "core/util/MiscOps.h"
-#include "core/util/ProgressOps.h"
-#include "core/util/RandomOps.h"
-#include "core/util/TextFormatOps.h"
-#include "core/util/TimeFormatOps.h"
+#include "core/util/UtilityFamilies.h"
 
 // The newer static utility library: everything the older CommonFunction offers (through the same
 // shared families), plus what is declared here, which it has alone or does differently.
-class Commonfun : public ConversionOps,
-                  public FloatConversionOps<Commonfun>,
-                  public TextFormatOps,
-                  public TimeFormatOps,
-                  public GeometryOps,
-                  public RandomOps,
-                  public ListOps,
-                  public ProgressOps,
-                  public MiscOps {
+class Commonfun : public UtilityFamilies<Commonfun> {
  public:
   Commonfun() = delete;
 
