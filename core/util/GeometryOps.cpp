@@ -153,7 +153,7 @@ bool GeometryOps::IsCrossingLineV3(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
 bool GeometryOps::TryGetIntersectPoint(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
   const Vector3 ab = b - a, cd = d - c;
   if (std::fabs(dot(ab, cross(a - c, cd))) > 1e-6f) return false;  // not in one plane
-  if (cross(ab, cd).sqrMagnitude() <= 1e-6f) return false;         // parallel
+  if (sqrMagnitude(cross(ab, cd)) <= 1e-6f) return false;          // parallel
   auto overlaps = [](float a1, float a2, float c1, float c2) {
     return std::min(a1, a2) <= std::max(c1, c2) && std::max(a1, a2) >= std::min(c1, c2);
   };

@@ -15,7 +15,7 @@ struct UtilityEnv {
   std::function<float()> realtimeSinceStartup;  // unscaled clock, seconds since start
   std::function<std::chrono::system_clock::time_point()> wallClock;
 
-  // Random source with the engine's range rules: the integer range excludes the top and gives the
+  // Random source (the engine's by default): the integer range excludes the top and gives the
   // bottom when top <= bottom; the float range includes both ends.
   std::function<int(int bottom, int top)> rangeInt;
   std::function<float(float bottom, float top)> rangeFloat;
