@@ -17,20 +17,11 @@ Loaded& loaded() {
   return state;
 }
 
-// A curve is a list of keys {"time", "value", "inTangent", "outTangent"}; keys that are no
-// objects are skipped.
+// A curve that does not read stays empty.
 void readCurve(const nlohmann::json& object, const char* name, ConfigCurveKeys& target) {
   auto it = object.find(name);
-  if (it == object.end() || !it->is_array()) return;
-  for (const nlohmann::json& item : *it) {
-    if (!item.is_object()) continue;
-    ConfigCurveKey key;
-    board::readNumber(item, "time", key.time);
-    board::readNumber(item, "value", key.value);
-    board::readNumber(item, "inTangent", key.inTangent);
-    board::readNumber(item, "outTangent", key.outTangent);
-    target.push_back(key);
-  }
+  if (it == object.end()) return;
+  if (auto curve = motion::curveFromJson(*it)) target = std::move(*curve);
 }
 
 }  // namespace

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <vector>
+#include "platform/motion/Curve.h"
 
-// One key of an animation curve: time, value and the tangents on either side.
-struct ConfigCurveKey {
-  float time = 0;
-  float value = 0;
-  float inTangent = 0;
-  float outTangent = 0;
-};
-using ConfigCurveKeys = std::vector<ConfigCurveKey>;
+using ConfigCurveKeys = motion::Curve;
 
 // Curves and speeds of the swap, the fall and the goal flight.
 class ConfigCurve {

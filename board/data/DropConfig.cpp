@@ -2,7 +2,8 @@
 
 #include <climits>
 
-#include "board/data/TextNumber.h"
+#include "board/data/TextSplit.h"
+#include "core/util/CommonFunction.h"
 
 namespace board {
 namespace {
@@ -26,11 +27,11 @@ DropTable parseDropConfig(std::string_view text) {
   for (const std::string& item : splitText(text, ';')) {
     std::vector<std::string> parts = splitText(item, ':');
     if (parts.size() != 2 || !isDecimal(parts[0]) || !isDecimal(parts[1])) continue;
-    int percent = toInt(parts[1]);
+    int percent = CommonFunction::ConvertInt(parts[1]);
     // Negative weights would make the pick walk past every entry; they weigh nothing.
     if (percent <= 0) continue;
     if (table.total > INT_MAX - percent) continue;
-    table.entries.push_back({toInt(parts[0]), percent});
+    table.entries.push_back({CommonFunction::ConvertInt(parts[0]), percent});
     table.total += percent;
   }
   return table;

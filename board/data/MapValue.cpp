@@ -1,6 +1,7 @@
 #include "board/data/MapValue.h"
 
-#include "board/data/TextNumber.h"
+#include "board/data/TextSplit.h"
+#include "core/util/CommonFunction.h"
 
 namespace board {
 
@@ -28,10 +29,10 @@ MapCells parseMapValue(std::string_view mapText) {
 CellKey parseCellKey(std::string_view key) {
   CellKey parsed;
   std::size_t dot = key.find('.');
-  parsed.id = toInt(key.substr(0, dot));
+  parsed.id = CommonFunction::ConvertInt(key.substr(0, dot));
   if (dot != std::string_view::npos) {
     parsed.hasParam = true;
-    parsed.param = toInt(key.substr(dot + 1));
+    parsed.param = CommonFunction::ConvertInt(key.substr(dot + 1));
   }
   return parsed;
 }

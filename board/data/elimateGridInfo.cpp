@@ -1,37 +1,35 @@
 #include "board/data/elimateGridInfo.h"
 
-#include "board/data/TextNumber.h"
+#include "core/util/CommonFunction.h"
 
 elimateGridInfo elimateGridInfo::fromTableRow(const board::TableRow& row) {
-  using board::toBool;
-  using board::toInt;
   elimateGridInfo info;
-  info.m_Id = toInt(row.get("m_Id"));
+  info.m_Id = CommonFunction::ConvertInt(row.get("m_Id"));
   info.desc = row.get("desc");
-  info.layerIndex = toInt(row.get("layerIndex"));
+  info.layerIndex = CommonFunction::ConvertInt(row.get("layerIndex"));
   info.objName = row.get("objName");
-  info.TianxiaoCore = toInt(row.get("TianxiaoCore"));
-  info.middleDrop = toBool(row.get("middleDrop"));
-  info.isFollow = toBool(row.get("isFollow"));
-  info.isCanDrop = toBool(row.get("isCanDrop"));
-  info.isAutoElimate = toInt(row.get("isAutoElimate"));
-  info.beEliminated = toBool(row.get("beEliminated"));
-  info.isCanElimate = toBool(row.get("isCanElimate"));
-  info.IsPangxiao = toBool(row.get("IsPangxiao"));
-  info.skillElimate = toBool(row.get("skillElimate"));
-  info.skillPangxiao = toBool(row.get("skillPangxiao"));
-  info.CanClick = toBool(row.get("CanClick"));
-  info.isRemoveBottom = toBool(row.get("isRemoveBottom"));
+  info.TianxiaoCore = CommonFunction::ConvertInt(row.get("TianxiaoCore"));
+  info.middleDrop = CommonFunction::ConvertBool(row.get("middleDrop"));
+  info.isFollow = CommonFunction::ConvertBool(row.get("isFollow"));
+  info.isCanDrop = CommonFunction::ConvertBool(row.get("isCanDrop"));
+  info.isAutoElimate = CommonFunction::ConvertInt(row.get("isAutoElimate"));
+  info.beEliminated = CommonFunction::ConvertBool(row.get("beEliminated"));
+  info.isCanElimate = CommonFunction::ConvertBool(row.get("isCanElimate"));
+  info.IsPangxiao = CommonFunction::ConvertBool(row.get("IsPangxiao"));
+  info.skillElimate = CommonFunction::ConvertBool(row.get("skillElimate"));
+  info.skillPangxiao = CommonFunction::ConvertBool(row.get("skillPangxiao"));
+  info.CanClick = CommonFunction::ConvertBool(row.get("CanClick"));
+  info.isRemoveBottom = CommonFunction::ConvertBool(row.get("isRemoveBottom"));
   info.gridSize = row.get("gridSize");
   info.collectName = row.get("collectName");
   info.strMore = row.get("strMore");
-  info.typeExt = toInt(row.get("typeExt"));
-  info.isCheckCenter = toBool(row.get("isCheckCenter"));
-  info.isCanUse = toBool(row.get("isCanUse"));
-  info.isCanPass = toBool(row.get("isCanPass"));
-  info.isItemCheck = toBool(row.get("isItemCheck"));
-  info.elementfusion = toBool(row.get("elementfusion"));
-  info.isRefresh = toBool(row.get("isRefresh"));
+  info.typeExt = CommonFunction::ConvertInt(row.get("typeExt"));
+  info.isCheckCenter = CommonFunction::ConvertBool(row.get("isCheckCenter"));
+  info.isCanUse = CommonFunction::ConvertBool(row.get("isCanUse"));
+  info.isCanPass = CommonFunction::ConvertBool(row.get("isCanPass"));
+  info.isItemCheck = CommonFunction::ConvertBool(row.get("isItemCheck"));
+  info.elementfusion = CommonFunction::ConvertBool(row.get("elementfusion"));
+  info.isRefresh = CommonFunction::ConvertBool(row.get("isRefresh"));
   info.soundEffect = row.get("soundEffect");
   return info;
 }

@@ -1,12 +1,12 @@
 #include "board/data/levelInfo.h"
 
-#include "board/data/TextNumber.h"
+#include "core/util/CommonFunction.h"
 
 levelInfo levelInfo::fromTableRow(const board::TableRow& row) {
   levelInfo info;
-  info.m_Id = board::toInt(row.get("m_Id"));
-  info.cid = board::toInt(row.get("cid"));
-  info.itid = board::toInt(row.get("itid"));
+  info.m_Id = CommonFunction::ConvertInt(row.get("m_Id"));
+  info.cid = CommonFunction::ConvertInt(row.get("cid"));
+  info.itid = CommonFunction::ConvertInt(row.get("itid"));
   return info;
 }
 

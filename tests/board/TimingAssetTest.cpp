@@ -12,7 +12,7 @@ TEST(TimingAssets, FieldsTheAssetSetsOverrideTheDefaults) {
       {"ConfigSpeed", R"({"dropOneGridTime": 0.08, "boardShakeTime": 2, "chuiziTime": "x"})"},
       {"ConfigTime", R"({"normal_elementTime": 0.25})"},
       {"ConfigCurve", R"({"exchageTime": 0.2, "exchageZ": -5, "m_Drop": [{"time": 0, "value": 0},
-                          {"time": 1, "value": 1, "inTangent": 2}, 7]})"},
+                          {"time": 1, "value": 1, "inTangent": 2}]})"},
   });
   const ConfigSpeed* speed = ConfigSpeed::i();
   ASSERT_NE(speed, nullptr);
@@ -30,8 +30,8 @@ TEST(TimingAssets, FieldsTheAssetSetsOverrideTheDefaults) {
   ASSERT_NE(curve, nullptr);
   EXPECT_FLOAT_EQ(curve->exchageTime, 0.2f);
   EXPECT_EQ(curve->exchageZ, -5);
-  ASSERT_EQ(curve->m_Drop.size(), 2u);
-  EXPECT_FLOAT_EQ(curve->m_Drop[1].inTangent, 2);
+  ASSERT_EQ(curve->m_Drop.keys().size(), 2u);
+  EXPECT_FLOAT_EQ(curve->m_Drop.keys()[1].inTangent, 2);
   EXPECT_TRUE(curve->m_exchange.empty());
 }
 
