@@ -13,7 +13,7 @@ TEST(Catalogue, ReadsEveryColumn) {
              {"isAutoElimate", "2"}, {"beEliminated", "1"},     {"isCanElimate", "0"},   {"IsPangxiao", "1"},
              {"skillElimate", "1"},  {"skillPangxiao", "1"},    {"CanClick", "0"},       {"isRemoveBottom", "1"},
              {"gridSize", "2,2"},    {"collectName", "goal71"}, {"strMore", "1,a;2,b"},  {"typeExt", "1"},
-             {"isCheckCenter", "1"}, {"isCanUse", "1"},         {"isCanPass", "1"},   {"isItemCheck", "1"},
+             {"isCheckCenter", "1"}, {"isCanUse", "1"},         {"isCanPass", "1"},      {"isItemCheck", "1"},
              {"elementfusion", "1"}, {"isRefresh", "0"},        {"soundEffect", "s1;s2"}};
   boardtest::ScopedAssets assets({{"elimateGrid", boardtest::tableText({{row}})}});
   const elimateGridInfo* info = elimateGridInfo::GetInfoById(71);
