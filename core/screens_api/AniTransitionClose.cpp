@@ -1,0 +1,26 @@
+#include "core/screens_api/AniTransitionClose.h"
+
+#include <utility>
+
+#include "platform/engine/Log.h"
+
+namespace {
+
+AniTransitionClose::Factory& factory() {
+  static AniTransitionClose::Factory installed;
+  return installed;
+}
+
+}  // namespace
+
+void AniTransitionClose::SetFactory(Factory f) {
+  factory() = std::move(f);
+}
+
+AniTransitionClose* AniTransitionClose::AddTo(engine::SceneObject& object) {
+  if (!factory()) {
+    engine::logError("AniTransitionClose: no closing transition is installed; " + object.name() + " stays open");
+    return nullptr;
+  }
+  return &factory()(object);
+}
