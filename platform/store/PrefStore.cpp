@@ -1,9 +1,10 @@
 #include "platform/store/PrefStore.h"
 
+#include "platform/engine/Log.h"
+
 #include <sqlite3.h>
 
 #include <ctime>
-#include <iostream>
 #include <system_error>
 
 namespace store {
@@ -122,7 +123,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Op
     if (options.log) {
       options.log(line);
     } else {
-      std::cerr << line << '\n';
+      engine::logError(line);
     }
   };
 
@@ -174,7 +175,7 @@ void PrefStore::log(const std::string& line) const {
   if (options_.log) {
     options_.log(line);
   } else {
-    std::cerr << line << '\n';
+    engine::logError(line);
   }
 }
 

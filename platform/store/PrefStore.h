@@ -28,7 +28,7 @@ class PrefStore {
   struct Options {
     // Flush to the disk on every set as well (survives a power cut, costs a disk flush per set).
     bool syncEveryWrite = false;
-    // Receives the store's log lines; stderr when empty.
+    // Receives the store's log lines; the engine's log (as errors) when empty.
     LogFn log;
   };
 
