@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -71,6 +73,18 @@ Renderer::~Renderer() {
 void Renderer::clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
+}
+
+void Renderer::setClip(const std::optional<RectF>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole pixels whose centres lie inside.
+  const int x0 = static_cast<int>(std::lround(clip->x)), y0 = static_cast<int>(std::lround(clip->y));
+  const int x1 = static_cast<int>(std::lround(clip->x + clip->w)), y1 = static_cast<int>(std::lround(clip->y + clip->h));
+  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Renderer::fill(const RectF& dst, Color color, float angleDegrees, PointF pivot) {

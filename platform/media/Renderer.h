@@ -7,6 +7,7 @@
 #include "platform/media/Texture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -34,6 +35,8 @@ class Renderer {
   SDL_Window* sdlWindow() const { return window_; }
 
   void clear(Color color);
+  // Later drawing stays inside clip (pixels); nothing lifts the clip.
+  void setClip(const std::optional<RectF>& clip);
   // pivot is the point of dst (relative to its top left, in pixels) that the rotation turns about;
   // angleDegrees turns clockwise on screen.
   void fill(const RectF& dst, Color color, float angleDegrees = 0, PointF pivot = {});

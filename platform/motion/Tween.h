@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <type_traits>
 
 #include "platform/motion/Motion.h"
 
@@ -36,28 +34,9 @@ class Tween : public Motion {
   bool captured_ = false;
 };
 
-// start + (end - start) * t. Colours with plain r, g, b, a members (bytes or floats) blend per
-// channel; byte channels are rounded and kept in 0..255, so an overshooting ease cannot wrap them.
 template <class T>
 T lerpValue(const T& a, const T& b, float t) {
-  if constexpr (requires { a.r, a.g, a.b, a.a; }) {
-    auto mix = [t](auto p, auto q) -> decltype(p) {
-      const float v = static_cast<float>(p) + (static_cast<float>(q) - static_cast<float>(p)) * t;
-      if constexpr (std::is_integral_v<decltype(p)>) {
-        return static_cast<decltype(p)>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
-      } else {
-        return static_cast<decltype(p)>(v);
-      }
-    };
-    T out = a;
-    out.r = mix(a.r, b.r);
-    out.g = mix(a.g, b.g);
-    out.b = mix(a.b, b.b);
-    out.a = mix(a.a, b.a);
-    return out;
-  } else {
-    return a + (b - a) * t;
-  }
+  return a + (b - a) * t;
 }
 
 // Tween of a value reached through a getter and a setter: a transform's position, a widget's
@@ -78,7 +57,7 @@ class ValueTween final : public Tween {
     hasFrom_ = true;
     return *this;
   }
-  // The end value given is an offset from the start value (for values that can be added).
+  // The end value given is an offset from the start value.
   ValueTween& setRelative(bool relative = true) {
     relative_ = relative;
     return *this;
@@ -90,10 +69,7 @@ class ValueTween final : public Tween {
  private:
   void capture() override {
     if (!hasFrom_ && get_) start_ = get_();
-    end_ = endArg_;
-    if constexpr (requires { start_ + endArg_; }) {
-      if (relative_) end_ = start_ + endArg_;
-    }
+    end_ = relative_ ? start_ + endArg_ : endArg_;
   }
   void applyProgress(float p) override {
     if (set_) set_(p <= 0.0f ? start_ : (p == 1.0f ? end_ : lerpValue(start_, end_, p)));

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace ui {
+
+// Makes the UI components available to template files under their type names, with these fields
+// (all optional; vectors are [x, y], colours "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] in 0..1):
+//   RectTransform  anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, stretch (bool: fill the parent)
+//   Canvas         referenceResolution, match, sortingOrder
+//   CanvasGroup    alpha, interactable, blocksRaycasts
+//   RectMask       (none)
+//   Image          sprite, color, raycastTarget, nativeSize (bool), type ("Simple", "Filled"),
+//                  fillMethod ("Horizontal", "Vertical"), fillOrigin ("Start", "End"), fillAmount
+//   RawImage       color, raycastTarget
+//   Text           text, fontSize, color, alignment ("UpperLeft" .. "LowerRight"), wrap, richText, raycastTarget
+//   Button         interactable, targetGraphic (path)
+//   Toggle         interactable, isOn, checkmark (path), targetGraphic (path)
+//   Slider         interactable, minValue, maxValue, wholeNumbers, value, fillRect (path), handleRect (path)
+//   InputField     interactable, text, characterLimit, textComponent (path), placeholder (path)
+//   ScrollRect     content (path), viewport (path), horizontal, vertical
+//   EventTrigger   (none: code binds its functions)
+// Safe to call more than once.
+void registerTemplateTypes();
+
+}  // namespace ui

@@ -1,0 +1,171 @@
+#include "UiFixture.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+#include "platform/media/Sdl.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiRenderer.h"
+
+namespace ui {
+namespace {
+
+class Render : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    renderer = media::Renderer::offscreen(720, 1280);
+    ASSERT_NE(renderer, nullptr);
+    ui = std::make_unique<UiRenderer>(*renderer);
+  }
+  void TearDown() override {
+    ui.reset();
+    renderer.reset();
+    UiTest::TearDown();
+  }
+  media::Image draw() {
+    ui->drawFrame();
+    return renderer->capture();
+  }
+  // The pixel at a canvas point (canvas units are pixels here; rows run down from the top).
+  static media::Color at(const media::Image& image, Vec2 canvasPoint) {
+    const Vec2 s = screen(canvasPoint);
+    return image.at(static_cast<int>(s.x), 1280 - 1 - static_cast<int>(s.y));
+  }
+  // Pixels inside a canvas box that satisfy pred.
+  template <class Pred>
+  static int count(const media::Image& image, Vec2 centre, Vec2 size, Pred pred) {
+    int n = 0;
+    for (int y = 0; y < static_cast<int>(size.y); ++y)
+      for (int x = 0; x < static_cast<int>(size.x); ++x)
+        n += pred(at(image, {centre.x - size.x / 2 + x, centre.y - size.y / 2 + y}));
+    return n;
+  }
+
+  media::SdlVideo video{true};
+  std::unique_ptr<media::Renderer> renderer;
+  std::unique_ptr<UiRenderer> ui;
+};
+
+TEST_F(Render, GroupAlphaMultipliesOverEveryGraphicBelow) {
+  engine::SceneObject& outer = box("Outer", {0, 0}, {400, 400});
+  outer.addComponent<CanvasGroup>().alpha = 0.5f;
+  engine::SceneObject& inner = box("Inner", {0, 0}, {400, 400}, &outer);
+  CanvasGroup& innerGroup = inner.addComponent<CanvasGroup>();
+  innerGroup.alpha = 0.5f;
+  image("Plain", {-100, 0}, {100, 100}, &outer);  // under the outer group only
+  image("Nested", {100, 0}, {100, 100}, &inner);  // under both
+  Image& halfWhite = image("Half", {0, 150}, {50, 50}, &inner);
+  halfWhite.setAlpha(0.5f);  // its own alpha multiplies too
+
+  media::Image frame = draw();
+  EXPECT_NEAR(at(frame, {-100, 0}).r, 128, 2);
+  EXPECT_NEAR(at(frame, {100, 0}).r, 64, 2);
+  EXPECT_NEAR(at(frame, {0, 150}).r, 32, 2);
+  EXPECT_EQ(at(frame, {300, 300}), media::colors::black);
+
+  innerGroup.alpha = 0;
+  frame = draw();
+  EXPECT_EQ(at(frame, {100, 0}), media::colors::black);
+  EXPECT_NEAR(at(frame, {-100, 0}).r, 128, 2);
+}
+
+TEST_F(Render, SiblingOrderIsDrawingOrderAndBoxesTurnAndFill) {
+  Image& red = image("Red", {0, 0}, {100, 100});
+  red.setColor({255, 0, 0, 255});
+  Image& blue = image("Blue", {50, 0}, {100, 100});
+  blue.setColor({0, 0, 255, 255});
+  Image& bar = image("Bar", {-250, 0}, {200, 20});
+  bar.transform().setLocalRotation(90);
+  Image& fill = image("Fill", {0, -300}, {200, 50});
+  fill.setSprite("white");
+  fill.type = Image::Type::Filled;
+  fill.setFillAmount(0.25f);
+
+  media::Image frame = draw();
+  EXPECT_EQ(at(frame, {25, 0}), (media::Color{0, 0, 255, 255}));  // the later sibling covers
+  EXPECT_EQ(at(frame, {-30, 0}), (media::Color{255, 0, 0, 255}));
+  EXPECT_EQ(at(frame, {-250, 80}), media::colors::white);  // turned upright
+  EXPECT_EQ(at(frame, {-200, 0}), media::colors::black);
+  EXPECT_EQ(at(frame, {-80, -300}), media::colors::white);  // the first quarter from the left
+  EXPECT_EQ(at(frame, {-20, -300}), media::colors::black);
+
+  blue.object().transform().setAsFirstSibling();
+  frame = draw();
+  EXPECT_EQ(at(frame, {25, 0}), (media::Color{255, 0, 0, 255}));
+}
+
+TEST_F(Render, SampleScreenShowsItsTextsAndPictures) {
+  engine::SceneObject* screenObject = nullptr;
+  {
+    engine::LogCapture log;
+    screenObject = engine::instantiate("ui/SampleScreen");
+    ASSERT_NE(screenObject, nullptr) << (log.lines().empty() ? "" : log.lines().front().text);
+  }
+  canvasObject->setActive(false);
+  const media::Image frame = draw();
+  renderer->saveScreenshot("sample-screen.png");  // beside the test program, for a look
+
+  // The red gem, drawn from its generated sprite.
+  const media::Color gem = at(frame, {-250, 120});
+  EXPECT_GT(gem.r, 180);
+  EXPECT_LT(gem.g, 110);
+  // The start button: green, with its white label written over it.
+  const int green =
+      count(frame, {0, -300}, {300, 80}, [](media::Color c) { return c.g > 150 && c.r < 120 && c.b < 120; });
+  const int white =
+      count(frame, {0, -300}, {200, 50}, [](media::Color c) { return c.r > 230 && c.g > 230 && c.b > 230; });
+  EXPECT_GT(green, 5000);
+  EXPECT_GT(white, 150);
+  // The dark purple title over the light background.
+  const int title = count(frame, {0, 300}, {640, 80}, [](media::Color c) { return c.r < 110 && c.g < 80 && c.b > 80; });
+  EXPECT_GT(title, 400);
+  // The progress bar is filled to 60%: gold at 50%, the dark track at 70%.
+  const media::Color filled = at(frame, {-200 + 0.5f * 400, -40});
+  const media::Color empty = at(frame, {-200 + 0.8f * 400, -40});
+  EXPECT_GT(filled.r, 200);
+  EXPECT_LT(empty.r, 80);
+
+  // The template's widgets work: the consent box unticks on a tap.
+  Toggle* consent = screenObject->find("Consent/Box")->getComponent<Toggle>();
+  ASSERT_NE(consent, nullptr);
+  EXPECT_TRUE(consent->isOn());
+  EXPECT_TRUE(screenObject->find("Consent/Box/Check")->activeSelf());
+  const auto corners = screenObject->find("Consent/Box")->getComponent<RectTransform>()->worldCorners();
+  tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  EXPECT_FALSE(consent->isOn());
+  EXPECT_FALSE(screenObject->find("Consent/Box/Check")->activeSelf());
+}
+
+TEST_F(Render, BadTemplateFieldsGiveNoObjectAndALogLine) {
+  const char* bad[] = {
+      R"({"components": [{"type": "Image", "fields": {"color": "#12"}}]})",
+      R"({"components": [{"type": "Image", "fields": {"color": "#GG0000"}}]})",
+      R"({"components": [{"type": "Image", "fields": {"type": "Sliced"}}]})",
+      R"({"components": [{"type": "RectTransform", "fields": {"sizeDelta": [1]}}]})",
+      R"({"components": [{"type": "Text", "fields": {"alignment": "Middle"}}]})",
+      R"({"components": [{"type": "Toggle", "fields": {"checkmark": "Nowhere"}}]})",
+  };
+  for (const char* json : bad) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::instantiateTree(nlohmann::json::parse(json), nullptr, "bad"), nullptr) << json;
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1) << json;
+  }
+}
+
+TEST(RichText, TagsAreTakenOutAndOtherBracketsStay) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<color=#ff0000>红包</color>", "红包"},
+      {"<b>bold</b> and <i>it</i>", "bold and it"},
+      {"<size=40>big</size>", "big"},
+      {"a < b > c", "a < b > c"},
+      {"<unknown>x", "<unknown>x"},
+      {"<b", "<b"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(stripRichText(in), out) << in;
+}
+
+}  // namespace
+}  // namespace ui
