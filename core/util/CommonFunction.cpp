@@ -18,3 +18,9 @@ std::string CommonFunction::GetTime2(int unixSeconds) {
 int CommonFunction::RandomKeyByWeight(const OrderedDict<int, int>& weights) {
   return keyByCumulativeWeight(weights);
 }
+
+std::string CommonFunction::Static_GetFolderByPaht(std::string_view path) {
+  if (auto at = path.rfind('\\'); at != std::string_view::npos) return std::string(path.substr(0, at));
+  if (auto at = path.rfind("//"); at != std::string_view::npos) return std::string(path.substr(0, at));
+  return std::string(path);
+}

@@ -21,6 +21,9 @@ class CommonFunction : public UtilityFamilies<CommonFunction> {
   // "MM-dd HH:mm" in UTC+8, without the year.
   static std::string GetTime2(int unixSeconds);
 
+  // The text before the last "\\", else before the last "//"; the path itself when it has neither.
+  static std::string Static_GetFolderByPaht(std::string_view path);
+
   // Weights of zero or below stay in the cumulative list (and can never be drawn past).
   static int RandomKeyByWeight(const OrderedDict<int, int>& weights);
 };

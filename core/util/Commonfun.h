@@ -58,6 +58,28 @@ class Commonfun : public UtilityFamilies<Commonfun> {
   static float FindNearestValue2(const std::vector<float>& list, float value, float original, float minStep,
                                  bool leftward);
 
+  // Files and paths by path. FileSize and FileMD5 need an existing, readable file (they throw otherwise).
+  using FileOps::FileMD5;
+  using FileOps::FileSize;
+  static bool IsFile(const std::string& path);
+  static std::int64_t FileSize(const std::string& path);
+  static std::string FileMD5(const std::string& path);
+  static std::string WithOutExtension(std::string_view path);
+  static std::string PathFormat(std::string_view path);
+  // Normalises the separators first, then cuts before the last one: C:\x\y\f.txt gives C://x//y.
+  static std::string Static_GetFolderByPaht(std::string_view path);
+  static std::vector<std::string> GetDirectoryList(const std::string& path);
+  static std::string GetFirstDirectory(const std::string& path);
+  static std::string CombineList(const std::vector<std::string>& items);
+  static StringDict RemoveFolder(const StringDict& dict);
+  static StringDict RemoveExtensionDic(const StringDict& dict, std::string_view extension);
+  static std::vector<std::string> PassMete(const std::vector<std::string>& paths);
+  static std::vector<std::string> PassDir(const std::vector<std::string>& paths);
+  static OrderedDict<std::string, std::vector<std::string>> SortByFolder(const std::vector<std::string>& paths);
+  // Deletes a folder tree but keeps every "web.config"; prints each deleted file and any failure as a
+  // line of the standard output, and never throws.
+  static void DeleteDir(const std::string& folder);
+
   // Only weights above zero take part.
   static int RandomKeyByWeight(const OrderedDict<int, int>& weights);
   static std::vector<int> Average(int total, int count);

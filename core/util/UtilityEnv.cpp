@@ -1,5 +1,6 @@
 #include "core/util/UtilityEnv.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/engine/Log.h"
@@ -27,6 +28,7 @@ UtilityEnv makeDefaults() {
   env.rangeFloat = [](float bottom, float top) { return engine::random::range(bottom, top); };
   env.logError = [](std::string_view text) { engine::logError(text); };
   env.debugLog = [](std::string_view) {};  // the game's debug log prints nothing in this build
+  env.standardOutput = [](std::string_view line) { std::printf("%.*s\n", static_cast<int>(line.size()), line.data()); };
   env.reachability = [] { return Reachability::LocalNetwork; };
   env.batteryLevel = [] { return -1.0f; };
   env.userAuthorized = [](bool) { return false; };

@@ -20,8 +20,9 @@ struct UtilityEnv {
   std::function<int(int bottom, int top)> rangeInt;
   std::function<float(float bottom, float top)> rangeFloat;
 
-  std::function<void(std::string_view)> logError;  // the engine's error log, which prints
-  std::function<void(std::string_view)> debugLog;  // the game's debug log, silent in this build
+  std::function<void(std::string_view)> logError;        // the engine's error log, which prints
+  std::function<void(std::string_view)> debugLog;        // the game's debug log, silent in this build
+  std::function<void(std::string_view)> standardOutput;  // one line to the process's standard output
 
   // Device state: reachability, battery level (0..1, -1 when unknown), camera or microphone granted.
   std::function<Reachability()> reachability;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/ConversionOps.h"
+#include "core/util/FileOps.h"
 #include "core/util/GeometryOps.h"
 #include "core/util/ListOps.h"
 #include "core/util/MiscOps.h"
@@ -20,4 +21,5 @@ struct UtilityFamilies : ConversionOps,
                          RandomOps,
                          ListOps,
                          ProgressOps,
-                         MiscOps {};
+                         MiscOps,
+                         FileOps {};
