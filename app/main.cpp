@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/Presentation.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
   engine::random::seed(options.seed);
   engine::time::setTargetFrameRate(60);
   engine::setClockMode(headless ? engine::ClockMode::Headless : engine::ClockMode::RealTime);
+
+  std::unique_ptr<app::Presentation> presentation =
+      app::Presentation::start({headless, 720, 1280, options.screenshotFile, options.scriptFile, "ui/SampleScreen"});
+  if (!presentation) {
+    std::cerr << "match3: cannot open a window or an offscreen surface\n";
+    return 1;
+  }
   engine::runLoop(options.frames);
-  return 0;
+  return presentation->finish() ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "platform/media/Log.h"
 
-#include <iostream>
+#include "platform/engine/Log.h"
 
 namespace media {
 namespace {
@@ -18,7 +18,7 @@ void log(const std::string& line) {
   if (sink()) {
     sink()(line);
   } else {
-    std::cerr << line << '\n';
+    engine::logInfo(line);
   }
 }
 

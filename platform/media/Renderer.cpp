@@ -31,7 +31,8 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* rende
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, std::string fontPath) {
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Opaque like a window's surface, so screenshots match to the byte.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface) {
     log(std::string("media: no offscreen surface: ") + SDL_GetError());
     return nullptr;
@@ -82,7 +83,8 @@ void Renderer::setClip(const std::optional<RectF>& clip) {
   }
   // Whole pixels whose centres lie inside.
   const int x0 = static_cast<int>(std::lround(clip->x)), y0 = static_cast<int>(std::lround(clip->y));
-  const int x1 = static_cast<int>(std::lround(clip->x + clip->w)), y1 = static_cast<int>(std::lround(clip->y + clip->h));
+  const int x1 = static_cast<int>(std::lround(clip->x + clip->w)),
+            y1 = static_cast<int>(std::lround(clip->y + clip->h));
   const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   SDL_RenderSetClipRect(renderer_, &rect);
 }

@@ -1,0 +1,166 @@
+#include "app/Presentation.h"
+
+#include "platform/engine/Frame.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/Time.h"
+#include "platform/media/Audio.h"
+#include "platform/media/NullAudioBackend.h"
+#include "platform/media/Renderer.h"
+#include "platform/media/Sdl.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputScript.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiLayer.h"
+#include "platform/ui/UiRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace app {
+namespace {
+
+constexpr const char* kInputHook = "app.input";
+constexpr const char* kRenderHook = "app.render";
+constexpr const char* kAudioHook = "app.audio";
+
+std::string keyName(SDL_Keycode key) {
+  if (key == SDLK_AC_BACK) return "back";
+  std::string name = SDL_GetKeyName(key);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
+}
+
+}  // namespace
+
+struct Presentation::Parts {
+  PresentationOptions options;
+  std::unique_ptr<media::SdlVideo> video;
+  std::unique_ptr<media::Renderer> renderer;
+  std::unique_ptr<ui::UiRenderer> ui;
+  std::optional<ui::ScriptPlayer> script;
+
+  ~Parts() {
+    engine::removeFrameHook(engine::FramePhase::Input, kInputHook);
+    engine::removeFrameHook(engine::FramePhase::Render, kRenderHook);
+    engine::removeFrameHook(engine::FramePhase::EndOfFrame, kAudioHook);
+    ui.reset();
+    renderer.reset();
+    media::setAudioBackend(nullptr);
+    video.reset();
+  }
+
+  // Window events and script events become UI input, in screen points.
+  void feedInput() {
+    if (renderer->sdlWindow()) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+          case SDL_QUIT:
+            engine::quit();
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+              ui::EventSystem::pointerDown(
+                  ui::fromTopLeft(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+              ui::EventSystem::pointerUp(
+                  ui::fromTopLeft(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+          case SDL_MOUSEMOTION:
+            ui::EventSystem::pointerMove(
+                ui::fromTopLeft(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+          case SDL_KEYDOWN:
+            if (!event.key.repeat) ui::EventSystem::keyDown(keyName(event.key.keysym.sym));
+            break;
+          case SDL_TEXTINPUT:
+            ui::EventSystem::textInput(event.text.text);
+            break;
+          default:
+            break;
+        }
+      }
+    }
+    if (!script) return;
+    for (const ui::ScriptEvent& e : script->take(engine::time::unscaledTime())) {
+      const engine::Vec2 p = ui::fromTopLeft(e.x, e.y);
+      switch (e.kind) {
+        case ui::ScriptEvent::Kind::PointerDown:
+          ui::EventSystem::pointerDown(p);
+          break;
+        case ui::ScriptEvent::Kind::PointerMove:
+          ui::EventSystem::pointerMove(p);
+          break;
+        case ui::ScriptEvent::Kind::PointerUp:
+          ui::EventSystem::pointerUp(p);
+          break;
+        case ui::ScriptEvent::Kind::Key:
+          ui::EventSystem::keyDown(e.key);
+          break;
+      }
+    }
+  }
+
+  bool saveScreenshot() {
+    if (renderer->saveScreenshot(options.screenshotFile)) return true;
+    engine::logError("Screenshot could not be written to " + options.screenshotFile);
+    return false;
+  }
+};
+
+Presentation::Presentation(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+Presentation::~Presentation() = default;
+
+std::unique_ptr<Presentation> Presentation::start(const PresentationOptions& options) {
+  auto parts = std::make_unique<Parts>();
+  parts->options = options;
+  parts->video = std::make_unique<media::SdlVideo>(options.headless);
+  if (!parts->video->ok()) return nullptr;
+  if (!options.headless) {
+    parts->renderer = media::Renderer::window("match3", options.width, options.height);
+    if (parts->renderer) SDL_StartTextInput();
+  }
+  if (!parts->renderer) parts->renderer = media::Renderer::offscreen(options.width, options.height);
+  if (!parts->renderer) return nullptr;
+  ui::setScreenSize(options.width, options.height);
+
+  if (!options.scriptFile.empty()) {
+    ui::InputScript script = ui::InputScript::load(options.scriptFile);
+    for (const std::string& error : script.errors)
+      engine::logError("Input script " + options.scriptFile + ": " + error);
+    parts->script.emplace(std::move(script.events));
+  }
+
+  std::unique_ptr<media::AudioBackend> device;
+  if (parts->renderer->sdlWindow()) device = media::makeMixerAudioBackend();
+  media::setAudioBackend(device ? std::move(device) : std::make_unique<media::NullAudioBackend>());
+
+  Parts* p = parts.get();
+  // The input hook goes in ahead of the UI's own, so this frame's events are dispatched this frame.
+  engine::addFrameHook(engine::FramePhase::Input, kInputHook, [p] { p->feedInput(); });
+  ui::installUi();
+  p->ui = std::make_unique<ui::UiRenderer>(*p->renderer);
+  engine::addFrameHook(engine::FramePhase::Render, kRenderHook, [p] {
+    p->ui->drawFrame();
+    p->renderer->present();
+  });
+  engine::addFrameHook(engine::FramePhase::EndOfFrame, kAudioHook,
+                       [] { media::audio().update(engine::time::unscaledDeltaTime()); });
+
+  if (!options.bootTemplate.empty() && !engine::instantiate(options.bootTemplate))
+    engine::logError("Boot screen " + options.bootTemplate + " is missing");
+  return std::unique_ptr<Presentation>(new Presentation(std::move(parts)));
+}
+
+bool Presentation::finish() {
+  if (parts_->options.screenshotFile.empty()) return true;
+  return parts_->saveScreenshot();
+}
+
+}  // namespace app
