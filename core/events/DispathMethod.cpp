@@ -1,0 +1,127 @@
+#include "core/events/DispathMethod.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Table, class Handler>
+void add(Table& table, const std::string& commandName, const Handler& handler) {
+  auto& entry = table[commandName];
+  if (!entry) entry.emplace();
+  if (std::find(entry->begin(), entry->end(), handler) == entry->end()) entry->push_back(handler);
+}
+
+template <class Table, class Handler>
+void removeLast(Table& table, const std::string& commandName, const Handler& handler) {
+  auto it = table.find(commandName);
+  if (it == table.end() || !it->second) return;
+  auto& list = *it->second;
+  auto found = std::find(list.rbegin(), list.rend(), handler);
+  if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+template <class Table, class Handler>
+bool has(Table& table, const std::string& commandName, const Handler& handler) {
+  auto it = table.find(commandName);
+  if (it == table.end()) return false;
+  if (handler.empty()) return true;
+  if (!it->second) return false;
+  return std::find(it->second->begin(), it->second->end(), handler) != it->second->end();
+}
+
+template <class Table>
+auto copyOf(Table& table, std::string_view commandName) -> std::optional<typename Table::mapped_type::value_type> {
+  auto it = table.find(std::string(commandName));
+  if (it == table.end() || !it->second) return std::nullopt;
+  return *it->second;
+}
+
+}  // namespace
+
+DispathMethod::Table<DispathMethod::MethodDelgate>& DispathMethod::hash() {
+  static Table<MethodDelgate> table;
+  return table;
+}
+
+DispathMethod::Table<DispathMethod::OldMethodDelgate>& DispathMethod::oldHash() {
+  static Table<OldMethodDelgate> table;
+  return table;
+}
+
+std::unordered_map<std::string, OrderedTable<DispathMethod::MethodDelgate, std::string>>& DispathMethod::m_EventTeam() {
+  static std::unordered_map<std::string, OrderedTable<MethodDelgate, std::string>> groups;
+  return groups;
+}
+
+void DispathMethod::registerEvent(const std::string& commandName, const MethodDelgate& funName) {
+  add(hash(), commandName, funName);
+}
+
+void DispathMethod::registerEvent(const std::string& commandName, const OldMethodDelgate& funName) {
+  add(oldHash(), commandName, funName);
+}
+
+void DispathMethod::removeEvent(const std::string& commandName, const MethodDelgate& funName) {
+  removeLast(hash(), commandName, funName);
+}
+
+void DispathMethod::removeEvent(const std::string& commandName, const OldMethodDelgate& funName) {
+  removeLast(oldHash(), commandName, funName);
+}
+
+void DispathMethod::removeEvent(const std::string& commandName) {
+  if (auto it = hash().find(commandName); it != hash().end()) it->second.reset();
+  if (auto it = oldHash().find(commandName); it != oldHash().end()) it->second.reset();
+}
+
+void DispathMethod::registerEvent2(const std::string& TeamName, const std::string& commandName,
+                                   const MethodDelgate& funName) {
+  registerEvent(commandName, funName);
+  m_EventTeam()[TeamName].put(funName, commandName);
+}
+
+void DispathMethod::removeEvent2(const std::string& TeamName) {
+  auto group = m_EventTeam().find(TeamName);
+  if (group == m_EventTeam().end()) return;
+  // Taken out first: a handler's removal cannot reach this group any more.
+  OrderedTable<MethodDelgate, std::string> recorded = std::move(group->second);
+  m_EventTeam().erase(group);
+  for (const MethodDelgate& handler : recorded.keys()) removeEvent(*recorded.find(handler), handler);
+}
+
+void DispathMethod::removeEvent3(const std::string& TeamName, const std::string& commandName,
+                                 const MethodDelgate& funName) {
+  auto group = m_EventTeam().find(TeamName);
+  if (group == m_EventTeam().end()) return;
+  const std::string* recorded = group->second.find(funName);
+  if (recorded && *recorded == commandName) {
+    removeEvent(commandName, funName);
+    group->second.erase(funName);
+  }
+  if (group->second.empty()) m_EventTeam().erase(group);
+}
+
+bool DispathMethod::hasFun(const std::string& commandName, const MethodDelgate& funName) {
+  return has(hash(), commandName, funName);
+}
+
+bool DispathMethod::oldHasFun(const std::string& commandName, const OldMethodDelgate& funName) {
+  return has(oldHash(), commandName, funName);
+}
+
+void DispathMethod::dispathEvent(std::string_view commandName, const std::any& list, bool /*remote*/,
+                                 const std::any& oldList) {
+  if (commandName.data() == nullptr) return;
+  if (auto handlers = copyOf(hash(), commandName))
+    for (const MethodDelgate& handler : *handlers) handler.call(list);
+  if (auto handlers = copyOf(oldHash(), commandName))
+    for (const OldMethodDelgate& handler : *handlers) handler.call(list, oldList);
+}
+
+void DispathMethod::dispathNullParamEvent(std::string_view /*commandName*/, bool /*remote*/) {}
+
+void DispathMethod::reset() {
+  hash().clear();
+  oldHash().clear();
+  m_EventTeam().clear();
+}
