@@ -69,9 +69,13 @@ class HttpClient {
   std::size_t pending() const;
   std::size_t running() const;
 
+  // Expires when the client is destroyed, for objects that may outlive it.
+  std::weak_ptr<void> lifetime() const { return alive_; }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace net

@@ -127,6 +127,8 @@ FakeServer::FakeServer(Options options) : options_(std::move(options)) {
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the fake server cannot bind to 127.0.0.1");
   listener_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop() before the listener runs would be lost and leave it waiting for ever.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   watchdog_ = std::thread([this] {
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, options_.lifetime, [this] { return stopping_; });
