@@ -111,6 +111,12 @@ FakeServer::FakeServer(Options options) : options_(std::move(options)) {
       seen.form = decodePairs(seen.body);
     }
 
+    if (stopped()) {
+      // A kept-alive connection can outlast the listening socket; it gets no more scripted replies.
+      out.status = 503;
+      out.set_header("Connection", "close");
+      return;
+    }
     FakeReply reply = answer(seen);
     if (reply.delay.count() > 0) {
       std::unique_lock lock(mutex_);
