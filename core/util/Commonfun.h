@@ -80,6 +80,62 @@ class Commonfun : public UtilityFamilies<Commonfun> {
   // line of the standard output, and never throws.
   static void DeleteDir(const std::string& folder);
 
+  // Screen positions as fractions of the screen; a missing transform gives (0, 0). ScreenPos takes the
+  // overlay form when an ancestor holds a canvas (canvases draw over the screen), else the camera form.
+  static Vector3 GlobalScale(const engine::Transform* t);
+  static Vector2 ScreenPos(const engine::Transform* t);
+  static Vector2 UIScreenPosOverlay(const engine::Transform* t);
+  static Vector2 UIScreenPos(const engine::Transform* t);
+  static Vector2 MousePosition();
+
+  // Scene objects and widgets.
+  using SceneOps<Commonfun>::PushItem;
+  // From the pool entry named id + "(Clone)" when it holds an instance, else a new one.
+  template <class T>
+  static T* PushItem(std::string_view id, engine::Transform* parent,
+                     OrderedDict<std::string, std::vector<engine::Handle<T>>>& pools) {
+    auto it = pools.find(std::string(id) + "(Clone)");
+    std::vector<engine::Handle<T>> none;
+    return PushItem<T>(id, parent, it != pools.end() ? it->second : none);
+  }
+  template <class T>
+  static std::vector<T*> GetComponentsInChildrenDeep1(const engine::SceneObject& object) {
+    std::vector<T*> found;
+    for (engine::Transform* child : object.transform().children()) {
+      if (T* own = child->object().getComponent<T>()) found.push_back(own);
+    }
+    return found;
+  }
+  template <class T>
+  static void HideT(const std::vector<engine::Handle<T>>& list) {
+    for (const auto& entry : list) {
+      if (T* item = entry.get(); isPresent(item)) item->object().setActive(false);
+    }
+  }
+  template <class T>
+  static void Destory(const std::vector<engine::Handle<T>>& list) {
+    for (const auto& entry : list) {
+      if (T* item = entry.get(); isPresent(item)) Destroy(&item->object());
+    }
+  }
+  static std::vector<engine::SceneObject*> GetChildFormList1(const engine::SceneObject& object);
+
+  using WidgetOps::SetLabel;
+  using WidgetOps::SetSprite;
+  static void SetLabel(ui::Text* label, std::string_view text, bool show);
+  template <class T>
+  static void SetTMPro(ui::Text* label, const T& value) {
+    SetLabel(label, value);
+  }
+  static void SetColor(ui::Image* image, bool first, media::Color firstColor, media::Color secondColor);
+  static void SetSprite(ui::Image* image, bool first, std::string_view firstId, std::string_view secondId);
+  static void SetSpriteProgressIndex(const std::vector<engine::Handle<ui::Image>>& images, std::string_view firstId,
+                                     std::string_view secondId, int index);
+  static void SetBar(ui::RectTransform* box, float width);
+
+  // Plays an interface sound by number through the installed audio service.
+  static void PlayAudio(int soundNumber);
+
   // Only weights above zero take part.
   static int RandomKeyByWeight(const OrderedDict<int, int>& weights);
   static std::vector<int> Average(int total, int count);

@@ -5,7 +5,10 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -32,6 +35,16 @@ UtilityEnv makeDefaults() {
   env.reachability = [] { return Reachability::LocalNetwork; };
   env.batteryLevel = [] { return -1.0f; };
   env.userAuthorized = [](bool) { return false; };
+  env.screenSize = [] {
+    const auto size = ui::screenSize();
+    return Vector2{static_cast<float>(size.width), static_cast<float>(size.height)};
+  };
+  env.worldToScreenPoint = [](Vector3 world) { return Vector3{world.x, world.y, world.z + 10}; };
+  env.screenPointToRay = [](Vector2 screen) {
+    return std::pair<Vector3, Vector3>{{screen.x, screen.y, -10}, {0, 0, 1}};
+  };
+  env.pointerPosition = [] { return ui::EventSystem::pointerPosition(); };
+  env.loadTemplate = [](std::string_view id) { return engine::instantiate(id); };
   env.persistentDataPath = defaultDataPath();
   env.assetsPath = MATCH3_ASSETS_DIR;
   return env;

@@ -4,6 +4,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "core/util/Vectors.h"
+
+namespace engine {
+class SceneObject;
+}
 
 enum class Reachability { NotReachable, LocalNetwork, CarrierData };
 
@@ -28,6 +35,18 @@ struct UtilityEnv {
   std::function<Reachability()> reachability;
   std::function<float()> batteryLevel;
   std::function<bool(bool camera)> userAuthorized;
+
+  // The main camera and the screen: the screen size in pixels, a world point's screen position (z is its
+  // depth in front of the camera, negative behind it), the ray (origin, direction) through a screen point,
+  // and the pointer's screen position. The default camera looks along +z from z = -10 and shows world
+  // units as pixels, which is how the 2D scenes are laid out.
+  std::function<Vector2()> screenSize;
+  std::function<Vector3(Vector3)> worldToScreenPoint;
+  std::function<std::pair<Vector3, Vector3>(Vector2)> screenPointToRay;
+  std::function<Vector2()> pointerPosition;
+
+  // A new instance of a template by its catalogue id, or nullptr when there is none.
+  std::function<engine::SceneObject*(std::string_view)> loadTemplate;
 
   std::string persistentDataPath;  // the app's persistent data folder, without a trailing separator
   std::string assetsPath;          // the folder of the built-in assets

@@ -7,11 +7,14 @@
 #include "core/util/MiscOps.h"
 #include "core/util/ProgressOps.h"
 #include "core/util/RandomOps.h"
+#include "core/util/SceneOps.h"
 #include "core/util/TextFormatOps.h"
 #include "core/util/TimeFormatOps.h"
+#include "core/util/TransformOps.h"
+#include "core/util/WidgetOps.h"
 
 // Every family of operations that both utility libraries share. Library is the library itself, for the
-// operations that go through its own float parser.
+// operations that go through its own float parser and for its own instance cache.
 template <class Library>
 struct UtilityFamilies : ConversionOps,
                          FloatConversionOps<Library>,
@@ -22,4 +25,7 @@ struct UtilityFamilies : ConversionOps,
                          ListOps,
                          ProgressOps,
                          MiscOps,
-                         FileOps {};
+                         FileOps,
+                         TransformOps,
+                         SceneOps<Library>,
+                         WidgetOps {};
