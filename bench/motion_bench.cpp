@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/motion/EngineTweens.h"
 #include "platform/motion/Sequence.h"
 #include "platform/motion/Tween.h"
 #include "platform/motion/TweenRunner.h"
@@ -53,5 +55,27 @@ void BM_AdvanceConcurrentSequences(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
 BENCHMARK(BM_AdvanceConcurrentSequences)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A whole engine frame with `range(0)` objects, each moved and scaled by an endless tween held by
+// weak handle: the cost a screen full of pulsing pieces puts on the frame.
+void BM_EngineFrameWithTransformTweens(benchmark::State& state) {
+  engine::reset();
+  motion::resetEngineTweens();
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::SceneObject& object = engine::createObject("piece");
+    std::unique_ptr<motion::Motion> tween;
+    if (i % 2) {
+      tween = motion::moveLocal(object, {70.0f, 35.0f, 0.0f}, 0.4);
+    } else {
+      tween = motion::scale(object, 1.2f, 0.4);
+    }
+    motion::play(std::move(tween)).setLoops(motion::kInfiniteLoops, motion::LoopType::Yoyo);
+  }
+  for (auto _ : state) engine::stepFrame(1.0f / 60.0f);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  motion::resetEngineTweens();
+  engine::reset();
+}
+BENCHMARK(BM_EngineFrameWithTransformTweens)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/motion/Motion.h"
 
@@ -34,9 +36,28 @@ class Tween : public Motion {
   bool captured_ = false;
 };
 
+// start + (end - start) * t. Colours with plain r, g, b, a members (bytes or floats) blend per
+// channel; byte channels are rounded and kept in 0..255, so an overshooting ease cannot wrap them.
 template <class T>
 T lerpValue(const T& a, const T& b, float t) {
-  return a + (b - a) * t;
+  if constexpr (requires { a.r, a.g, a.b, a.a; }) {
+    auto mix = [t](auto p, auto q) -> decltype(p) {
+      const float v = static_cast<float>(p) + (static_cast<float>(q) - static_cast<float>(p)) * t;
+      if constexpr (std::is_integral_v<decltype(p)>) {
+        return static_cast<decltype(p)>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+      } else {
+        return static_cast<decltype(p)>(v);
+      }
+    };
+    T out = a;
+    out.r = mix(a.r, b.r);
+    out.g = mix(a.g, b.g);
+    out.b = mix(a.b, b.b);
+    out.a = mix(a.a, b.a);
+    return out;
+  } else {
+    return a + (b - a) * t;
+  }
 }
 
 // Tween of a value reached through a getter and a setter: a transform's position, a widget's
@@ -57,7 +78,7 @@ class ValueTween final : public Tween {
     hasFrom_ = true;
     return *this;
   }
-  // The end value given is an offset from the start value.
+  // The end value given is an offset from the start value (for values that can be added).
   ValueTween& setRelative(bool relative = true) {
     relative_ = relative;
     return *this;
@@ -69,7 +90,10 @@ class ValueTween final : public Tween {
  private:
   void capture() override {
     if (!hasFrom_ && get_) start_ = get_();
-    end_ = relative_ ? start_ + endArg_ : endArg_;
+    end_ = endArg_;
+    if constexpr (requires { start_ + endArg_; }) {
+      if (relative_) end_ = start_ + endArg_;
+    }
   }
   void applyProgress(float p) override {
     if (set_) set_(p <= 0.0f ? start_ : (p == 1.0f ? end_ : lerpValue(start_, end_, p)));

@@ -1,0 +1,104 @@
+#include "platform/motion/MotionAssets.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Log.h"
+
+namespace motion {
+namespace {
+
+std::filesystem::path& root() {
+  static std::filesystem::path folder = MATCH3_ASSETS_DIR;
+  return folder;
+}
+
+template <class T>
+using Cache = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+Cache<SkeletonData>& skeletons() {
+  static Cache<SkeletonData> cache;
+  return cache;
+}
+
+Cache<ClipData>& clips() {
+  static Cache<ClipData> cache;
+  return cache;
+}
+
+bool isSafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                       c == '-' || c == '/' || c == '.' || c == ' ';
+    if (!plain) return false;
+  }
+  for (const auto& part : std::filesystem::path(name)) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+std::optional<nlohmann::json> readJson(const std::filesystem::path& file, std::string& why) {
+  std::ifstream in(file);
+  if (!in) {
+    why = "cannot be read";
+    return std::nullopt;
+  }
+  auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) {
+    why = "is not valid JSON";
+    return std::nullopt;
+  }
+  return json;
+}
+
+// Reads and caches one asset; a failure is cached too, so it is logged once.
+template <class T, class Parse>
+std::shared_ptr<const T> load(Cache<T>& cache, std::string_view kind, std::string_view name, Parse parse) {
+  if (const auto it = cache.find(name); it != cache.end()) return it->second;
+  std::shared_ptr<const T> result;
+  std::string why;
+  if (!isSafeName(name)) {
+    why = "is not a valid asset name";
+  } else {
+    const auto file = root() / (std::string(kind) + "s") / (std::string(name) + ".json");
+    if (auto json = readJson(file, why)) {
+      if (auto parsed = parse(*json, &why)) result = std::make_shared<const T>(std::move(*parsed));
+    }
+  }
+  if (!result) engine::logError(std::string(kind) + " \"" + std::string(name) + "\" " + why);
+  cache.emplace(std::string(name), result);
+  return result;
+}
+
+}  // namespace
+
+void setMotionAssetRoot(std::filesystem::path folder) {
+  root() = std::move(folder);
+  clearMotionAssetCache();
+}
+
+const std::filesystem::path& motionAssetRoot() {
+  return root();
+}
+
+std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view name) {
+  return load<SkeletonData>(skeletons(), "skeleton", name,
+                            [](const nlohmann::json& j, std::string* why) { return skeletonFromJson(j, why); });
+}
+
+std::shared_ptr<const ClipData> loadClip(std::string_view name) {
+  return load<ClipData>(clips(), "clip", name,
+                        [](const nlohmann::json& j, std::string* why) { return clipFromJson(j, why); });
+}
+
+void clearMotionAssetCache() {
+  skeletons().clear();
+  clips().clear();
+}
+
+}  // namespace motion
