@@ -44,13 +44,26 @@ ClipLibrary ClipLibrary::fromJson(const nlohmann::json& json, std::string* error
     *errors += line;
   };
   const auto clips = json.is_object() ? json.find("clips") : json.end();
-  if (!json.is_object() || clips == json.end() || !clips->is_array()) {
-    report("clip library has no \"clips\" list");
+  if (!json.is_object() || clips == json.end() || !(clips->is_array() || clips->is_object())) {
+    report("clip library has no \"clips\"");
     return library;
   }
-  for (const auto& j : *clips) {
+  for (const auto& [key, j] : clips->items()) {
     std::string why;
-    if (auto clip = clipFromJson(j, &why)) {
+    std::optional<ClipData> clip;
+    if (clips->is_array()) {
+      clip = clipFromJson(j, &why);
+    } else if (j.is_number()) {
+      // The short form for a clip that is only a length: {"element_clear": 0.3}.
+      clip = clipFromJson({{"name", key}, {"length", j}}, &why);
+    } else if (j.is_object()) {
+      nlohmann::json named = j;
+      named["name"] = key;
+      clip = clipFromJson(named, &why);
+    } else {
+      why = "clip \"" + key + "\" is neither a length nor an object";
+    }
+    if (clip) {
       library.add(std::move(*clip));
     } else {
       report(why);

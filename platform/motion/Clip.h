@@ -35,8 +35,9 @@ ClipSample sampleClip(const ClipData& clip, float time);
 // curves as curveFromJson reads them. Returns nothing and sets *error on bad input.
 std::optional<ClipData> clipFromJson(const nlohmann::json& json, std::string* error = nullptr);
 
-// Clips by name, read from one asset: {"clips": [<clip>, ...]}. A bad clip is skipped and
-// reported in *errors (one line each); the good ones still load.
+// Clips by name, read from one asset: {"clips": [<clip>, ...]}, or keyed by name with either a
+// clip object or just a length: {"clips": {"pop": {"length": 0.4, "scale": ...}, "fall": 0.2}}.
+// A bad clip is skipped and reported in *errors (one line each); the good ones still load.
 class ClipLibrary {
  public:
   static ClipLibrary fromJson(const nlohmann::json& json, std::string* errors = nullptr);
@@ -44,6 +45,7 @@ class ClipLibrary {
   void add(ClipData clip);
   const ClipData* find(std::string_view name) const;
   std::size_t size() const { return clips_.size(); }
+  const std::map<std::string, ClipData, std::less<>>& clips() const { return clips_; }
 
  private:
   std::map<std::string, ClipData, std::less<>> clips_;

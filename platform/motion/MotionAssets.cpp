@@ -96,6 +96,51 @@ std::shared_ptr<const ClipData> loadClip(std::string_view name) {
                         [](const nlohmann::json& j, std::string* why) { return clipFromJson(j, why); });
 }
 
+void registerSkeleton(std::string name, std::shared_ptr<const SkeletonData> data) {
+  skeletons().insert_or_assign(std::move(name), std::move(data));
+}
+
+void registerClip(std::string name, std::shared_ptr<const ClipData> clip) {
+  clips().insert_or_assign(std::move(name), std::move(clip));
+}
+
+int registerMotionTable(const nlohmann::json& table) {
+  if (!table.is_object()) {
+    engine::logError("motion table is not an object");
+    return 0;
+  }
+  int registered = 0;
+  if (table.contains("clips")) {
+    std::string errors;
+    const ClipLibrary library = ClipLibrary::fromJson(table, &errors);
+    if (!errors.empty()) engine::logError("motion table: " + errors);
+    for (const auto& [name, clip] : library.clips()) {
+      registerClip(name, std::make_shared<const ClipData>(clip));
+      ++registered;
+    }
+  }
+  const auto entries = table.find("skeletons");
+  if (entries == table.end()) return registered;
+  if (!entries->is_object()) {
+    engine::logError("motion table: \"skeletons\" is not an object");
+    return registered;
+  }
+  for (const auto& [name, entry] : entries->items()) {
+    const nlohmann::json whole =
+        entry.is_object() && entry.contains("animations") ? entry : nlohmann::json{{"animations", entry}};
+    std::string why;
+    auto data = skeletonFromJson(whole, &why);
+    if (!data) {
+      engine::logError("motion table: skeleton \"" + name + "\" " + why);
+      continue;
+    }
+    if (data->name.empty()) data->name = name;
+    registerSkeleton(name, std::make_shared<const SkeletonData>(std::move(*data)));
+    ++registered;
+  }
+  return registered;
+}
+
 void clearMotionAssetCache() {
   skeletons().clear();
   clips().clear();

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/motion/Clip.h"
 #include "platform/motion/SkeletonData.h"
@@ -21,7 +24,19 @@ const std::filesystem::path& motionAssetRoot();
 std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view name);
 std::shared_ptr<const ClipData> loadClip(std::string_view name);
 
-// Forgets what was read, so that changed files are read again.
+// Puts an asset in the cache under a name, ahead of any file of that name.
+void registerSkeleton(std::string name, std::shared_ptr<const SkeletonData> data);
+void registerClip(std::string name, std::shared_ptr<const ClipData> clip);
+
+// Registers every clip and skeleton of a timing table:
+//   {"clips": <as ClipLibrary::fromJson>,
+//    "skeletons": {"name": {"idle": {"duration": 1, "loop": true, "events": {"hit": 0.4}}, ...}, ...}}
+// (a skeleton entry may also be a whole skeleton object with "animations" and "skins"). Other
+// members are left alone. Bad entries are skipped with one error log line each; returns how
+// many assets were registered.
+int registerMotionTable(const nlohmann::json& table);
+
+// Forgets what was read or registered, so that changed files are read again.
 void clearMotionAssetCache();
 
 }  // namespace motion

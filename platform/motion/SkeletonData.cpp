@@ -30,20 +30,36 @@ bool readAnimation(const nlohmann::json& j, SkeletonAnimation& out, std::string&
     why = "animation \"" + out.name + "\" needs a \"duration\" in seconds, 0 or more";
     return false;
   }
+  readBool(j, "loop", out.loop);
   const auto events = j.find("events");
   if (events == j.end()) return true;
-  if (!events->is_array()) {
-    why = "animation \"" + out.name + "\" has \"events\" that are not a list";
-    return false;
-  }
-  for (const auto& e : *events) {
-    SkeletonEvent event;
-    if (!e.is_object() || !readString(e, "name", event.name) || !readSeconds(e, "time", event.time)) {
-      why = "animation \"" + out.name + "\" has an event without a \"name\" and a \"time\" of 0 or more";
-      return false;
-    }
+  auto add = [&](SkeletonEvent event) {
     event.time = std::min(event.time, out.duration);
     out.events.push_back(std::move(event));
+  };
+  if (events->is_object()) {
+    // The short form: {"hit": 0.4, ...}.
+    for (const auto& [name, time] : events->items()) {
+      SkeletonEvent event{name, 0.0f};
+      const nlohmann::json wrapped = {{"time", time}};
+      if (!readSeconds(wrapped, "time", event.time)) {
+        why = "animation \"" + out.name + "\" event \"" + name + "\" needs a time of 0 or more";
+        return false;
+      }
+      add(std::move(event));
+    }
+  } else if (events->is_array()) {
+    for (const auto& e : *events) {
+      SkeletonEvent event;
+      if (!e.is_object() || !readString(e, "name", event.name) || !readSeconds(e, "time", event.time)) {
+        why = "animation \"" + out.name + "\" has an event without a \"name\" and a \"time\" of 0 or more";
+        return false;
+      }
+      add(std::move(event));
+    }
+  } else {
+    why = "animation \"" + out.name + "\" has \"events\" that are neither a list nor an object";
+    return false;
   }
   std::stable_sort(out.events.begin(), out.events.end(),
                    [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
@@ -71,11 +87,21 @@ std::optional<SkeletonData> skeletonFromJson(const nlohmann::json& json, std::st
   if (data.skins.empty()) data.skins.push_back("default");
 
   const auto animations = json.find("animations");
-  if (animations == json.end() || !animations->is_array()) return fail("skeleton has no \"animations\" list");
-  for (const auto& a : *animations) {
+  if (animations == json.end() || !(animations->is_array() || animations->is_object())) {
+    return fail("skeleton has no \"animations\"");
+  }
+  for (const auto& [key, a] : animations->items()) {
     SkeletonAnimation animation;
     std::string why;
-    if (!readAnimation(a, animation, why)) return fail(why);
+    if (animations->is_object()) {
+      // The short form: {"idle": {"duration": 1, "loop": true}, ...}.
+      if (!a.is_object()) return fail("animation \"" + key + "\" is not an object");
+      nlohmann::json named = a;
+      named["name"] = key;
+      if (!readAnimation(named, animation, why)) return fail(why);
+    } else if (!readAnimation(a, animation, why)) {
+      return fail(why);
+    }
     if (data.findAnimation(animation.name)) return fail("animation \"" + animation.name + "\" is listed twice");
     data.animations.push_back(std::move(animation));
   }

@@ -18,6 +18,7 @@ struct SkeletonEvent {
 struct SkeletonAnimation {
   std::string name;
   float duration = 0.0f;
+  bool loop = false;                  // how the asset means it to be played; the caller decides
   std::vector<SkeletonEvent> events;  // by time
 };
 
@@ -33,7 +34,9 @@ struct SkeletonData {
 };
 
 // Reads {"name": "...", "skins": ["default", ...],
-//        "animations": [{"name": "idle", "duration": 1.2, "events": [{"name": "hit", "time": 0.4}]}]}.
+//        "animations": [{"name": "idle", "duration": 1.2, "loop": true, "events": [{"name": "hit", "time": 0.4}]}]}
+// or the short form with animations and events keyed by name:
+//        "animations": {"idle": {"duration": 1.2, "events": {"hit": 0.4}}}.
 // Durations and event times must be finite and not negative; events past the end are moved
 // to the end. Returns nothing and sets *error on bad input.
 std::optional<SkeletonData> skeletonFromJson(const nlohmann::json& json, std::string* error = nullptr);

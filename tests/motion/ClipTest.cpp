@@ -30,6 +30,23 @@ TEST(Clip, LibraryLoadsGoodClipsAndReportsBadOnes) {
   EXPECT_FALSE(none.empty());
 }
 
+TEST(Clip, LibraryShortFormKeysClipsByNameWithALengthOrAClip) {
+  std::string errors;
+  const ClipLibrary library = ClipLibrary::fromJson(
+      nlohmann::json::parse(R"({"clips": {"element_fall": 0.2, "pop": {"length": 0.4, "scale": [[0, 0], [0.4, 1]]},
+                                          "odd": [1], "negative": -0.1}})"),
+      &errors);
+  EXPECT_EQ(library.size(), 2u);
+  ASSERT_NE(library.find("element_fall"), nullptr);
+  EXPECT_EQ(library.find("element_fall")->length, 0.2f);
+  EXPECT_FALSE(library.find("element_fall")->scale.has_value());
+  ASSERT_NE(library.find("pop"), nullptr);
+  EXPECT_EQ(library.find("pop")->name, "pop");
+  EXPECT_TRUE(library.find("pop")->scale.has_value());
+  EXPECT_NE(errors.find("odd"), std::string::npos);
+  EXPECT_NE(errors.find("negative"), std::string::npos);
+}
+
 TEST(Clip, PlayerPlaysOnceAndLandsOnTheClipsEndValues) {
   const ClipLibrary library = ClipLibrary::fromJson(nlohmann::json::parse(kLibrary));
   ClipPlayer player;

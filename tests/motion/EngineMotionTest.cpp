@@ -233,5 +233,38 @@ TEST_F(EngineMotionTest, ParticlesAndAnimatorComeFromTemplatesAndRunWithTheFrame
   EXPECT_EQ(loops, 2);
 }
 
+TEST_F(EngineMotionTest, TimingTableRegistersClipsAndSkeletonsAheadOfFiles) {
+  engine::LogCapture capture;
+  const int registered = registerMotionTable(nlohmann::json::parse(R"({
+    "clips": {"element_clear": 0.3, "pop": 0.5, "bad": "x"},
+    "skeletons": {
+      "gridElimate": {"xiaochu": {"duration": 0.35, "events": {"xiaochu": 0.15}}},
+      "cat": {"skins": ["grey"], "animations": {"nap": {"duration": 2}}},
+      "broken": {"x": {"duration": -1}}
+    },
+    "tweens": {"swap": 0.15}})"));
+  EXPECT_EQ(registered, 4);
+  EXPECT_EQ(capture.count(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(capture.containsText("skeleton \"broken\""));
+
+  // Registered entries win over files of the same name.
+  ASSERT_NE(loadClip("pop"), nullptr);
+  EXPECT_EQ(loadClip("pop")->length, 0.5f);
+  ASSERT_NE(loadSkeleton("cat"), nullptr);
+  EXPECT_EQ(loadSkeleton("cat")->skins, std::vector<std::string>{"grey"});
+
+  engine::SceneObject& cell = engine::createObject("cell");
+  SkeletonComponent& skeleton = cell.addComponent<SkeletonComponent>();
+  ASSERT_TRUE(skeleton.setSkeleton("gridElimate"));
+  std::vector<std::string> seen;
+  skeleton.player().addEventListener([&](const std::string&, const SkeletonEvent& e) { seen.push_back(e.name); });
+  skeleton.player().addCompleteListener([&](const std::string& a) { seen.push_back("done " + a); });
+  skeleton.play("xiaochu", false);
+  frames(22);  // 0.34 s
+  EXPECT_EQ(seen, std::vector<std::string>{"xiaochu"});
+  frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"xiaochu", "done xiaochu"}));
+}
+
 }  // namespace
 }  // namespace motion

@@ -136,7 +136,9 @@ TEST(SkeletonData, BadAssetsAreReportedNotThrown) {
       R"({"animations": [{"name": "a"}]})",
       R"({"animations": [{"name": "a", "duration": -1}]})",
       R"({"animations": [{"name": "a", "duration": 1, "events": [{"name": "e"}]}]})",
-      R"({"animations": [{"name": "a", "duration": 1, "events": {"e": 1}}]})",
+      R"({"animations": [{"name": "a", "duration": 1, "events": {"e": "soon"}}]})",
+      R"({"animations": [{"name": "a", "duration": 1, "events": 5}]})",
+      R"({"animations": {"a": 0.5}})",
       R"({"animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",
       R"({"skins": [3], "animations": []})",
   };
@@ -146,6 +148,22 @@ TEST(SkeletonData, BadAssetsAreReportedNotThrown) {
     EXPECT_FALSE(skeletonFromJson(nlohmann::json::parse(text), &error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(SkeletonData, ShortFormKeysAnimationsAndEventsByName) {
+  const auto data = skeletonFromJson(nlohmann::json::parse(R"({"animations": {
+      "chui": {"duration": 0.8, "events": {"buwei": 0.4, "start": 0}},
+      "fei": {"duration": 0.6, "loop": true}}})"));
+  ASSERT_TRUE(data);
+  const SkeletonAnimation* chui = data->findAnimation("chui");
+  ASSERT_NE(chui, nullptr);
+  EXPECT_EQ(chui->duration, 0.8f);
+  ASSERT_EQ(chui->events.size(), 2u);
+  EXPECT_EQ(chui->events[0].name, "start");  // sorted by time
+  EXPECT_EQ(chui->events[1].time, 0.4f);
+  ASSERT_NE(data->findAnimation("fei"), nullptr);
+  EXPECT_TRUE(data->findAnimation("fei")->loop);
+  EXPECT_FALSE(chui->loop);
 }
 
 TEST(SkeletonData, DefaultSkinAndEventsPastTheEndMoveToTheEnd) {
