@@ -92,6 +92,20 @@ auto colorTo(C& target, decltype(target.color()) to, double seconds) {
   return tween;
 }
 
+// A plain field of a component, such as a canvas group's `alpha`.
+template <class C, class T>
+requires std::derived_from<C, engine::EngineObject> std::unique_ptr<ValueTween<T>> tweenField(C& target, T C::*field,
+                                                                                              T to, double seconds) {
+  engine::Handle<C> h = &target;
+  auto tween = makeTween<T>([h, field] { return h ? (*h).*field : T{}; },
+                            [h, field](const T& v) {
+                              if (C* c = h.get()) c->*field = v;
+                            },
+                            to, seconds);
+  bindTo(*tween, target);
+  return tween;
+}
+
 // Kills every motion of engineTweens(), calling nothing: for tests, between runs.
 void resetEngineTweens();
 

@@ -30,6 +30,12 @@ class FakeLabel : public engine::Component {
   ByteColor color_;
 };
 
+// Stands in for a canvas group: a plain alpha field.
+class FakeGroup : public engine::Component {
+ public:
+  float alpha = 1.0f;
+};
+
 class EngineMotionTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -132,6 +138,13 @@ TEST_F(EngineMotionTest, FadeAndColourReachUiStyleTargetsByHandle) {
   EXPECT_EQ(label.alpha(), 0.0f);
   EXPECT_EQ(label.color().r, 250);
   EXPECT_EQ(label.color().g, 100);
+
+  FakeGroup& group = text.addComponent<FakeGroup>();
+  play(tweenField(group, &FakeGroup::alpha, 0.25f, 0.25)).setEase(Ease::Linear);
+  frames(8);
+  EXPECT_FLOAT_EQ(group.alpha, 0.625f);
+  frames(8);
+  EXPECT_EQ(group.alpha, 0.25f);
 
   play(fade(label, 1.0f, 1.0)).onComplete(note("faded"));
   engine::destroy(label);  // the component goes, its object stays
