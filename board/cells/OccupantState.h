@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/data/elimateGridInfo.h"
+#include "board/model/BoardEnums.h"
+#include "board/model/BoardGeometry.h"
+
+// What one occupant of one board cell is, as data: its element row, cell, layer, special, hit points and the
+// parameters its key set. The scene component of an occupant carries one of these.
+struct OccupantState {
+  const elimateGridInfo* row = nullptr;  // nothing for a key without catalogue row
+  int m_Id = 0;
+  board::Cell m_pos;
+  int gridLayer = GRID_CENTER;
+  std::string keyValue;  // the key it was made from
+
+  bool willBeClearn = false;
+  bool isClearning = false;
+  bool isMoveing = false;
+  bool isChecked = false;
+  bool isCreateSkill = false;
+  SKILL_TYPE sKILL = SKILL_NORMAL;
+  SKILL_TYPE selfSkill = SKILL_NORMAL;
+  bool isMainDogg = false;
+  bool iscreateRandom = false;
+
+  int mBlood = -1;
+  int mAroundType = -1;
+  std::vector<int> aroundTypeList;
+  bool mNeedAct = false;
+  int gridGroupId = -1;
+  int sortId = -1;
+  int m_nRoadPicType = -1;
+  int DropId = 1;
+  int POPSICLEType = 0;
+  int gridDerction = 0;
+  int m_ngongneng = 0;
+  int m_nType = 0;
+  std::vector<std::string> strMoreList;
+  std::string goal_objName;  // the visual shown; empty for none
+
+  // Applies a key parameter by the row's typeExt.
+  void InitExtenValue(int value);
+  // The visual for the current hit points: the strMore entry mBlood when there is one, else objName.
+  std::string getobjName() const;
+
+  bool isNormal() const;
+  bool isCanDrop() const;
+  bool isIdBaseGrid() const { return m_Id >= ID1 && m_Id <= ID6; }
+  bool isBaseGrid() const { return row && row->isCanElimate; }
+  bool IsCheckCenter() const { return row && row->isCanUse && row->isCheckCenter; }
+  bool isCanAutoElimate() const { return row && row->isAutoElimate == 1; }
+};
+
+namespace board {
+
+// Draws the colour of a random piece for the cell; supplied by the board.
+using RandomColourSource = std::function<int(Cell)>;
+
+// Reads a cell key into the occupant (key "0" on the centre draws a colour). Returns false, after the log
+// line "elimateGridInfo is null " + key, when the key names no catalogue row.
+bool parseOccupantKey(OccupantState& occupant, const std::string& key, Cell cell, SKILL_TYPE createType,
+                      const RandomColourSource& randomColour);
+
+}  // namespace board

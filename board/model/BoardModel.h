@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/cells/OccupantState.h"
+#include "board/model/BoardGeometry.h"
+
+// The layered board of one running level: which occupant stands on which cell of which layer, which cells
+// have a floor tile (and which of its 16 frame pieces show), and the per-level registries occupants join.
+namespace board {
+
+struct FloorTile {
+  bool light = false;
+  std::bitset<16> frames;  // indexed by frameListIndex
+};
+
+struct RiverCell {
+  int sortValue = 0;
+  Cell pos;
+};
+
+struct BoardRegistries {
+  std::vector<Cell> createList;                    // spawners, in build order
+  std::map<int, Cell> PortalInDic;                 // group -> entrance (the first one placed wins)
+  std::map<int, Cell> PortalOutDic;                // group -> exit
+  std::map<int, std::vector<RiverCell>> DicRiver;  // group -> river cells, in sort order after sortRiverList
+  std::vector<int> riverGroupOrder;                // groups in the order they first appeared
+  std::vector<Cell> yuniList, yuniTopList, houseList, catWindowList;
+  std::vector<Cell> bubbleList;
+  std::map<int, int> currentBoardCountDic;  // element id -> occupants on the board
+};
+
+class BoardModel {
+ public:
+  static constexpr int kColumns = 9;
+  static constexpr int kRows = 9;
+
+  // Empties every layer, the tiles and the registries.
+  void reset();
+
+  // Empty when the cell is off the board or the layer does not exist.
+  OccupantState* getMapGridData(Cell cell, int layer) const;
+  // Stores the occupant (or empty) and returns what stood there; cells off the board keep nothing.
+  std::unique_ptr<OccupantState> setMapGridData(std::unique_ptr<OccupantState> occupant, Cell cell, int layer);
+  // Swaps the two centre occupants when both cells hold one.
+  void reverSetGrid(Cell from, Cell to);
+  // Swaps the two entries of the layer; either may be empty.
+  void reverSetGridWithNull(Cell from, Cell to, int layer);
+  // The occupant beside the cell; an unknown direction looks at the cell itself.
+  OccupantState* getArrountGrid(Cell cell, int direction, int layer) const;
+
+  const FloorTile* getGridFrame(Cell cell) const;
+  FloorTile* tileAt(Cell cell);
+  bool hasTile(Cell cell) const { return getGridFrame(cell) != nullptr; }
+  void setTile(Cell cell, std::optional<FloorTile> tile);
+
+  std::vector<Cell> gridDiIsNotNullList;  // cells marked for a tile
+  BoardRegistries registries;
+
+  void updateBoardCount(int id, int delta) { registries.currentBoardCountDic[id] += delta; }
+
+  // Occupant queries that need the rest of the cell.
+  bool CheckCanClick(const OccupantState& occupant) const;
+  bool CheckTopStopElimate(const OccupantState& occupant) const;
+  bool isCanCheckElimate(const OccupantState& occupant) const;
+  bool isMEADOW(const OccupantState& occupant) const;
+
+  // Would element id at cell make a match with the pieces already there (three in a line or a square)?
+  bool checkGridIsSameBy(Cell cell, int id) const;
+
+ private:
+  static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
+  std::array<std::array<std::array<std::unique_ptr<OccupantState>, kRows>, kColumns>, kGridLayerCount> layers_;
+  std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
+};
+
+}  // namespace board
