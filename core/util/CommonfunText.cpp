@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "core/util/Commonfun.h"
-#include "core/util/Digest.h"
 #include "core/util/NumberParse.h"
 #include "core/util/UtilityEnv.h"
+#include "platform/crypto/Digest.h"
 
 namespace {
 
@@ -112,5 +112,5 @@ std::string Commonfun::PercentDes(int current, int maximum) {
 }
 
 std::string Commonfun::StringMD5(std::string_view text) {
-  return md5Hex(text);
+  return crypto::md5Hex(text);
 }

@@ -45,10 +45,6 @@ std::string streamDigest(const EVP_MD* kind, std::istream& stream) {
 
 }  // namespace
 
-std::string md5Hex(std::string_view bytes) {
-  return digestHex(EVP_md5(), [&](auto update) { update(bytes.data(), bytes.size()); });
-}
-
 std::string md5Hex(std::istream& stream) {
   return streamDigest(EVP_md5(), stream);
 }

@@ -41,26 +41,33 @@ std::string looseKey(std::string_view raw, bool dropBrackets) {
   return withoutChars(raw, dropBrackets ? "{}[]\" " : "{}\" ");
 }
 
+// Calls visit with each piece of the text between separators, empty pieces included; nothing for an empty
+// text, the whole text for an empty separator.
+template <class Visit>
+void forEachPiece(std::string_view text, std::string_view separator, Visit visit) {
+  if (text.empty()) return;
+  if (separator.empty()) return visit(text);
+  std::size_t start = 0;
+  for (auto at = text.find(separator); at != npos; at = text.find(separator, start)) {
+    visit(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  visit(text.substr(start));
+}
+
 }  // namespace
 
 std::vector<std::string> TextFormatOps::SplitFromStringList(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
-  if (text.empty()) return pieces;
-  if (separator.empty()) return {std::string(text)};
-  std::size_t start = 0;
-  for (auto at = text.find(separator); at != npos; at = text.find(separator, start)) {
-    pieces.emplace_back(text.substr(start, at - start));
-    start = at + separator.size();
-  }
-  pieces.emplace_back(text.substr(start));
+  forEachPiece(text, separator, [&](std::string_view piece) { pieces.emplace_back(piece); });
   return pieces;
 }
 
 std::vector<int> TextFormatOps::SplitFromList(std::string_view text, std::string_view separator) {
   std::vector<int> values;
-  for (const auto& piece : SplitFromStringList(text, separator)) {
+  forEachPiece(text, separator, [&](std::string_view piece) {
     if (!piece.empty()) values.push_back(ConversionOps::ConvertInt(piece));
-  }
+  });
   return values;
 }
 
