@@ -27,6 +27,11 @@ Motion& Motion::setEase(Ease ease) {
   return *this;
 }
 
+Motion& Motion::setEaseCurve(std::shared_ptr<const Curve> curve) {
+  easeCurve_ = std::move(curve);
+  return *this;
+}
+
 Motion& Motion::setId(std::string id) {
   id_ = std::move(id);
   return *this;
@@ -121,7 +126,9 @@ void Motion::complete() {
 }
 
 double Motion::eased(double position, double duration) const {
-  if (ease_ == Ease::Linear || !(duration > 0.0)) return position;
+  if (!(duration > 0.0)) return position;
+  if (easeCurve_) return duration * easeCurve_->evaluate(static_cast<float>(position / duration));
+  if (ease_ == Ease::Linear) return position;
   return duration * applyEase(ease_, static_cast<float>(position / duration));
 }
 

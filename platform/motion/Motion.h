@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/motion/Curve.h"
 #include "platform/motion/Ease.h"
 
 namespace motion {
@@ -45,6 +47,8 @@ class Motion {
   // count 0 counts as 1; a negative count loops for ever.
   Motion& setLoops(int count, LoopType type = LoopType::Restart);
   Motion& setEase(Ease ease);
+  // Eases by a keyframe curve over 0..1 instead (a board timing curve); null goes back to the Ease.
+  Motion& setEaseCurve(std::shared_ptr<const Curve> curve);
   Motion& setId(std::string id);
   Motion& setTarget(TargetKey target);
   Motion& setTimeSource(TimeSource source);
@@ -65,6 +69,7 @@ class Motion {
   TimeSource timeSource() const { return timeSource_; }
   double delay() const { return delay_; }
   Ease ease() const { return ease_; }
+  const Curve* easeCurve() const { return easeCurve_.get(); }
   int loops() const { return loops_; }
   LoopType loopType() const { return loopType_; }
   int completedLoops() const { return loopsDone_; }
@@ -93,6 +98,9 @@ class Motion {
   // what sits exactly at `from` counts as reached.
   virtual void sweep(double from, double to, bool forward, bool includeStart) = 0;
 
+  // A position within a pass of `duration` seconds, eased.
+  double eased(double position, double duration) const;
+
   bool hasOnComplete() const { return static_cast<bool>(onComplete_); }
   void fireOnComplete() {
     if (onComplete_) onComplete_();
@@ -103,8 +111,8 @@ class Motion {
   friend class Sequence;
   void startIfDue();
   void run(double dt, int maxPasses);
-  double eased(double position, double duration) const;
 
+  std::shared_ptr<const Curve> easeCurve_;
   std::function<bool()> alive_;
   std::function<void()> onStart_;
   std::function<void()> onStepComplete_;

@@ -42,9 +42,7 @@ void Tween::seekLocal(double local) {
   }
   const bool forward = !(loopType() == LoopType::Yoyo && pass % 2 == 1);
   if (!forward) position = duration_ - position;
-  if (ease() != Ease::Linear && duration_ > 0.0) {
-    position = duration_ * applyEase(ease(), static_cast<float>(position / duration_));
-  }
+  position = eased(position, duration_);
   applyAt(position, forward);
 }
 

@@ -64,6 +64,28 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndAnEaseShapesTheMiddle) {
   EXPECT_FLOAT_EQ(x, 0.25f);
 }
 
+TEST_F(TweenTest, KeyframeCurveEaseShapesTheTweenAlsoInsideASequence) {
+  // A lift and drop: the curve rises to 1 at the half and comes back to 0, so the tween reaches
+  // its end value half way and ends back on its start value.
+  auto bump = std::make_shared<const Curve>(std::vector<Keyframe>{{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
+  x = 2.0f;
+  runner.play(tweenX(-10.0f, 0.5)).setEaseCurve(bump);
+  frames(16);
+  EXPECT_EQ(x, -10.0f);
+  frames(16);
+  EXPECT_EQ(x, 2.0f);
+
+  auto inSequence = tweenY(8.0f, 0.5);
+  inSequence->setEaseCurve(bump);
+  auto seq = std::make_unique<Sequence>();
+  seq->append(std::move(inSequence));
+  runner.play(std::move(seq));
+  frames(16);
+  EXPECT_EQ(y, 8.0f);
+  frames(16);
+  EXPECT_EQ(y, 0.0f);
+}
+
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEndsAndFromAndRelativeChangeTheEnds) {
   runner.play(tweenX(10.0f, 0.25)).setDelay(0.5);
   frames(16);
