@@ -1,12 +1,13 @@
 #include "board/BoardLog.h"
 
-#include <cstdio>
+#include "platform/engine/Log.h"
 
 namespace board {
 namespace {
 
+// Error lines go to the engine's log; debug lines stand for the game's silent debug log.
 void defaultSink(LogLevel level, std::string_view text) {
-  if (level == LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  if (level == LogLevel::Error) engine::logError(text);
 }
 
 LogSink& sink() {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Log lines of the board. Debug lines stand for the game's silent debug log: they go to the sink
-// (so tests can read them) but print nothing by default. Error lines print to stderr by default.
+// (so tests can read them) but print nothing by default. Error lines go to the engine's log by default.
 namespace board {
 
 enum class LogLevel { Debug, Error };

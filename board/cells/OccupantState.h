@@ -7,6 +7,8 @@
 #include "board/data/elimateGridInfo.h"
 #include "board/model/BoardEnums.h"
 #include "board/model/BoardGeometry.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 // What one occupant of one board cell is, as data: its element row, cell, layer, special, hit points and the
 // parameters its key set. The scene component of an occupant carries one of these.
@@ -41,6 +43,12 @@ struct OccupantState {
   int m_nType = 0;
   std::vector<std::string> strMoreList;
   std::string goal_objName;  // the visual shown; empty for none
+
+  // Units of the board's busy counters this occupant holds (at most one of each).
+  bool elementCount = false;
+  bool moveingCount = false;
+  // The scene component that shows this occupant, when there is one.
+  engine::Handle<engine::Component> view;
 
   // Applies a key parameter by the row's typeExt.
   void InitExtenValue(int value);

@@ -33,6 +33,7 @@ BoardExtent BoardBuilder::initBylevelId(const std::string& mapData) {
   if (model_.gridDiIsNotNullList.empty()) extent = BoardExtent{};
   createGridFrame();
   sortRiverList();
+  if (hooks_.tilesChanged) hooks_.tilesChanged();
   return extent;
 }
 
@@ -48,11 +49,11 @@ OccupantState* BoardBuilder::CreateGirdByStr(int x, int y, const std::string& ke
                                              SKILL_TYPE createType) {
   Cell cell{x, y};
   if (key == "-1") {
-    if (isCenter) model_.setMapGridData(nullptr, cell, GRID_CENTER);
+    if (isCenter) dropped(model_.setMapGridData(nullptr, cell, GRID_CENTER));
     return nullptr;
   }
   if (key == "0" && model_.getMapGridData(cell, GRID_CENTER)) return nullptr;
-  auto occupant = std::make_unique<OccupantState>();
+  auto occupant = std::make_shared<OccupantState>();
   if (!parseOccupantKey(*occupant, key, cell, createType, [this](Cell c) { return randomColourFor(c); })) {
     logError("elimateGridInfo is null " + key);
     return nullptr;
@@ -64,8 +65,10 @@ OccupantState* BoardBuilder::CreateGirdByStr(int x, int y, const std::string& ke
   if (key != "-2" && key != "-3") model_.updateBoardCount(occupant->m_Id, 1);
   int layer = occupant->gridLayer;
   OccupantState* placed = occupant.get();
-  model_.setMapGridData(std::move(occupant), cell, layer);
+  std::shared_ptr<OccupantState> shared = occupant;
+  dropped(model_.setMapGridData(std::move(occupant), cell, layer));
   if (key != "-2" && key != "-3") afterInitGrid(*placed);
+  if (hooks_.placed) hooks_.placed(shared);
   return placed;
 }
 
@@ -162,9 +165,13 @@ void BoardBuilder::reSetGridInfo(OccupantState& occupant, int keyId) {
   fresh.isClearning = occupant.isClearning;
   fresh.isMoveing = occupant.isMoveing;
   fresh.isChecked = occupant.isChecked;
+  fresh.elementCount = occupant.elementCount;
+  fresh.moveingCount = occupant.moveingCount;
+  fresh.view = occupant.view;
   occupant = std::move(fresh);
   model_.updateBoardCount(occupant.m_Id, 1);
   afterInitGrid(occupant);
+  if (hooks_.rekeyed) hooks_.rekeyed(occupant);
 }
 
 void BoardBuilder::noElimateInstart() {
@@ -205,11 +212,11 @@ void BoardBuilder::CreateTerrain(Cell cell) {
     Cell target{cell.x, type == 1 ? cell.y + 1 : cell.y - 1};
     if (!isPosCrossBorder(target) && !model_.hasTile(target)) {
       createCheckerboard(target);
-      std::unique_ptr<OccupantState> moving = model_.setMapGridData(nullptr, cell, GRID_ALTOP);
+      std::shared_ptr<OccupantState> moving = model_.setMapGridData(nullptr, cell, GRID_ALTOP);
       model_.setMapGridData(std::move(moving), target, GRID_ALTOP);
       if (OccupantState* old = model_.getMapGridData(target, GRID_CENTER)) {
         if (old->m_Id > 0) model_.updateBoardCount(old->m_Id, -1);
-        model_.setMapGridData(nullptr, target, GRID_CENTER);
+        dropped(model_.setMapGridData(nullptr, target, GRID_CENTER));
       }
       afterCreateTerrain(target, type == 2 ? 2 : 1);
     }
@@ -217,12 +224,13 @@ void BoardBuilder::CreateTerrain(Cell cell) {
   createLightGrid(true);
   createLightGrid(false);
   createGridFrame();
+  if (hooks_.tilesChanged) hooks_.tilesChanged();
 }
 
 void BoardBuilder::afterCreateTerrain(Cell cell, int direction) {
   Cell next{cell.x, direction == 2 ? cell.y - 1 : cell.y + 1};
   // The piece's work is done: it goes, and so does its board entry, so nothing reads a stale occupant.
-  if (isPosCrossBorder(next) || model_.hasTile(next)) model_.setMapGridData(nullptr, cell, GRID_ALTOP);
+  if (isPosCrossBorder(next) || model_.hasTile(next)) dropped(model_.setMapGridData(nullptr, cell, GRID_ALTOP));
 }
 
 void BoardBuilder::sortRiverList() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,21 @@ struct BoardExtent {
   int height() const { return bottom - top + 1; }
 };
 
+// What the owner of the board's scene objects hears of the build: an occupant placed, an occupant dropped from
+// the board (replaced, or gone with the terrain), an occupant re-keyed in place, and tiles changed.
+struct BuildHooks {
+  std::function<void(const std::shared_ptr<OccupantState>&)> placed;
+  std::function<void(const std::shared_ptr<OccupantState>&)> removed;
+  std::function<void(OccupantState&)> rekeyed;
+  std::function<void()> tilesChanged;
+};
+
 class BoardBuilder {
  public:
   BoardBuilder(BoardModel& model, const DropTable& dropList, BoardRandom& random)
       : model_(model), dropList_(dropList), random_(random) {}
+
+  void setHooks(BuildHooks hooks) { hooks_ = std::move(hooks); }
 
   // Resets the model and builds the whole board; returns the extent of the tiled cells.
   BoardExtent initBylevelId(const std::string& mapData);
@@ -51,6 +64,11 @@ class BoardBuilder {
   void checkAfteRandom(Cell cell);
   void afterCreateTerrain(Cell cell, int direction);
 
+  void dropped(const std::shared_ptr<OccupantState>& occupant) {
+    if (occupant && hooks_.removed) hooks_.removed(occupant);
+  }
+
+  BuildHooks hooks_;
   BoardModel& model_;
   const DropTable& dropList_;
   BoardRandom& random_;

@@ -17,7 +17,12 @@ OccupantState* BoardModel::getMapGridData(Cell cell, int layer) const {
   return layers_[layer][cell.x][cell.y].get();
 }
 
-std::unique_ptr<OccupantState> BoardModel::setMapGridData(std::unique_ptr<OccupantState> occupant, Cell cell,
+std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {
+  if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
+  return layers_[layer][cell.x][cell.y];
+}
+
+std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell,
                                                           int layer) {
   if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return occupant;
   if (occupant) occupant->m_pos = cell;

@@ -46,7 +46,9 @@ class BoardModel {
   // Empty when the cell is off the board or the layer does not exist.
   OccupantState* getMapGridData(Cell cell, int layer) const;
   // Stores the occupant (or empty) and returns what stood there; cells off the board keep nothing.
-  std::unique_ptr<OccupantState> setMapGridData(std::unique_ptr<OccupantState> occupant, Cell cell, int layer);
+  std::shared_ptr<OccupantState> setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell, int layer);
+  // The entry itself, shared with the occupant's scene component.
+  std::shared_ptr<OccupantState> entry(Cell cell, int layer) const;
   // Swaps the two centre occupants when both cells hold one.
   void reverSetGrid(Cell from, Cell to);
   // Swaps the two entries of the layer; either may be empty.
@@ -75,7 +77,7 @@ class BoardModel {
 
  private:
   static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
-  std::array<std::array<std::array<std::unique_ptr<OccupantState>, kRows>, kColumns>, kGridLayerCount> layers_;
+  std::array<std::array<std::array<std::shared_ptr<OccupantState>, kRows>, kColumns>, kGridLayerCount> layers_;
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
 };
 

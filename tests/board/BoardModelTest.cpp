@@ -26,7 +26,7 @@ TEST(BoardModel, ReadsOffTheBoardAreEmptyAndWritesThereAreRefused) {
   EXPECT_EQ(model.getMapGridData({0, 0}, -1), nullptr);
   EXPECT_EQ(model.getArrountGrid({0, 0}, GRID_UP, GRID_CENTER), nullptr);
   EXPECT_EQ(model.getArrountGrid({0, 0}, GRID_DEFAULE, GRID_CENTER)->m_Id, 1) << "an unknown direction reads the cell";
-  std::unique_ptr<OccupantState> refused = model.setMapGridData(piece(2), {-1, 4}, GRID_CENTER);
+  std::shared_ptr<OccupantState> refused = model.setMapGridData(piece(2), {-1, 4}, GRID_CENTER);
   ASSERT_NE(refused, nullptr);
   EXPECT_EQ(refused->m_Id, 2);
   EXPECT_EQ(model.getGridFrame({12, 3}), nullptr);

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardRandom.h"
+#include "board/data/DropConfig.h"
+#include "board/data/LevelDB.h"
+#include "board/data/levelInfo.h"
+#include "board/model/BoardBuilder.h"
+#include "board/model/BoardModel.h"
+#include "board/model/BusyCounters.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+
+class gridControll;
+class GridImage_Di;
+namespace engine {
+class SceneObject;
+}
+
+enum Game_State {
+  STATE_LVL = 0,
+  STATE_ONMAIN = 1,
+  STATE_GUIDE = 2,
+  STATE_READY = 3,
+  STATE_GAME = 4,
+  STATE_PAUSE = 5,
+  STATE_FAIL = 6,
+  STATE_SUCC = 7,
+  STATE_REFRESHGRID = 8,
+};
+
+// The board engine and the running level: one per game scene, reached through its static instance. Its work
+// is split by topic: GameControll_model.cpp (board entries, neighbours, positions, counters),
+// GameControll_build.cpp (building the board and its scene objects), GameControll_level.cpp (level start and
+// states), GameControll_life.cpp (engine hooks).
+class GameControll : public engine::Component {
+ public:
+  static engine::Handle<GameControll> m_instance;
+  static GameControll* instance() { return m_instance.get(); }
+
+  // Scene references, set by the scene.
+  engine::Handle<engine::SceneObject> parentTran;                     // where new occupants are created
+  engine::Handle<engine::SceneObject> bgParentTran;                   // parent of the floor tiles
+  std::vector<engine::Handle<engine::SceneObject>> gridLayerControl;  // one container per layer
+
+  // The running level.
+  const levelBean* _levelBean = nullptr;
+  std::optional<levelInfo> _lvlInfo;
+  int mPlayLevelId = 0;
+  int currentLevelId = 0;
+  Game_State m_state = STATE_LVL;
+  int moveStep = 0;
+  int score = 0;
+  std::vector<int> starScoreList;
+  std::vector<LevelGoal> goals;
+  int gameStar = 0;
+  int gold = 0;
+  bool hadMove = false;
+  bool isOver = false;
+  bool isStop = false;
+  bool isTarget = true;
+  bool isRefresh = false;
+  bool isDebug = false;
+  float tipTime = 3;
+  float tipTimeLoop = 3;
+  float tempTipTime = 0;
+  int comboNum = 0;
+  int maxComboNum = 6;
+  float gameSpeed = 0.15f;
+  engine::Vec3 middlePos;
+  board::DropTable dropList;
+
+  // Counters (GameControll_model.cpp): the properties read, the setters add a delta.
+  static int GameMovingCount() { return BusyCounters::movingCount; }
+  static void GameMovingCount(int delta) { BusyCounters::addMoving(delta); }
+  static int GameClearningCount() { return BusyCounters::ClearningCount; }
+  static void GameClearningCount(int delta) { BusyCounters::addClearning(delta); }
+  static int GameBoomCount() { return BusyCounters::boomCount; }
+  static void GameBoomCount(int delta) { BusyCounters::addBoom(delta); }
+  static int GameCollectTarge() { return BusyCounters::collectTarget; }
+  static void GameCollectTarge(int delta) { BusyCounters::addCollect(delta); }
+  static bool isDrop() { return BusyCounters::isDrop(); }
+  static bool isClearn() { return BusyCounters::isClearn(); }
+  static bool isBoom() { return BusyCounters::isBoom(); }
+  static bool isCollect() { return BusyCounters::isCollect(); }
+
+  // Board entries (GameControll_model.cpp).
+  board::BoardModel& model() { return model_; }
+  gridControll* getMapGridData(board::Cell cell, int layer) const;
+  gridControll* getArrountGrid(board::Cell cell, int direction, int layer) const;
+  GridImage_Di* getGridFrame(board::Cell cell) const;
+  void reverSetGrid(board::Cell from, board::Cell to);
+  void reverSetGridWithNull(board::Cell from, board::Cell to, int layer);
+  static bool isPosCrossBorder(board::Cell cell) { return board::isPosCrossBorder(cell); }
+  static board::Cell getArrountPos(board::Cell cell, int direction) { return board::getArrountPos(cell, direction); }
+  static engine::Vec3 getPositionByPoint(int x, int y, float z);
+  static board::Cell GetGridPosFromPosition(float px, float py) { return board::GetGridPosFromPosition(px, py); }
+  // Called by an occupant's component when it goes: its entry, if still its own, becomes empty.
+  void forgetOccupant(const std::shared_ptr<OccupantState>& data);
+
+  // Building (GameControll_build.cpp).
+  board::BoardExtent initBylevelId(const std::string& mapData);
+  void CreateTerrain(board::Cell cell);
+
+  // Level start and states (GameControll_level.cpp).
+  // Starts a play level; a level without a list row tries the next ones (boundedly). False when none starts.
+  bool StartLevel(int id);
+  // Loads level file cid and builds its board; false (after the error line) when it has no record.
+  bool redLevel(int cid);
+  void ChangeGameState(Game_State state);
+
+  // Engine hooks (GameControll_life.cpp).
+  void awake() override;
+  void onDestroy() override;
+
+  // The board's random draws: the engine's seedable source.
+  static board::BoardRandom& boardRandom();
+
+ private:
+  void reSetMapGridData();
+  void occupantPlaced(const std::shared_ptr<OccupantState>& data);
+  void occupantRemoved(const std::shared_ptr<OccupantState>& data);
+  void occupantRekeyed(OccupantState& data);
+  void syncTiles();
+  board::BuildHooks buildHooks();
+  engine::SceneObject* layerContainer(int layer) const;
+
+  board::BoardModel model_;
+  std::vector<engine::Handle<GridImage_Di>> tiles_ = std::vector<engine::Handle<GridImage_Di>>(81);
+};
+
+// Registers the board's component types with the template registry (once).
+void registerBoardComponentTypes();

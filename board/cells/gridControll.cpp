@@ -1,0 +1,56 @@
+#include "board/cells/gridControll.h"
+
+#include "board/GameControll.h"
+#include "board/model/BusyCounters.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+
+void gridControll::bind(std::shared_ptr<OccupantState> data) {
+  data_ = std::move(data);
+  data_->view = this;
+  renameForCell();
+}
+
+void gridControll::renameForCell() {
+  if (!data_) return;
+  std::string name = object().name().substr(0, 17);
+  object().setName(name + "-(" + std::to_string(data_->m_pos.x) + ", " + std::to_string(data_->m_pos.y) + ")");
+}
+
+void gridControll::reSetGridIndex() {
+  if (!data_) return;
+  int index = data_->m_pos.x + data_->m_pos.y * 9 + (data_->m_Id == ID_STONE ? 81 : 0);
+  transform().setSiblingIndex(index);
+}
+
+void gridControll::setElementCount() {
+  if (!data_) return;
+  if (!data_->elementCount) {
+    data_->elementCount = true;
+    BusyCounters::addClearning(1);
+  }
+  data_->willBeClearn = true;
+  data_->isClearning = true;
+}
+
+void gridControll::checkElementCount() {
+  if (data_ && data_->elementCount) {
+    data_->elementCount = false;
+    BusyCounters::addClearning(-1);
+  }
+  checkMoveingCount();
+}
+
+void gridControll::checkMoveingCount() {
+  if (data_ && data_->moveingCount) {
+    data_->moveingCount = false;
+    BusyCounters::addMoving(-1);
+  }
+}
+
+void gridControll::onDestroy() {
+  checkElementCount();
+  if (!data_) return;
+  if (GameControll* board = GameControll::instance()) board->forgetOccupant(data_);
+  data_->view.reset();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "board/cells/OccupantState.h"
+#include "platform/engine/Component.h"
+
+// The scene component of one occupant of one board cell on one layer. Its data is shared with the board's
+// entry for the cell; it asks GameControll for its neighbours and never holds the board.
+class gridControll : public engine::Component {
+ public:
+  // Takes the occupant's data and names the object after its cell.
+  void bind(std::shared_ptr<OccupantState> data);
+  OccupantState& info() const { return *data_; }
+  const std::shared_ptr<OccupantState>& data() const { return data_; }
+
+  // Renames the object: its first 17 characters, then "-(x, y)".
+  void renameForCell();
+  // Drawing order among its siblings: x + y * 9, plus 81 for stones.
+  void reSetGridIndex();
+
+  // One unit of the board's clearing counter, taken once and given back once.
+  void setElementCount();
+  void checkElementCount();
+  void checkMoveingCount();
+
+  // Destruction gives back any counter unit still held and clears the board entry that still names it.
+  void onDestroy() override;
+
+ private:
+  std::shared_ptr<OccupantState> data_;
+};

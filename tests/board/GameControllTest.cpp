@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "board/GameControll.h"
+#include "board/cells/GridImage_Di.h"
+#include "board/cells/gridControll.h"
+#include "platform/engine/Engine.h"
+#include "tests/board/BoardTestSupport.h"
+
+namespace {
+
+using board::Cell;
+
+// A headless game scene with the board's scene references, playing the shipped levels.
+class GameControllScene : public ::testing::Test {
+ protected:
+  GameControllScene() {
+    engine::reset();
+    engine::random::seed(5);
+    engine::SceneObject& root = engine::createObject("Game");
+    engine::SceneObject& boardRoot = engine::createObject("Board", &root);
+    engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
+    for (int layer = 0; layer < kGridLayerCount; ++layer)
+      layers.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
+    board = &root.addComponent<GameControll>();
+    board->parentTran = &boardRoot;
+    board->bgParentTran = &tiles;
+    for (engine::SceneObject* layer : layers) board->gridLayerControl.push_back(layer);
+  }
+  ~GameControllScene() override { engine::reset(); }
+
+  int occupantObjects() {
+    int count = 0;
+    for (engine::SceneObject* layer : layers) count += static_cast<int>(layer->transform().childCount());
+    return count;
+  }
+
+  boardtest::ScopedRealAssets assets;
+  std::vector<engine::SceneObject*> layers;
+  GameControll* board = nullptr;
+};
+
+TEST_F(GameControllScene, StartLevelBuildsTheBoardAsSceneObjects) {
+  ASSERT_EQ(GameControll::instance(), board);
+  ASSERT_TRUE(board->StartLevel(13));
+  EXPECT_EQ(board->m_state, STATE_GAME);
+  EXPECT_EQ(board->moveStep, 26);
+  EXPECT_EQ(board->starScoreList, (std::vector<int>{2500, 5000, 7500}));
+  ASSERT_EQ(board->goals.size(), 2u);
+  EXPECT_EQ(board->goals[0].id, 60);
+  EXPECT_EQ(board->goals[1].count, 5);
+  EXPECT_TRUE(board->parentTran->activeSelf());
+
+  int entries = 0;
+  for (int layer = 0; layer < kGridLayerCount; ++layer)
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) {
+        gridControll* view = board->getMapGridData({x, y}, layer);
+        if (!board->model().getMapGridData({x, y}, layer)) continue;
+        ++entries;
+        ASSERT_NE(view, nullptr) << x << "," << y << " layer " << layer;
+        EXPECT_EQ(view->object().name(), "GridPrefab(Clone)-(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+        EXPECT_EQ(&view->transform().parent()->object(), layers[static_cast<std::size_t>(layer)]);
+      }
+  EXPECT_EQ(occupantObjects(), entries);
+  EXPECT_EQ(board->getMapGridData({2, 2}, GRID_ALBUTTOM)->info().m_Id, 60);
+  EXPECT_EQ(board->getMapGridData({2, 2}, GRID_BUTTOM)->info().m_Id, 66);
+
+  int tiles = 0;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y)
+      if (GridImage_Di* tile = board->getGridFrame({x, y})) {
+        ++tiles;
+        EXPECT_EQ(tile->m_pos, (Cell{x, y}));
+        EXPECT_EQ(tile->frames(), board->model().getGridFrame({x, y})->frames);
+      }
+  EXPECT_EQ(tiles, 81 - 4) << "level 13 starts with four untiled cells";
+  EXPECT_EQ(board->getGridFrame({0, 8}), nullptr);
+}
+
+TEST_F(GameControllScene, ReplacingTheLevelDestroysTheOldObjects) {
+  ASSERT_TRUE(board->StartLevel(1));
+  engine::Handle<gridControll> old = board->getMapGridData({0, 0}, GRID_CENTER);
+  ASSERT_TRUE(old);
+  ASSERT_TRUE(board->StartLevel(8));
+  engine::stepFrame(1.0f / 60);
+  EXPECT_FALSE(old) << "the first board's objects are gone after the frame";
+  EXPECT_NE(board->getMapGridData({0, 0}, GRID_CENTER), nullptr) << "and the new board's entries stay";
+  EXPECT_EQ(board->getMapGridData({4, 0}, GRID_CENTER)->info().m_Id, -2);
+  EXPECT_EQ(board->getMapGridData({4, 6}, GRID_CENTER), nullptr);
+}
+
+TEST_F(GameControllScene, AnOccupantDestroyedEarlyLeavesNoStaleEntryAndNoHeldCounter) {
+  ASSERT_TRUE(board->StartLevel(1));
+  gridControll* piece = board->getMapGridData({3, 3}, GRID_CENTER);
+  ASSERT_NE(piece, nullptr);
+  piece->setElementCount();
+  EXPECT_EQ(GameControll::GameClearningCount(), 1);
+  engine::destroy(piece->object());
+  engine::stepFrame(1.0f / 60);
+  EXPECT_EQ(board->getMapGridData({3, 3}, GRID_CENTER), nullptr);
+  EXPECT_EQ(board->model().getMapGridData({3, 3}, GRID_CENTER), nullptr);
+  EXPECT_EQ(GameControll::GameClearningCount(), 0);
+}
+
+TEST_F(GameControllScene, TerrainMovesItsObjectAndGoesAtTheEdge) {
+  ASSERT_TRUE(board->StartLevel(13));
+  engine::Handle<gridControll> terrain = board->getMapGridData({0, 7}, GRID_ALTOP);
+  ASSERT_TRUE(terrain);
+  board->CreateTerrain({0, 7});
+  EXPECT_NE(board->getGridFrame({0, 8}), nullptr) << "the board grew a tile";
+  EXPECT_EQ(board->getMapGridData({0, 8}, GRID_CENTER), nullptr);
+  EXPECT_EQ(board->model().getMapGridData({0, 8}, GRID_ALTOP), nullptr) << "its entry is cleared at the edge";
+  engine::stepFrame(1.0f / 60);
+  EXPECT_FALSE(terrain) << "and its object is gone";
+}
+
+TEST_F(GameControllScene, LevelsWithoutDataOrRowsStartNothing) {
+  engine::LogCapture log;
+  boardtest::ScopedAssets none({{"level", boardtest::tableText({{{{"m_Id", "1"}, {"cid", "77"}, {"itid", "0"}}}})}});
+  EXPECT_FALSE(board->redLevel(77));
+  EXPECT_FALSE(board->StartLevel(1));
+  EXPECT_FALSE(board->StartLevel(5)) << "a one-row list has no row past it, and the search ends";
+  EXPECT_EQ(board->m_state, STATE_LVL);
+  EXPECT_TRUE(log.contains("关卡ID77没有数据"));
+}
+
+TEST(GameControllPositions, CellCentresInBoardUnits) {
+  EXPECT_EQ(GameControll::getPositionByPoint(0, 0, 0), (engine::Vec3{35, 595, 0}));
+  EXPECT_EQ(GameControll::getPositionByPoint(3, -1, 0), (engine::Vec3{245, 665, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameControllScene, RepairedStartPiecesKeepTheirObjects) {
+  for (int level = 1; level <= 15; ++level) {
+    ASSERT_TRUE(board->StartLevel(level));
+    for (int layer = 0; layer < kGridLayerCount; ++layer)
+      for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+          if (board->model().getMapGridData({x, y}, layer)) {
+            ASSERT_NE(board->getMapGridData({x, y}, layer), nullptr) << "level " << level << " " << x << "," << y;
+          }
+    engine::stepFrame(1.0f / 60);
+  }
+}
+
+}  // namespace
