@@ -22,6 +22,7 @@ bool SkeletonPlayer::setSkin(std::string_view skin) {
 bool SkeletonPlayer::play(int track, std::string_view animation, bool loop) {
   if (track != kTrack) return false;
   ++generation_;
+  entryComplete_ = nullptr;
   current_ = data_ ? data_->findAnimation(animation) : nullptr;
   animation_ = animation;
   duration_ = current_ ? current_->duration : 0.0;
@@ -35,6 +36,7 @@ bool SkeletonPlayer::play(int track, std::string_view animation, bool loop) {
 
 void SkeletonPlayer::clearTrack() {
   ++generation_;
+  entryComplete_ = nullptr;
   current_ = nullptr;
   animation_.clear();
   duration_ = 0.0;
@@ -77,6 +79,12 @@ void SkeletonPlayer::advance(double dt) {
     if (!loop_) finished_ = true;
     // The name is copied: a listener may replace the animation while it runs.
     const std::string name = animation_;
+    if (entryComplete_) {
+      // Copied: the notice may replace the track, which drops the stored one while it runs.
+      const auto notice = entryComplete_;
+      notice();
+      if (generation_ != generation) return;
+    }
     onComplete_.notify(name);
     if (generation_ != generation || !loop_) return;
     time_ = 0.0;

@@ -51,6 +51,10 @@ class SkeletonPlayer {
   int addEventListener(std::function<void(const std::string&, const SkeletonEvent&)> fn) {
     return onEvent_.add(std::move(fn));
   }
+  // A completion notice for what the track plays now only (each pass, for a loop). It is
+  // dropped, unheard, when the track is replaced or cleared.
+  void onEntryComplete(std::function<void()> fn) { entryComplete_ = std::move(fn); }
+
   void removeListener(int id) {
     onComplete_.remove(id);
     onEvent_.remove(id);
@@ -69,6 +73,7 @@ class SkeletonPlayer {
   std::string animation_;
   Listeners<const std::string&> onComplete_;
   Listeners<const std::string&, const SkeletonEvent&> onEvent_;
+  std::function<void()> entryComplete_;
   double time_ = 0.0;
   double duration_ = 0.0;
   unsigned generation_ = 0;  // changes whenever the track is replaced

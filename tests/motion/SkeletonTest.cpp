@@ -81,6 +81,25 @@ TEST_F(SkeletonTest, CompletionListenerCanChainTheNextAnimation) {
   EXPECT_EQ(player.currentAnimation(), "idle");
 }
 
+TEST_F(SkeletonTest, EntryNoticeHearsOnlyTheAnimationItWasSetFor) {
+  int attackDone = 0;
+  player.play(0, "attack", false);
+  player.onEntryComplete([&] { ++attackDone; });
+  frames(32);
+  player.play(0, "idle", false);  // replaced half way: the attack's notice is dropped
+  frames(64);
+  EXPECT_EQ(attackDone, 0);
+
+  int idleDone = 0;
+  player.play(0, "idle", true);
+  player.onEntryComplete([&] {
+    if (++idleDone == 2) player.play(0, "attack", false);
+  });
+  frames(64 * 3);
+  EXPECT_EQ(idleDone, 2);
+  EXPECT_EQ(player.currentAnimation(), "attack");
+}
+
 TEST_F(SkeletonTest, UnknownOrEmptyAnimationCompletesOnTheNextStepSoWaitersGoOn) {
   EXPECT_FALSE(player.play(0, "dance", false));
   EXPECT_EQ(player.currentAnimation(), "dance");
