@@ -16,6 +16,8 @@ Sequence& Sequence::insert(double at, std::unique_ptr<Tween> tween) {
   if (!tween) return *this;
   // A tween inside a timeline cannot loop for ever: the timeline needs its length.
   if (tween->loops() < 0) tween->setLoops(1, tween->loopType());
+  // A timeline of one object's motions is killed with that object's motions.
+  if (target() == 0 && tween->target() != 0) setTarget(tween->target());
   Item item;
   item.start = std::max(at, 0.0);
   item.length = tween->totalDuration();
@@ -61,7 +63,7 @@ void Sequence::sweep(double from, double to, bool forward, bool includeStart) {
       } else if (end >= from) {
         item.tween->seekLocal(std::min(to - item.start, item.length));
         const bool endReached = end > from || (includeStart && end == from);
-        if (endReached && end <= to) item.tween->fireOnComplete();
+        if (endReached && end <= to && item.tween->targetAlive()) item.tween->fireOnComplete();
       }
       if (isDone()) return;
     }

@@ -11,7 +11,9 @@ namespace motion {
 // Tweens and callbacks placed on one timeline. The sequence owns its tweens and drives them by
 // position: a large step still lands every tween it passes on its end value, in timeline order,
 // and every callback it passes runs once, in order. Callbacks run when the playhead crosses them
-// in either direction (a yoyo pass runs them again on its way back).
+// in either direction (a yoyo pass runs them again on its way back). A sequence without a target
+// takes the target of the first tween placed in it that has one, so that killing an object's
+// motions kills the timelines of its motions too.
 class Sequence final : public Motion {
  public:
   Sequence() : Motion(Ease::Linear) {}

@@ -288,6 +288,7 @@ TEST_F(TweenTest, TweenWhoseTargetIsGoneStopsSilently) {
   auto seq = std::make_unique<Sequence>();
   auto gone = makeTween<float>([] { return 0.0f; }, [&](const float&) { ++ySets; }, 1.0f, 0.25);
   gone->setAlive([&] { return yAlive; });
+  gone->onComplete(note("gone done"));
   seq->append(std::move(gone)).join(tweenX(2.0f, 0.25)).appendCallback(note("after"));
   runner.play(std::move(seq));
   frames(1);
@@ -296,6 +297,22 @@ TEST_F(TweenTest, TweenWhoseTargetIsGoneStopsSilently) {
   EXPECT_EQ(ySets, 1);
   EXPECT_EQ(x, 2.0f);
   EXPECT_EQ(log, std::vector<std::string>{"after"});
+}
+
+TEST_F(TweenTest, SequenceTakesItsFirstTargetSoKillByTargetReachesIt) {
+  constexpr TargetKey kFinger = 3;
+  auto seq = std::make_unique<Sequence>();
+  auto pulse = tweenX(1.2f, 0.25);
+  pulse->setTarget(kFinger);
+  auto second = tweenX(1.0f, 0.25);
+  second->setTarget(9);
+  seq->appendInterval(0.1).append(std::move(pulse)).append(std::move(second));
+  auto& s = runner.play(std::move(seq));
+  s.setLoops(kInfiniteLoops);
+  EXPECT_EQ(s.target(), kFinger);
+  frames(4);
+  EXPECT_EQ(runner.killByTarget(kFinger), 1);
+  EXPECT_EQ(runner.activeCount(), 0u);
 }
 
 TEST_F(TweenTest, TimeScaleZeroFreezesScaledMotionsOnly) {
