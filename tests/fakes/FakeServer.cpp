@@ -96,6 +96,8 @@ FakeServer::FakeServer(Options options) : options_(std::move(options)) {
     scheme_ = "http";
   }
   if (!server_->is_valid()) throw std::runtime_error("the fake server cannot start (certificate?)");
+  // One request per connection: an idle kept-alive connection would hold up stop() for seconds.
+  server_->set_keep_alive_max_count(1);
 
   auto serve = [this](const httplib::Request& in, httplib::Response& out) {
     SeenRequest seen;
