@@ -36,6 +36,19 @@ class FakeGroup : public engine::Component {
   float alpha = 1.0f;
 };
 
+// Starts a slide from its update hook on the first frame, as screen code does.
+class SlideOnFirstUpdate : public engine::Component {
+ public:
+  void update() override {
+    if (started_) return;
+    started_ = true;
+    play(moveLocalX(object(), 64.0f, 1.0)).setEase(Ease::Linear);
+  }
+
+ private:
+  bool started_ = false;
+};
+
 class EngineMotionTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -89,6 +102,24 @@ TEST_F(EngineMotionTest, TransformTweensRunInTheFramesAnimationPhaseOnTheirClock
   frames(8);
   EXPECT_EQ(box.transform().localPosition().y, -35.0f);
   EXPECT_EQ(box.transform().localRotation(), 90.0f);
+}
+
+TEST_F(EngineMotionTest, TweenStartedInUpdateMovesInTheSameFrameAndPlayersFollowTweens) {
+  engine::SceneObject& box = engine::createObject("box");
+  box.addComponent<SlideOnFirstUpdate>();
+  frames(1);
+  EXPECT_FLOAT_EQ(box.transform().localPosition().x, 1.0f);  // the animation phase comes after update
+
+  // In one frame the tweens go first, then the players: a clip sampled after a tween wins.
+  ClipComponent& clip = box.addComponent<ClipComponent>();
+  ClipData hold;
+  hold.name = "hold";
+  hold.length = 1.0f;
+  hold.x = Curve({{0, -5, 0, 0}});
+  clip.addClip(hold, "hold");
+  clip.play("hold");
+  frames(1);
+  EXPECT_EQ(box.transform().localPosition().x, -5.0f);
 }
 
 TEST_F(EngineMotionTest, TweenOfADestroyedObjectStopsWithoutCallbacks) {
