@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <utility>
 
 #include "core/util/CommonFunction.h"
 #include "platform/engine/Time.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/FrameHttp.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ int NetworkTime::TimeStart = 0;
 double NetworkTime::GameTime = 0;
 
 NetworkTime::NetworkTime() : URL(defaultURL()) {}
-NetworkTime::~NetworkTime() = default;
 
 void NetworkTime::SetDefaultURL(std::string url) {
   defaultURL() = std::move(url);
@@ -52,7 +50,6 @@ void NetworkTime::Reset() {
 }
 
 void NetworkTime::start() {
-  client_ = std::make_unique<net::HttpClient>();
   startRoutine(synchronise());
 }
 
@@ -61,16 +58,12 @@ engine::Routine NetworkTime::synchronise() {
   for (;;) {
     net::HttpRequest request = net::getRequest(URL + "/getTime", {{"Content-Type", "application/json;charset=utf-8"}});
     request.timeout = std::chrono::seconds(2);
-    std::optional<net::HttpResponse> reply;
-    client_->send(std::move(request), [&reply](const net::HttpResponse& r) { reply = r; });
-    while (!reply) {
-      client_->poll();
-      if (!reply) co_await engine::nextFrame();
-    }
-    if (reply->ok()) {
+    auto reply = net::request(std::move(request));
+    co_await reply;
+    if (reply->response().ok()) {
       isServerTime = true;
       GameTime = engine::time::time();
-      TimeStart = CommonFunction::ConvertInt(reply->body) + kServerOffset;
+      TimeStart = CommonFunction::ConvertInt(reply->response().body) + kServerOffset;
       co_return;
     }
     co_await engine::waitSecondsUnscaled(retryWait);

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
-namespace net {
-class HttpClient;
-}
-
-// A clock synchronised once with the time server: at start it asks "<URL>/getTime" until the server answers,
-// waiting longer after each failure, then counts game time from the server's answer.
+// A clock synchronised once with the time server: at start it asks "<URL>/getTime" (on the frame's shared HTTP
+// client) until the server answers, waiting longer after each failure, then counts game time from the answer.
 class NetworkTime : public engine::Component {
  public:
   NetworkTime();
-  ~NetworkTime() override;
 
   // The time server's base address; new components take the setting below.
   std::string URL;
@@ -42,6 +36,4 @@ class NetworkTime : public engine::Component {
 
  private:
   engine::Routine synchronise();
-
-  std::unique_ptr<net::HttpClient> client_;
 };

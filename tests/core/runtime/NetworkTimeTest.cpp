@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "core/schedule/NetworkTime.h"
+#include "platform/net/FrameHttp.h"
 #include "tests/core/runtime/RuntimeFixture.h"
 #include "tests/fakes/FakeServer.h"
 
@@ -13,6 +14,7 @@ class NetworkTimeTest : public RuntimeTest {
   }
   void TearDown() override {
     RuntimeTest::TearDown();
+    net::shutdownFrameClient();
     NetworkTime::Reset();
   }
 
