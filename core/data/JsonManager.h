@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Base of the records made from JSON text assets.
+class JsonDate {
+ public:
+  virtual ~JsonDate() = default;
+};
+
+// Turns JSON text assets into typed records once and keeps them by catalogue id. A record type T
+// derives from JsonDate and reads itself from the parsed object with
+//   static bool fromJson(const nlohmann::json& root, T& record)
+// (members by name, absent members left empty; false when the shape is wrong).
+class JsonManager {
+ public:
+  static JsonManager& Instance();
+  static JsonManager& i() { return Instance(); }
+  static void resetForTest();
+
+  // True at once when the id is already kept. Otherwise the text asset of the id is loaded and
+  // mapped onto a new T; a missing or empty text, malformed JSON or a wrong shape gives false, a
+  // log line, and keeps nothing.
+  template <class T>
+  bool loadJsonData(std::string_view id) {
+    if (contains(id)) return true;
+    std::optional<nlohmann::json> root = parsedText(id);
+    if (!root) return false;
+    auto record = std::make_unique<T>();
+    bool mapped = false;
+    try {
+      mapped = T::fromJson(*root, *record);
+    } catch (const nlohmann::json::exception& error) {
+      reportUnmapped(id, error.what());
+      return false;
+    }
+    if (!mapped) {
+      reportUnmapped(id, "the text does not hold the record");
+      return false;
+    }
+    keep(id, std::move(record));
+    return true;
+  }
+
+  // The record kept under the id as T, or nullptr (also when the record is of another type).
+  template <class T>
+  const T* GetJsonData(std::string_view id) const {
+    auto it = JsonDic.find(std::string(id));
+    return it == JsonDic.end() ? nullptr : dynamic_cast<const T*>(it->second.get());
+  }
+
+  // Every ";" read as ",", then the integers between the commas (empty items skipped).
+  static std::vector<int> StringToList(std::string_view text);
+  // The number of kept ids that contain the text, and their records in the order they were kept.
+  int ContainsKeyBlurryNum(std::string_view text) const;
+  std::vector<const JsonDate*> ContainsKeyBlurryList(std::string_view text) const;
+
+  std::unordered_map<std::string, std::unique_ptr<JsonDate>> JsonDic;
+
+ private:
+  bool contains(std::string_view id) const { return JsonDic.contains(std::string(id)); }
+  std::optional<nlohmann::json> parsedText(std::string_view id) const;
+  static void reportUnmapped(std::string_view id, std::string_view why);
+  void keep(std::string_view id, std::unique_ptr<JsonDate> record);
+
+  std::vector<std::string> order_;
+};

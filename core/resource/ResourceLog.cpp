@@ -1,0 +1,21 @@
+#include "core/resource/ResourceLog.h"
+
+#include <utility>
+
+namespace core {
+namespace {
+std::function<void(std::string_view)>& sink() {
+  static std::function<void(std::string_view)> current;
+  return current;
+}
+}  // namespace
+
+void resourceDebugLog(std::string_view line) {
+  if (sink()) sink()(line);
+}
+
+std::function<void(std::string_view)> setResourceDebugLog(std::function<void(std::string_view)> next) {
+  return std::exchange(sink(), std::move(next));
+}
+
+}  // namespace core
