@@ -1,0 +1,24 @@
+#include "core/sdk_api/SdkApi.h"
+
+namespace sdk_api {
+namespace {
+Services& current() {
+  static Services installed;
+  return installed;
+}
+}  // namespace
+
+const Services& services() {
+  return current();
+}
+
+void install(const Services& next) {
+  current() = next;
+}
+
+void debugLog(std::string_view text) {
+  const Services& s = services();
+  if (s.sdk && s.sdk->IsDebug() && s.commFun) s.commFun->Log(text);
+}
+
+}  // namespace sdk_api
