@@ -25,15 +25,15 @@ void AddAllAssetFirstLoad(benchmark::State& state) {
     LoadManager::resetForTest();
     ResourceInfo::GetId("level1");
     state.ResumeTiming();
-    LoadManager::Instance().AddAllAsset();
+    LoadManager::Instance()->AddAllAsset();
   }
-  state.counters["ids"] = static_cast<double>(LoadManager::Instance().datas.size());
+  state.counters["ids"] = static_cast<double>(LoadManager::Instance()->datas.size());
 }
 BENCHMARK(AddAllAssetFirstLoad)->Unit(benchmark::kMillisecond);
 
 void CachedLoadString(benchmark::State& state) {
   LoadManager::resetForTest();
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.LoadString("level1");
   for (auto _ : state) benchmark::DoNotOptimize(loader.LoadString("level1"));
 }
@@ -41,7 +41,7 @@ BENCHMARK(CachedLoadString);
 
 void CachedAtlasSprite(benchmark::State& state) {
   LoadManager::resetForTest();
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.LoadSprite("icon_gold");
   for (auto _ : state) benchmark::DoNotOptimize(loader.LoadSprite("icon_gold"));
 }

@@ -62,7 +62,7 @@ void ABLazyConfig::registerType() {
   engine::registerComponentType<ABLazyConfig>(
       "ABLazyConfig", [](ABLazyConfig& config, const engine::TemplateFields& fields) {
         for (const std::string& id : fields.get<std::vector<std::string>>("Icons", {})) {
-          std::optional<core::SpriteAsset> sprite = LoadManager::Instance().LoadSprite(id);
+          std::optional<core::SpriteAsset> sprite = LoadManager::Instance()->LoadSprite(id);
           config.Icons.push_back(sprite ? std::move(*sprite) : core::SpriteAsset{id, {}, {}});
         }
         config.itemCatPrefab = fields.get<std::string>("itemCatPrefab", "");

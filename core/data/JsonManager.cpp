@@ -4,24 +4,12 @@
 #include "core/util/ConversionOps.h"
 #include "platform/engine/Log.h"
 
-namespace {
-std::unique_ptr<JsonManager>& slot() {
-  static std::unique_ptr<JsonManager> instance;
-  return instance;
-}
-}  // namespace
-
-JsonManager& JsonManager::Instance() {
-  if (!slot()) slot() = std::make_unique<JsonManager>();
-  return *slot();
-}
-
 void JsonManager::resetForTest() {
-  slot().reset();
+  for (JsonManager* json : engine::findObjectsOfType<JsonManager>()) engine::destroyImmediate(json->object());
 }
 
 std::optional<nlohmann::json> JsonManager::parsedText(std::string_view id) const {
-  std::string text = LoadManager::Instance().LoadString(id);
+  std::string text = LoadManager::Instance()->LoadString(id);
   if (text.empty()) return std::nullopt;
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded()) {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/Singleton.h"
+
 // Base of the records made from JSON text assets.
 class JsonDate {
  public:
@@ -17,10 +19,8 @@ class JsonDate {
 // derives from JsonDate and reads itself from the parsed object with
 //   static bool fromJson(const nlohmann::json& root, T& record)
 // (members by name, absent members left empty; false when the shape is wrong).
-class JsonManager {
+class JsonManager : public Singleton<JsonManager> {
  public:
-  static JsonManager& Instance();
-  static JsonManager& i() { return Instance(); }
   static void resetForTest();
 
   // True at once when the id is already kept. Otherwise the text asset of the id is loaded and

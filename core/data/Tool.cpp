@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "core/data/LevelList.h"
@@ -12,20 +11,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 
-namespace {
-std::unique_ptr<Tool>& slot() {
-  static std::unique_ptr<Tool> instance;
-  return instance;
-}
-}  // namespace
-
-Tool& Tool::Instance() {
-  if (!slot()) slot() = std::make_unique<Tool>();
-  return *slot();
-}
-
 void Tool::resetForTest() {
-  slot().reset();
+  for (Tool* tool : engine::findObjectsOfType<Tool>()) engine::destroyImmediate(tool->object());
 }
 
 std::int32_t Tool::getSystemTime() const {

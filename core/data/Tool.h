@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/base/Singleton.h"
 #include "core/util/Vectors.h"
 
 namespace engine {
@@ -13,12 +14,10 @@ class SceneObject;
 
 // Small game tools beside the profile: Unix time, the stored user id, the video-watch counter,
 // the level that unlocks each booster, angle operations and handing objects back to effect pools.
-class Tool {
+class Tool : public Singleton<Tool> {
  public:
   static constexpr int oneDayTime = 86400;  // seconds per day
 
-  static Tool& Instance();
-  static Tool& i() { return Instance(); }
   static void resetForTest();
 
   // Whole seconds since 1970-01-01 00:00 UTC.

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::unique_ptr<UserUtility>& slot() {
-  static std::unique_ptr<UserUtility> instance;
-  return instance;
-}
-
 int readInt(const char* key, int fallback) {
   auto* prefs = core::sharedPrefStore();
   if (!prefs) return fallback;
@@ -30,13 +25,8 @@ void writeInt(std::string_view key, int value) {
 
 }  // namespace
 
-UserUtility& UserUtility::Instance() {
-  if (!slot()) slot() = std::make_unique<UserUtility>();
-  return *slot();
-}
-
 void UserUtility::resetForTest() {
-  slot().reset();
+  for (UserUtility* user : engine::findObjectsOfType<UserUtility>()) engine::destroyImmediate(user->object());
 }
 
 std::string UserUtility::LevelStarKey(int level) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "core/base/Singleton.h"
 
 // The player's profile: current and highest level, hit points, coins, stars, score, the music and
 // sound switches and the best stars of each level, kept in the shared preference store. It plays
 // sounds and music through the screens' audio controller when the switches allow.
-class UserUtility {
+class UserUtility : public Singleton<UserUtility> {
  public:
   static constexpr const char* KeyLevel = "S_USER_LV";
   static constexpr const char* KeyMaxLevel = "S_USER_MAX_LV";
@@ -19,9 +20,7 @@ class UserUtility {
   static constexpr const char* KeySound = "S_SOUND";
   static constexpr int DefaultMaxLevel = 1000;
 
-  static UserUtility& Instance();
-  static UserUtility& i() { return Instance(); }
-  // Drops the instance; the next Instance() makes a fresh one (tests, a new run).
+  // Destroys the instance; the next Instance() makes a fresh one (tests).
   static void resetForTest();
 
   // Reads every field from the store, with the defaults of a fresh install.

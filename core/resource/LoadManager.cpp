@@ -7,24 +7,13 @@
 #include "core/resource/ResourceLoadType.h"
 #include "platform/engine/Templates.h"
 
-namespace {
-std::unique_ptr<LoadManager>& slot() {
-  static std::unique_ptr<LoadManager> instance;
-  return instance;
-}
-}  // namespace
-
-LoadManager& LoadManager::Instance() {
-  if (!slot()) slot() = std::make_unique<LoadManager>();
-  return *slot();
-}
-
-LoadManager* LoadManager::existing() {
-  return slot().get();
+void LoadManager::awake() {
+  Singleton<LoadManager>::awake();
+  self_ = this;
 }
 
 void LoadManager::resetForTest() {
-  slot().reset();
+  for (LoadManager* loader : engine::findObjectsOfType<LoadManager>()) engine::destroyImmediate(loader->object());
   ResourcesAutoRelease::resetForTest();
   ResourceInfo::resetForTest();
   AddressableBase::resetForTest();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/Singleton.h"
 #include "core/resource/CompleteCallBackInfo.h"
 #include "core/resource/LoadVo.h"
 #include "core/resource/ResourceType.h"
@@ -21,16 +22,16 @@ class SceneObject;
 // id for the whole run (a missing id is kept as an empty entry too), fills it on first use, and
 // drops entries again by group or by reference count. Loads never throw: an unknown id or a missing
 // asset gives an empty result and a debug line.
-class LoadManager {
+class LoadManager : public Singleton<LoadManager> {
  public:
   using AllLoadComplete = CompleteCallBackInfo::AllLoadComplete;
 
-  static LoadManager& Instance();
-  static LoadManager& i() { return Instance(); }
   // The loader when one exists, else nullptr (nothing is created).
-  static LoadManager* existing();
-  // Drops the loader and every cache of the catalogue and holders (tests, a new run).
+  static LoadManager* existing() { return self_.get(); }
+  // Destroys the loader and forgets every cache of the catalogue and holders (tests).
   static void resetForTest();
+
+  void awake() override;
 
   // Registers every id the catalogue index holds at this moment, in catalogue order (it does not
   // read the catalogue itself).
@@ -74,6 +75,8 @@ class LoadManager {
 
  private:
   LoadVo& entry(std::string_view id);
+
+  inline static engine::Handle<LoadManager> self_;
 };
 
 // Reference counts of loaded ids: the entry is removed from the loader when its count returns to 0.

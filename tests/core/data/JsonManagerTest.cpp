@@ -48,7 +48,7 @@ class JsonManagerTest : public TempAssetsFixture {
 };
 
 TEST_F(JsonManagerTest, ARecordIsParsedOnceAndServedFromMemory) {
-  JsonManager& json = JsonManager::Instance();
+  JsonManager& json = *JsonManager::Instance();
   EXPECT_TRUE(json.loadJsonData<NoteRecord>("good"));
   write("j/good.json", R"({"title": "changed"})");
   EXPECT_TRUE(json.loadJsonData<NoteRecord>("good"));
@@ -61,8 +61,8 @@ TEST_F(JsonManagerTest, ARecordIsParsedOnceAndServedFromMemory) {
 }
 
 TEST_F(JsonManagerTest, AbsentMembersStayEmpty) {
-  ASSERT_TRUE(JsonManager::Instance().loadJsonData<NoteRecord>("partial"));
-  const NoteRecord* note = JsonManager::Instance().GetJsonData<NoteRecord>("partial");
+  ASSERT_TRUE(JsonManager::Instance()->loadJsonData<NoteRecord>("partial"));
+  const NoteRecord* note = JsonManager::Instance()->GetJsonData<NoteRecord>("partial");
   EXPECT_EQ(note->title, "");
   EXPECT_EQ(note->count, 9);
 }
@@ -73,7 +73,7 @@ TEST_F(JsonManagerTest, ATextThatCannotBeMappedGivesFalseAndALogLine) {
     bool logged;  // a missing or empty text is the caller's to report
   };
   const Case cases[] = {{"broken", true}, {"mistyped", true}, {"array", true}, {"empty", false}, {"nothing", false}};
-  JsonManager& json = JsonManager::Instance();
+  JsonManager& json = *JsonManager::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     engine::LogCapture log;
@@ -88,7 +88,7 @@ TEST_F(JsonManagerTest, ATextThatCannotBeMappedGivesFalseAndALogLine) {
 }
 
 TEST_F(JsonManagerTest, StoredIdsAreFoundByPartOfTheirName) {
-  JsonManager& json = JsonManager::Instance();
+  JsonManager& json = *JsonManager::Instance();
   json.loadJsonData<NoteRecord>("good");
   json.loadJsonData<NoteRecord>("partial");
   json.loadJsonData<NoteRecord>("good_copy");

@@ -29,7 +29,7 @@ struct RecordingAudio : ProfileAudio {
 using UserUtilityTest = DataFixture;
 
 TEST_F(UserUtilityTest, AFreshInstallStartsAtLevelOneWithMusicAndSoundOn) {
-  UserUtility& user = UserUtility::Instance();
+  UserUtility& user = *UserUtility::Instance();
   user.LoadLocalData();
   EXPECT_EQ(user.NowLevel(), 1);
   EXPECT_EQ(user.MaxLevel(), 1000);
@@ -42,7 +42,7 @@ TEST_F(UserUtilityTest, AFreshInstallStartsAtLevelOneWithMusicAndSoundOn) {
 }
 
 TEST_F(UserUtilityTest, EveryFieldIsReadBackAfterAReopen) {
-  UserUtility& user = UserUtility::Instance();
+  UserUtility& user = *UserUtility::Instance();
   user.LoadLocalData();
   user.NowLevel(12);
   user.MaxLevel(40);
@@ -52,7 +52,7 @@ TEST_F(UserUtilityTest, EveryFieldIsReadBackAfterAReopen) {
   user.Score(9000);
   user.U_music(false);
   reopen();
-  UserUtility& next = UserUtility::Instance();
+  UserUtility& next = *UserUtility::Instance();
   next.LoadLocalData();
   EXPECT_EQ(next.NowLevel(), 12);
   EXPECT_EQ(next.MaxLevel(), 40);
@@ -67,7 +67,7 @@ TEST_F(UserUtilityTest, EveryFieldIsReadBackAfterAReopen) {
 
 TEST_F(UserUtilityTest, ReachingALevelUnlocksTheBoosterItsRowNames) {
   FakeLevelList list({{1, 1, 0}, {2, 2, 0}, {3, 3, 3}, {4, 4, 1}});
-  UserUtility& user = UserUtility::Instance();
+  UserUtility& user = *UserUtility::Instance();
   user.LoadLocalData();
   user.NowLevel(2);
   EXPECT_FALSE(LocalData::GetBool("itemProplock3", false));
@@ -85,7 +85,7 @@ TEST_F(UserUtilityTest, BestStarsAreStoredOnlyWhenGreater) {
     int stored, offered, best;
   };
   const Case cases[] = {{0, 2, 2}, {2, 1, 2}, {2, 2, 2}, {2, 3, 3}};
-  UserUtility& user = UserUtility::Instance();
+  UserUtility& user = *UserUtility::Instance();
   int level = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stored " << c.stored << " offered " << c.offered);
@@ -105,7 +105,7 @@ TEST_F(UserUtilityTest, ACostThatWouldGoBelowZeroIsRefused) {
     int after;
   };
   const Case cases[] = {{50, -100, false, 50}, {50, -50, true, 0}, {50, 20, true, 70}, {0, -1, false, 0}};
-  UserUtility& user = UserUtility::Instance();
+  UserUtility& user = *UserUtility::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << " + " << c.amount);
     user.Gold(c.start);
@@ -124,7 +124,7 @@ TEST_F(UserUtilityTest, ACostThatWouldGoBelowZeroIsRefused) {
 
 TEST_F(UserUtilityTest, SwitchesAreStoredAndReappliedOnTheAudioController) {
   RecordingAudio audio;
-  UserUtility& user = UserUtility::Instance();
+  UserUtility& user = *UserUtility::Instance();
   user.LoadLocalData();
   user.U_sound(false);
   user.PlaySound("sound_hit");
@@ -144,8 +144,8 @@ TEST_F(UserUtilityTest, SwitchesAreStoredAndReappliedOnTheAudioController) {
 }
 
 TEST_F(UserUtilityTest, SwitchesAreStoredWithoutAnAudioController) {
-  UserUtility::Instance().U_sound(false);
-  UserUtility::Instance().PlaySound("anything");
+  UserUtility::Instance()->U_sound(false);
+  UserUtility::Instance()->PlaySound("anything");
   EXPECT_EQ(core::sharedPrefStore()->getInt("S_SOUND", -1), 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ToolTest, SnappedDirectionsFollowTheFortyFiveDegreeSectors) {
   // Each sector owns its lower edge: 22.5 belongs to 45, and from 337.5 up the answer is 0.
   const Case cases[] = {{0, 0},     {22.4f, 0},  {22.5f, 45},   {90, 90},    {-90, 270},
                         {180, 180}, {-135, 225}, {337.4f, 315}, {337.5f, 0}, {-22.4f, 0}};
-  Tool& tool = Tool::Instance();
+  Tool& tool = *Tool::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
     double radians = c.degrees * 3.14159265358979323846 / 180.0;
@@ -175,24 +175,24 @@ TEST_F(ToolTest, SnappedDirectionsFollowTheFortyFiveDegreeSectors) {
 }
 
 TEST_F(ToolTest, TheVideoCounterSetterAddsToTheStoredCount) {
-  Tool& tool = Tool::Instance();
+  Tool& tool = *Tool::Instance();
   EXPECT_EQ(tool.LookVideoTimes(), 0);
   tool.LookVideoTimes(2);
   tool.LookVideoTimes(3);
   reopen();
-  EXPECT_EQ(Tool::Instance().LookVideoTimes(), 5);
+  EXPECT_EQ(Tool::Instance()->LookVideoTimes(), 5);
 }
 
 TEST_F(ToolTest, UserIdIsWhatAnotherWriterStored) {
-  EXPECT_EQ(Tool::Instance().UsedId(), "");
+  EXPECT_EQ(Tool::Instance()->UsedId(), "");
   reopen();
   core::sharedPrefStore()->setString("LocalKeyUserId", "player-7");
-  EXPECT_EQ(Tool::Instance().UsedId(), "player-7");
+  EXPECT_EQ(Tool::Instance()->UsedId(), "player-7");
 }
 
 TEST_F(ToolTest, BoostersMapToTheLevelThatUnlocksThem) {
   FakeLevelList list({{1, 1, 0}, {3, 3, 1}, {6, 6, 2}, {9, 9, 4}});
-  Tool& tool = Tool::Instance();
+  Tool& tool = *Tool::Instance();
   EXPECT_EQ(tool.getItemUnlockLevelId(1), 3);
   EXPECT_EQ(tool.getItemUnlockLevelId(4), 9);
   EXPECT_EQ(tool.getItemUnlockLevelId(3), 0);
@@ -201,11 +201,11 @@ TEST_F(ToolTest, BoostersMapToTheLevelThatUnlocksThem) {
 
 TEST_F(ToolTest, RandomTextsHoldDigitsZeroToEight) {
   engine::random::seed(7);
-  std::string text = Tool::Instance().getRandomstr(200);
+  std::string text = Tool::Instance()->getRandomstr(200);
   EXPECT_EQ(text.size(), 200u);
   EXPECT_EQ(text.find_first_not_of("012345678"), std::string::npos);
   EXPECT_NE(text.find('8'), std::string::npos);
-  EXPECT_EQ(Tool::Instance().getRandomstr(0), "");
+  EXPECT_EQ(Tool::Instance()->getRandomstr(0), "");
 }
 
 }  // namespace

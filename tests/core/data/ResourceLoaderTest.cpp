@@ -66,7 +66,7 @@ TEST_F(ResourceLoaderTest, TheCatalogueIndexKeepsTheLaterOfTwoRowsWithOneId) {
   EXPECT_EQ(ResourceInfo::GetId("nothing"), nullptr);
   EXPECT_EQ(ResourceInfo::ListOrder.front(), "note");
   EXPECT_EQ(ResourceInfo::ListOrder.at(1), "twice");
-  EXPECT_EQ(LoadManager::Instance().LoadString("twice"), "the later row");
+  EXPECT_EQ(LoadManager::Instance()->LoadString("twice"), "the later row");
 }
 
 TEST_F(ResourceLoaderTest, ACatalogueTextThatDoesNotParseIsRefused) {
@@ -112,7 +112,7 @@ TEST_F(ResourceLoaderTest, HolderSlotsResolveOrStayEmpty) {
       {"nothing", "", true},  // no catalogue row
       {"odd", "", false},     // a kind text of the wrong case loads nothing
   };
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(loader.LoadString(c.id), c.text);
@@ -123,7 +123,7 @@ TEST_F(ResourceLoaderTest, HolderSlotsResolveOrStayEmpty) {
 }
 
 TEST_F(ResourceLoaderTest, AnUnknownIdIsCachedAsAnEmptyEntry) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   EXPECT_EQ(loader.Load("nothing"), nullptr);
   EXPECT_FALSE(loader.LoadSprite("nothing").has_value());
   EXPECT_FALSE(loader.LoadAudioClip("nothing").has_value());
@@ -133,7 +133,7 @@ TEST_F(ResourceLoaderTest, AnUnknownIdIsCachedAsAnEmptyEntry) {
 }
 
 TEST_F(ResourceLoaderTest, ATextIsLoadedOnceAndAgainAfterRemove) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   EXPECT_EQ(loader.LoadString("note"), "first text");
   write("notes/note.txt", "changed on disk");
   EXPECT_EQ(loader.LoadString("note"), "first text");
@@ -143,7 +143,7 @@ TEST_F(ResourceLoaderTest, ATextIsLoadedOnceAndAgainAfterRemove) {
 }
 
 TEST_F(ResourceLoaderTest, SpritesComeFromTheirPictureOrFromTheAtlasTheRowNames) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   std::optional<core::SpriteAsset> pic = loader.LoadSprite("pic");
   ASSERT_TRUE(pic.has_value());
   EXPECT_EQ(pic->rect, (core::PixelRect{0, 0, 3, 2}));
@@ -164,7 +164,7 @@ TEST_F(ResourceLoaderTest, SpritesComeFromTheirPictureOrFromTheAtlasTheRowNames)
 }
 
 TEST_F(ResourceLoaderTest, EachLoadOfATemplateIsANewInstanceOfOneCachedEntry) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   engine::SceneObject* first = loader.Load("panel");
   engine::SceneObject* second = loader.Load("panel");
   ASSERT_NE(first, nullptr);
@@ -176,7 +176,7 @@ TEST_F(ResourceLoaderTest, EachLoadOfATemplateIsANewInstanceOfOneCachedEntry) {
 }
 
 TEST_F(ResourceLoaderTest, FilesAndConfigurationAssetsFillTheirSlots) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   std::optional<core::FileAsset> beep = loader.LoadAudioClip("beep");
   ASSERT_TRUE(beep.has_value());
   EXPECT_EQ(beep->path, root / "sounds/beep.wav");
@@ -190,7 +190,7 @@ TEST_F(ResourceLoaderTest, FilesAndConfigurationAssetsFillTheirSlots) {
 }
 
 TEST_F(ResourceLoaderTest, AReferenceCountRemovesTheEntryOnlyWhenItReturnsToZero) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.LoadString("note");
   ResourcesAutoRelease::Static_AddGameObject("note");
   ResourcesAutoRelease::Static_AddGameObject("note");
@@ -207,7 +207,7 @@ TEST_F(ResourceLoaderTest, AReferenceCountRemovesTheEntryOnlyWhenItReturnsToZero
 }
 
 TEST_F(ResourceLoaderTest, AMarkGivesItsReferenceBackWhenItsObjectIsDestroyed) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.LoadString("note");
   loader.LoadString("gap");
   engine::SceneObject& holder = engine::createObject("holder");
@@ -222,7 +222,7 @@ TEST_F(ResourceLoaderTest, AMarkGivesItsReferenceBackWhenItsObjectIsDestroyed) {
 }
 
 TEST_F(ResourceLoaderTest, GroupsRemoveTheirIdsTogether) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.LoadGroup("note", LoadGroupType::LoginModule);
   loader.LoadGroup("note", LoadGroupType::LoginModule);
   loader.LoadGroup("pic", LoadGroupType::LoginModule);
@@ -236,7 +236,7 @@ TEST_F(ResourceLoaderTest, GroupsRemoveTheirIdsTogether) {
 }
 
 TEST_F(ResourceLoaderTest, AddAllAssetRegistersWhatTheIndexHoldsAtThatMoment) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.AddAllAsset();
   EXPECT_TRUE(loader.datas.empty());  // nothing has read the catalogue yet
   ResourceInfo::GetId("note");
@@ -251,8 +251,8 @@ TEST_F(ResourceLoaderTest, AnEntryByNameIsTheCachedOneOrAnUnloadedCopyOfTheRow) 
   EXPECT_EQ(fresh.ScriptableObjectPath, "AbIndex/Notes");
   EXPECT_EQ(fresh.assetBundleName, "notes");
   EXPECT_EQ(fresh.txt, "");
-  EXPECT_TRUE(LoadManager::Instance().datas.empty());
-  LoadManager::Instance().LoadString("note");
+  EXPECT_TRUE(LoadManager::Instance()->datas.empty());
+  LoadManager::Instance()->LoadString("note");
   EXPECT_EQ(LoadManager::Static_GetVoByName("note").txt, "first text");
   EXPECT_EQ(LoadManager::Static_GetVoByName("ui").atlas, "ui");
 }
@@ -276,7 +276,7 @@ TEST_F(ResourceLoaderTest, TheLoadSettingsAreReadOnceAndTheModeStaysResources) {
 class FolderCallbackTest : public ResourceLoaderTest {
  protected:
   void await(const std::string& key, std::vector<std::string> ids, std::string name) {
-    auto& records = LoadManager::Instance().loadCompletes[key];
+    auto& records = LoadManager::Instance()->loadCompletes[key];
     records.push_back(std::make_shared<CompleteCallBackInfo>(std::move(ids), [this, name] { ran.push_back(name); }));
   }
   std::vector<std::string> ran;
@@ -285,7 +285,7 @@ class FolderCallbackTest : public ResourceLoaderTest {
 TEST_F(FolderCallbackTest, TheFirstRecordToCompleteRunsEveryCallbackOfItsGroup) {
   await("Notes", {"note", "gap"}, "first");
   await("Notes", {"pic"}, "second");
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.Add("note", "Notes");
   loader.Add("note", "Notes");  // offered twice, counted once
   EXPECT_TRUE(ran.empty());
@@ -297,7 +297,7 @@ TEST_F(FolderCallbackTest, TheFirstRecordToCompleteRunsEveryCallbackOfItsGroup) 
 TEST_F(FolderCallbackTest, ALaterRecordThatCompletesHandsTheItemToTheFirst) {
   await("Notes", {"note", "gap"}, "first");
   await("Notes", {"gap"}, "second");
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   auto second = loader.loadCompletes["Notes"].back();
   second->Call("gap", "Notes");
   // The first record took "gap" off its own list too, then the whole group ran once.
@@ -306,7 +306,7 @@ TEST_F(FolderCallbackTest, ALaterRecordThatCompletesHandsTheItemToTheFirst) {
 }
 
 TEST_F(FolderCallbackTest, ARecordWithNoIdsNeverCompletes) {
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   bool called = false;
   loader.AddFolderCallBack([&] { called = true; }, {"Notes", "Art"});
   ASSERT_TRUE(loader.loadCompletes.contains("Notes,Art"));

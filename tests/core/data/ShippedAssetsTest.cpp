@@ -41,7 +41,7 @@ TEST_F(ShippedAssetsTest, EveryCatalogueRowLoadsItsAsset) {
   std::vector<std::string> failures;
   auto previous = core::setResourceDebugLog([&](std::string_view line) { failures.emplace_back(line); });
   ASSERT_NE(ResourceInfo::GetId(ResourceId::level1), nullptr);
-  LoadManager& loader = LoadManager::Instance();
+  LoadManager& loader = *LoadManager::Instance();
   loader.AddAllAsset();
   ASSERT_GT(loader.datas.size(), 50u);
   for (const std::string& id : ResourceInfo::ListOrder) {
@@ -79,7 +79,7 @@ TEST_F(ShippedAssetsTest, EveryCatalogueRowLoadsItsAsset) {
 
 TEST_F(ShippedAssetsTest, ALevelRecordLoadsByCatalogueIdAndIsParsedOnce) {
   LevelMoves::parses = 0;
-  JsonManager& json = JsonManager::Instance();
+  JsonManager& json = *JsonManager::Instance();
   ASSERT_TRUE(json.loadJsonData<LevelMoves>(ResourceId::level1));
   ASSERT_TRUE(json.loadJsonData<LevelMoves>("level1"));
   EXPECT_EQ(LevelMoves::parses, 1);
@@ -92,7 +92,7 @@ TEST_F(ShippedAssetsTest, GeneratedConstantsHoldTheirIds) {
   EXPECT_STREQ(ResourceId::elimateGrid, "elimateGrid");
   EXPECT_STREQ(ResourceId::彩球_彩球, "彩球+彩球");  // a character that cannot stand in a name becomes "_"
   EXPECT_STREQ(ResourceFolder::Abinside_TextAsset_Levels, "Abinside_TextAsset_Levels");
-  EXPECT_NE(LoadManager::Instance().LoadDataText(ResourceId::level), std::nullopt);
+  EXPECT_NE(LoadManager::Instance()->LoadDataText(ResourceId::level), std::nullopt);
 }
 
 }  // namespace
