@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/util/UtilityEnv.h"
+#include "core/resource/LoadManager.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -23,7 +23,7 @@ State& state() {
 }
 
 template <class T>
-void read(const nlohmann::json& json, const char* key, T& field, const std::filesystem::path& file) {
+void read(const nlohmann::json& json, const char* key, T& field, const std::string& source) {
   auto it = json.find(key);
   if (it == json.end()) return;
   if constexpr (std::is_same_v<T, bool>) {
@@ -31,44 +31,60 @@ void read(const nlohmann::json& json, const char* key, T& field, const std::file
   } else {
     if (it->is_number_integer()) return void(field = it->template get<T>());
   }
-  engine::logError("ConfigDev: \"" + std::string(key) + "\" in " + file.string() + " has the wrong type; default kept");
+  engine::logError("ConfigDev: \"" + std::string(key) + "\" in " + source + " has the wrong type; default kept");
 }
 
 }  // namespace
 
 ConfigDev ConfigDev::Load(const std::filesystem::path& file) {
-  ConfigDev config;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     engine::logError("ConfigDev: " + file.string() + " cannot be read; defaults used");
-    return config;
+    return {};
   }
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  return Parse(std::string(std::istreambuf_iterator<char>(in), {}), file.string());
+}
+
+ConfigDev ConfigDev::Parse(const std::string& text, const std::string& source) {
+  ConfigDev config;
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object()) {
-    engine::logError("ConfigDev: " + file.string() + " is no JSON object; defaults used");
+    engine::logError("ConfigDev: " + source + " is no JSON object; defaults used");
     return config;
   }
-  read(json, "isDebugModel", config.isDebugModel, file);
-  read(json, "isShowDebugBtn", config.isShowDebugBtn, file);
-  read(json, "isShowFPS", config.isShowFPS, file);
-  read(json, "isShowGUI", config.isShowGUI, file);
-  read(json, "IsTimeScale", config.IsTimeScale, file);
-  read(json, "IsClear", config.IsClear, file);
-  read(json, "isLog", config.isLog, file);
-  read(json, "isLock", config.isLock, file);
-  read(json, "isLimitSkill", config.isLimitSkill, file);
-  read(json, "releaseLevel", config.releaseLevel, file);
-  read(json, "releaseLevelCount", config.releaseLevelCount, file);
-  read(json, "closeGuide", config.closeGuide, file);
+  read(json, "isDebugModel", config.isDebugModel, source);
+  read(json, "isShowDebugBtn", config.isShowDebugBtn, source);
+  read(json, "isShowFPS", config.isShowFPS, source);
+  read(json, "isShowGUI", config.isShowGUI, source);
+  read(json, "IsTimeScale", config.IsTimeScale, source);
+  read(json, "IsClear", config.IsClear, source);
+  read(json, "isLog", config.isLog, source);
+  read(json, "isLock", config.isLock, source);
+  read(json, "isLimitSkill", config.isLimitSkill, source);
+  read(json, "releaseLevel", config.releaseLevel, source);
+  read(json, "releaseLevelCount", config.releaseLevelCount, source);
+  read(json, "closeGuide", config.closeGuide, source);
   return config;
 }
+
+namespace {
+
+// The asset through the resource loader, by its catalogue id.
+ConfigDev loadAsset() {
+  std::optional<std::string> text = LoadManager::Instance()->LoadDataText("ConfigDev");
+  if (!text) {
+    engine::logError("ConfigDev: the asset \"ConfigDev\" cannot be loaded; defaults used");
+    return {};
+  }
+  return ConfigDev::Parse(*text, "the asset \"ConfigDev\"");
+}
+
+}  // namespace
 
 ConfigDev& ConfigDev::i() {
   State& s = state();
   if (!s.loaded) {
-    const std::filesystem::path file =
-        s.file.empty() ? std::filesystem::path(utilityEnv().assetsPath) / "config" / "ConfigDev.json" : s.file;
-    s.loaded = Load(file);
+    s.loaded = s.file.empty() ? loadAsset() : Load(s.file);
   }
   return *s.loaded;
 }

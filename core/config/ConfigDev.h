@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
-// The developer switches, read once from the asset "config/ConfigDev.json" on first use. Start-up code
+// The developer switches, read once on first use from the configuration asset "ConfigDev" through the
+// resource loader (the file config/ConfigDev.json under the assets). Start-up code
 // changes some of them in memory; the changes are not saved. A missing or unreadable asset, or a field of
 // the wrong type, leaves the defaults below (with a log line).
 class ConfigDev {
@@ -28,6 +30,7 @@ class ConfigDev {
   // Forgets the loaded switches: the next i() reads the asset again.
   static void Reset();
 
-  // The switches in a file; defaults where the file lacks a field or cannot be read.
+  // The switches in a file or a text; defaults where it lacks a field or cannot be read.
   static ConfigDev Load(const std::filesystem::path& file);
+  static ConfigDev Parse(const std::string& text, const std::string& source);
 };

@@ -7,6 +7,7 @@
 #include "core/components/SceneObjectHelper.h"
 #include "core/components/SetPropertyUtilityExt.h"
 #include "core/config/ConfigDev.h"
+#include "core/resource/LoadManager.h"
 #include "tests/core/runtime/RuntimeFixture.h"
 #include "tests/fakes/TempFolder.h"
 
@@ -93,6 +94,7 @@ TEST_F(SmallComponentsTest, SettersTellWhetherTheyChangedTheValue) {
 class ConfigDevTest : public RuntimeTest {
  protected:
   void TearDown() override {
+    LoadManager::resetForTest();
     RuntimeTest::TearDown();
     ConfigDev::SetAssetFile({});
     ConfigDev::Reset();
@@ -104,7 +106,7 @@ class ConfigDevTest : public RuntimeTest {
   fakes::TempFolder folder;
 };
 
-TEST_F(ConfigDevTest, ShippedAssetHasEverySwitchOff) {
+TEST_F(ConfigDevTest, ShippedAssetLoadsThroughTheLoaderWithEverySwitchOff) {
   ConfigDev::Reset();
   engine::LogCapture log;
   const ConfigDev& config = ConfigDev::i();
