@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/util/UtilityFamilies.h"
+#include "core/util/WorkbookReader.h"
 
 // The newer static utility library: everything the older CommonFunction offers (through the same
 // shared families), plus what is declared here, which it has alone or does differently.
@@ -79,6 +80,9 @@ class Commonfun : public UtilityFamilies<Commonfun> {
   // Deletes a folder tree but keeps every "web.config"; prints each deleted file and any failure as a
   // line of the standard output, and never throws.
   static void DeleteDir(const std::string& folder);
+  // Every sheet of an .xlsx workbook as rows of cell texts; a file that is no workbook throws.
+  static std::vector<WorkbookSheet> GameExcelToListMui(const std::string& path);
+  static std::vector<WorkbookSheet> ExcelToListMui(const std::string& path) { return GameExcelToListMui(path); }
 
   // Screen positions as fractions of the screen; a missing transform gives (0, 0). ScreenPos takes the
   // overlay form when an ancestor holds a canvas (canvases draw over the screen), else the camera form.

@@ -141,3 +141,7 @@ OrderedDict<std::string, std::vector<std::string>> Commonfun::SortByFolder(const
 void Commonfun::DeleteDir(const std::string& folder) {
   deleteTree(folder);
 }
+
+std::vector<WorkbookSheet> Commonfun::GameExcelToListMui(const std::string& path) {
+  return readWorkbook(path);
+}
