@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/resource/LoadManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -44,7 +44,15 @@ UtilityEnv makeDefaults() {
     return std::pair<Vector3, Vector3>{{screen.x, screen.y, -10}, {0, 0, 1}};
   };
   env.pointerPosition = [] { return ui::EventSystem::pointerPosition(); };
-  env.loadTemplate = [](std::string_view id) { return engine::instantiate(id); };
+  env.loadTemplate = [](std::string_view id) -> engine::SceneObject* {
+    LoadManager* loader = LoadManager::existing();
+    return loader ? loader->Load(id) : nullptr;
+  };
+  env.loadSpriteName = [](std::string_view id) -> std::string {
+    LoadManager* loader = LoadManager::existing();
+    const auto sprite = loader ? loader->LoadSprite(id) : std::nullopt;
+    return sprite ? sprite->name : "";
+  };
   env.persistentDataPath = defaultDataPath();
   env.assetsPath = MATCH3_ASSETS_DIR;
   return env;

@@ -45,8 +45,10 @@ struct UtilityEnv {
   std::function<std::pair<Vector3, Vector3>(Vector2)> screenPointToRay;
   std::function<Vector2()> pointerPosition;
 
-  // A new instance of a template by its catalogue id, or nullptr when there is none.
+  // The resource loader: a new instance of a template by its catalogue id (nullptr when there is none or
+  // no loader), and the name of the sprite of a catalogue id ("" when there is none).
   std::function<engine::SceneObject*(std::string_view)> loadTemplate;
+  std::function<std::string(std::string_view)> loadSpriteName;
 
   std::string persistentDataPath;  // the app's persistent data folder, without a trailing separator
   std::string assetsPath;          // the folder of the built-in assets

@@ -26,7 +26,7 @@ struct WidgetOps {
   }
   // The sprite of that catalogue id.
   static void SetSprite(ui::Image* image, std::string_view id) {
-    if (isPresent(image)) image->setSprite(std::string(id));
+    if (isPresent(image)) image->setSprite(utilityEnv().loadSpriteName(id));
   }
   static void SetImageGray(ui::Image*, bool) {}
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/resource/LoadManager.h"
 #include "core/util/AudioControl.h"
 #include "core/util/CommonFunction.h"
 #include "core/util/Commonfun.h"
@@ -23,6 +24,8 @@ class Scene : public UtilityFixture {
     engine::reset();
     CommonFunction::resetInstanceCache();
     Commonfun::resetInstanceCache();
+    utilityEnv().loadTemplate = [](std::string_view id) { return engine::instantiate(id); };
+    utilityEnv().loadSpriteName = [](std::string_view id) { return "sprite:" + std::string(id); };
     engine::registerComponentType<Marker>("Marker");
     engine::registerTemplate("Piece", nlohmann::json::parse(R"({"name": "Piece", "position": [5, 5, 0],
         "scale": [2, 2, 2], "children": [{"name": "Icon", "components": [{"type": "Marker"}]}]})"));
@@ -306,7 +309,8 @@ TEST_F(Scene, WidgetSettersIgnoreMissingWidgets) {
   for (int i = 0; i < 3; ++i) stars.emplace_back(&make("Star").addComponent<ui::Image>());
   for (int index : {0, 2, 5}) {
     Commonfun::SetSpriteProgressIndex(stars, "star_on", "star_off", index);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(stars[i]->spriteName(), i < index ? "star_on" : "star_off") << index;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(stars[i]->spriteName(), i < index ? "sprite:star_on" : "sprite:star_off") << index;
   }
   Commonfun::SetSpriteProgressIndex({}, "a", "b", 1);
 
@@ -316,6 +320,23 @@ TEST_F(Scene, WidgetSettersIgnoreMissingWidgets) {
   Commonfun::PlayAudio(1);
   AudioControl::install(nullptr);
   EXPECT_EQ(audio.played, (std::vector<int>{1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a resource loader there is nothing to instantiate and no sprite to show.
+TEST(SceneWithoutLoader, TemplatesAndSpritesComeFromTheResourceLoader) {
+  resetUtilityEnv();
+  engine::reset();
+  LoadManager::resetForTest();
+  EXPECT_EQ(CommonFunction::InstancePrefab("Piece"), nullptr);
+  ui::Image& image = engine::createObject("Image").addComponent<ui::Image>();
+  image.setSprite("old");
+  CommonFunction::SetSprite(&image, "icon_gold");
+  EXPECT_EQ(image.spriteName(), "");
+  engine::reset();
 }
 
 }  // namespace
