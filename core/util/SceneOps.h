@@ -10,6 +10,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/motion/Clip.h"
 
 using ObjectHandle = engine::Handle<engine::SceneObject>;
 
@@ -138,6 +139,14 @@ struct SceneOps {
   static T* GetComponentInChildren(const engine::SceneObject& object) {
     const auto all = GetComponentsInChildren<T>(object);
     return all.empty() ? nullptr : all.front();
+  }
+
+  // Clip name to length in seconds (a later clip of a name replacing an earlier); no clips give an empty map.
+  static void ReSolveAnimationClipsLengthToDic(const std::vector<motion::ClipData>* clips,
+                                               OrderedDict<std::string, float>& lengths) {
+    lengths = {};
+    if (!clips) return;
+    for (const auto& clip : *clips) lengths[clip.name] = clip.length;
   }
 
   template <class... Objects>

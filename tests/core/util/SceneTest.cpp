@@ -191,6 +191,16 @@ TEST_F(Scene, ProgressMarkersSwitching) {
   EXPECT_FALSE(markers[1].alive());
 }
 
+TEST_F(Scene, ClipLengthsByName) {
+  OrderedDict<std::string, float> lengths{{"stale", 1}};
+  const std::vector<motion::ClipData> clips{
+      {"pop", 0.4f, {}, {}, {}, {}}, {"fall", 0.2f, {}, {}, {}, {}}, {"pop", 0.5f, {}, {}, {}, {}}};
+  CommonFunction::ReSolveAnimationClipsLengthToDic(&clips, lengths);
+  EXPECT_EQ(lengths, (OrderedDict<std::string, float>{{"pop", 0.5f}, {"fall", 0.2f}}));
+  Commonfun::ReSolveAnimationClipsLengthToDic(nullptr, lengths);
+  EXPECT_TRUE(lengths.empty());
+}
+
 TEST_F(Scene, DestroyingObjects) {
   engine::SceneObject& root = make("Root");
   engine::SceneObject& a = make("A", &root);
