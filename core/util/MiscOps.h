@@ -30,9 +30,14 @@ struct MiscOps {
 
   static void AddAction(std::function<void()> callback, std::string_view name, std::vector<NamedAction>& list);
   static void RemoveAction(std::string_view name, std::vector<NamedAction>& list);
+  // Calls the callback when it is set (an engine callback also only while its target lives).
   template <class Callback>
   static void InvokeVoidDelegate(const Callback& callback) {
-    if (callback) callback();
+    if constexpr (requires { callback.empty(); }) {
+      if (!callback.empty()) callback();
+    } else {
+      if (callback) callback();
+    }
   }
 
   static bool HehaviorTreeCompare(CompareType kind, float current, float target);

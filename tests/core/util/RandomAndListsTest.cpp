@@ -7,6 +7,7 @@
 
 #include "core/util/CommonFunction.h"
 #include "core/util/Commonfun.h"
+#include "platform/engine/Callback.h"
 #include "tests/core/util/UtilityFixture.h"
 
 namespace {
@@ -229,6 +230,11 @@ TEST_F(RandomAndLists, FlagsCallbacksChecksAndDevice) {
   EXPECT_EQ(actions[0].name, "OnOther");
 
   int invoked = 0;
+  static int engineCalls = 0;
+  engineCalls = 0;
+  CommonFunction::InvokeVoidDelegate(engine::Callback<>{});
+  CommonFunction::InvokeVoidDelegate(engine::Callback<>::of(+[] { ++engineCalls; }));
+  EXPECT_EQ(engineCalls, 1);
   CommonFunction::InvokeVoidDelegate(std::function<void()>{});
   CommonFunction::InvokeVoidDelegate(std::function<void()>([&] { ++invoked; }));
   Commonfun::InvokeAction(
