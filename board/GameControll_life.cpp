@@ -2,11 +2,13 @@
 #include "board/GameControll.h"
 #include "board/cells/GridImage_Di.h"
 #include "board/cells/gridControll.h"
+#include "board/data/BoardLevelList.h"
 #include "platform/engine/Templates.h"
 
 void GameControll::awake() {
   m_instance = this;
   registerBoardComponentTypes();
+  installBoardLevelList();
 }
 
 void GameControll::onDestroy() {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/resource/LoadManager.h"
+
 namespace board {
 namespace {
 
@@ -23,8 +25,14 @@ std::optional<std::string> readFile(std::string_view id) {
   return text.str();
 }
 
+// Through the resource loader when the game has one; the asset files otherwise (tools, tests).
+std::optional<std::string> readThroughLoader(std::string_view id) {
+  if (LoadManager* loader = LoadManager::existing()) return loader->LoadDataText(id);
+  return readFile(id);
+}
+
 AssetSource& source() {
-  static AssetSource current = readFile;
+  static AssetSource current = readThroughLoader;
   return current;
 }
 

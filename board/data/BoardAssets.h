@@ -6,8 +6,8 @@
 #include <string_view>
 
 // Where the board's data texts come from, by catalogue id ("level", "level7", "elimateGrid",
-// "ConfigSpeed", ...). Until the resource loader serves them, the default source reads the files
-// under the assets folder; the loader (or a test) replaces the source.
+// "ConfigSpeed", ...). The default source asks the resource loader when one exists and reads the files under
+// the assets folder otherwise (tools, tests); a test may replace the source.
 namespace board {
 
 using AssetSource = std::function<std::optional<std::string>(std::string_view catalogueId)>;
@@ -18,7 +18,7 @@ std::optional<std::string> loadBoardText(std::string_view catalogueId);
 // Relative path under the assets folder of a board asset id; empty for an id the board does not know.
 std::string boardAssetPath(std::string_view catalogueId);
 
-// An empty function restores the file source.
+// An empty function restores the default source.
 void setAssetSource(AssetSource source);
 
 }  // namespace board

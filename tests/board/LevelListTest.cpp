@@ -95,3 +95,24 @@ TEST(LevelList, MissingOrBrokenAssetGivesNoRowsAndAnError) {
 }
 
 }  // namespace
+
+#include "board/data/BoardLevelList.h"
+#include "core/data/LevelList.h"
+
+namespace {
+
+TEST(LevelList, ServesTheCoreLevelListInterface) {
+  boardtest::ScopedAssets assets({{"level", boardtest::tableText({rowsOneTo(6)})}});
+  installBoardLevelList();
+  LevelList* list = LevelList::installed();
+  ASSERT_NE(list, nullptr);
+  std::optional<LevelListRow> wrapped = list->rowForLevel(7);
+  ASSERT_TRUE(wrapped);
+  EXPECT_EQ(wrapped->m_Id, 5) << "past the end the list wraps";
+  EXPECT_EQ(wrapped->cid, 1005);
+  EXPECT_EQ(list->firstSheetRows().size(), 6u);
+  EXPECT_FALSE(list->rowForLevel(0));
+  LevelList::install(nullptr);
+}
+
+}  // namespace
