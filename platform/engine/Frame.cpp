@@ -48,7 +48,7 @@ void runHooks(FramePhase phase) {
   // A hook may add or remove hooks; this frame runs the ones present when the phase began.
   std::vector<std::shared_ptr<HookEntry>> snapshot = list;
   for (const auto& entry : snapshot)
-    if (!entry->removed) entry->hook();
+    if (!entry->removed) detail::guarded(entry->key.c_str(), nullptr, entry->hook);
 }
 
 }  // namespace
@@ -92,19 +92,22 @@ void stepFrame(float unscaledDelta) {
   detail::World& w = detail::world();
   s.inFrame = true;
   {
+    struct FrameEnd {
+      ~FrameEnd() { state().inFrame = false; }
+    } frameEnd;
     detail::BusyScope busy;
     detail::beginFrameTime(unscaledDelta);
     runHooks(FramePhase::Input);
     detail::runStarts();
     while (detail::takeFixedStep()) {
       detail::beginFixedStep();
-      detail::runComponentHook(w.fixedUpdaters, &Component::fixedUpdate);
+      detail::runComponentHook(w.fixedUpdaters, &Component::fixedUpdate, "fixedUpdate");
       runHooks(FramePhase::FixedStep);
       detail::resumeRoutines(true);
       detail::endFixedStep();
     }
-    detail::runComponentHook(w.updaters, &Component::update);
-    detail::runComponentHook(w.lateUpdaters, &Component::lateUpdate);
+    detail::runComponentHook(w.updaters, &Component::update, "update");
+    detail::runComponentHook(w.lateUpdaters, &Component::lateUpdate, "lateUpdate");
     runHooks(FramePhase::LateUpdate);
     runHooks(FramePhase::BeforeRoutines);
     detail::resumeRoutines(false);
@@ -114,7 +117,6 @@ void stepFrame(float unscaledDelta) {
     runHooks(FramePhase::Render);
     runHooks(FramePhase::EndOfFrame);
   }
-  s.inFrame = false;
   detail::collect();
 }
 
@@ -174,7 +176,8 @@ void setApplicationPaused(bool paused) {
   auto& comps = detail::world().components;
   for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
     Component* c = comps[i];
-    if (!c->isDestroyed() && EngineAccess::awoken(*c)) c->onApplicationPause(paused);
+    if (!c->isDestroyed() && EngineAccess::awoken(*c))
+      detail::guarded("onApplicationPause", c, [&] { c->onApplicationPause(paused); });
   }
 }
 

@@ -161,6 +161,12 @@ void Component::stopAllRoutines() {
   detail::endRoutinesOf(*this);
 }
 
+bool isRoutineRunning(RoutineId id) {
+  for (const Entry& e : routines().entries)
+    if (e.id == id && e.handle && !e.cancelled) return true;
+  return false;
+}
+
 namespace detail {
 
 void endRoutinesOf(Component& component) {

@@ -123,4 +123,11 @@ inline WaitOperation waitFor(std::shared_ptr<const PendingOperation> operation) 
   return {std::move(operation)};
 }
 
+// Whether a started routine has not ended yet (0 and unknown ids: false).
+bool isRoutineRunning(RoutineId id);
+// Resumes in the first frame, from the next one on, in which that routine has ended.
+inline WaitAwaitable waitForRoutine(RoutineId id) {
+  return waitUntil([id] { return !isRoutineRunning(id); });
+}
+
 }  // namespace engine

@@ -22,8 +22,8 @@ struct TemplateError : std::runtime_error {
 
 struct TemplateState {
   std::map<std::string, detail::ComponentFactory, std::less<>> factories;
-  std::map<std::string, json, std::less<>> registered;
-  std::map<std::string, json, std::less<>> fileCache;
+  std::map<std::string, std::shared_ptr<const json>, std::less<>> registered;
+  std::map<std::string, std::shared_ptr<const json>, std::less<>> fileCache;
   std::filesystem::path root = MATCH3_ASSETS_DIR;
 };
 
@@ -40,11 +40,12 @@ bool safeName(std::string_view name) {
   return true;
 }
 
-// The tree of a template, or an error text.
-const json* findTree(std::string_view name, std::string& error) {
+// The tree of a template, or nullptr and an error text. Shared, so that a template registered again while an
+// instance is being built does not pull the tree away from under the builder.
+std::shared_ptr<const json> findTree(std::string_view name, std::string& error) {
   TemplateState& s = state();
-  if (auto it = s.registered.find(name); it != s.registered.end()) return &it->second;
-  if (auto it = s.fileCache.find(name); it != s.fileCache.end()) return &it->second;
+  if (auto it = s.registered.find(name); it != s.registered.end()) return it->second;
+  if (auto it = s.fileCache.find(name); it != s.fileCache.end()) return it->second;
   if (!safeName(name)) {
     error = "not a valid template name";
     return nullptr;
@@ -60,7 +61,9 @@ const json* findTree(std::string_view name, std::string& error) {
     error = "not a JSON object (" + file.string() + ")";
     return nullptr;
   }
-  return &s.fileCache.emplace(std::string(name), std::move(tree)).first->second;
+  auto shared = std::make_shared<const json>(std::move(tree));
+  s.fileCache.emplace(std::string(name), shared);
+  return shared;
 }
 
 Vec3 readVec(const json& node, const char* key, Vec3 fallback) {
@@ -85,8 +88,9 @@ class Builder {
     if (node.contains("template")) {
       std::string name = node.at("template").get<std::string>();
       std::string error;
-      const json* tree = findTree(name, error);
+      std::shared_ptr<const json> tree = findTree(name, error);
       if (!tree) throw TemplateError("child template \"" + name + "\": " + error);
+      trees_.push_back(tree);
       SceneObject& o = build(*tree, parent, nullptr, depth + 1);
       if (node.contains("name")) o.setName(node.at("name").get<std::string>());
       if (node.contains("active")) setOwnActive(o, node.at("active").get<bool>());
@@ -144,6 +148,7 @@ class Builder {
 
   SceneObject* created_ = nullptr;
   std::vector<PendingComponents> pending_;
+  std::vector<std::shared_ptr<const json>> trees_;  // child templates, kept while their fields are read
 };
 
 void finishConstruction(SceneObject& o) {
@@ -211,7 +216,7 @@ void registerTemplate(std::string name, nlohmann::json tree) {
   if (tree.is_null())
     state().registered.erase(name);
   else
-    state().registered[std::move(name)] = std::move(tree);
+    state().registered[std::move(name)] = std::make_shared<const json>(std::move(tree));
 }
 
 void clearTemplateCache() {
@@ -237,21 +242,19 @@ SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, st
 
 SceneObject* instantiate(std::string_view templateName, SceneObject* parent) {
   std::string error;
-  const json* tree = findTree(templateName, error);
+  std::shared_ptr<const json> tree = findTree(templateName, error);
   if (!tree) {
     logError("Template \"" + std::string(templateName) + "\" cannot be instantiated: " + error);
     return nullptr;
   }
-  // A copy: a reader may register templates, which must not move the tree being built.
-  json copy = *tree;
-  SceneObject* root = instantiateTree(copy, parent, templateName);
+  SceneObject* root = instantiateTree(*tree, parent, templateName);
   if (root) root->setName(root->name() + "(Clone)");
   return root;
 }
 
 std::string templateRootName(std::string_view templateName) {
   std::string error;
-  const json* tree = findTree(templateName, error);
+  std::shared_ptr<const json> tree = findTree(templateName, error);
   if (!tree) return {};
   return tree->value("name", std::string("New Object"));
 }

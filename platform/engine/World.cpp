@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeName.h"
 #include "platform/engine/detail/EngineState.h"
 
 namespace engine {
@@ -61,6 +62,12 @@ void collect() {
   w.graveyard.clear();
 }
 
+void reportHookException(const char* hook, const Component* component, const char* what) {
+  std::string where =
+      component ? typeName(typeid(*component)) + "." + hook + " on \"" + component->name() + "\"" : std::string(hook);
+  logError("Exception in " + where + ": " + what);
+}
+
 // ---- activation -----------------------------------------------------------------------------------------
 
 void activateComponent(Component& c) {
@@ -68,12 +75,12 @@ void activateComponent(Component& c) {
   SceneObject& o = c.object();
   if (!A::awoken(c)) {
     A::awoken(c) = true;
-    c.awake();
+    guarded("awake", &c, [&] { c.awake(); });
     if (c.isDestroyed() || !o.activeInHierarchy()) return;
   }
   if (A::enabled(c) && !A::enabledHookRan(c)) {
     A::enabledHookRan(c) = true;
-    c.onEnable();
+    guarded("onEnable", &c, [&] { c.onEnable(); });
     if (!A::started(c) && !A::startQueued(c) && !c.isDestroyed()) {
       A::startQueued(c) = true;
       world().startQueue.push_back(&c);
@@ -84,7 +91,7 @@ void activateComponent(Component& c) {
 void deactivateComponent(Component& c) {
   if (!A::enabledHookRan(c)) return;
   A::enabledHookRan(c) = false;
-  c.onDisable();
+  guarded("onDisable", &c, [&] { c.onDisable(); });
 }
 
 void propagateActive(SceneObject& o) {
@@ -124,11 +131,8 @@ void parentChanged(SceneObject& o, Transform* oldParent) {
 namespace {
 
 void runDestroyHooks(Component& c) {
-  if (A::enabledHookRan(c)) {
-    A::enabledHookRan(c) = false;
-    c.onDisable();
-  }
-  if (A::awoken(c)) c.onDestroy();
+  deactivateComponent(c);
+  if (A::awoken(c)) guarded("onDestroy", &c, [&] { c.onDestroy(); });
   endRoutinesOf(c);
 }
 
@@ -251,17 +255,17 @@ void runStarts() {
     A::startQueued(*c) = false;
     if (!c->isDestroyed() && A::enabledHookRan(*c) && !A::started(*c)) {
       A::started(*c) = true;
-      c->start();
+      guarded("start", c, [&] { c->start(); });
     }
   }
   w.startQueue.clear();
 }
 
-void runComponentHook(std::vector<Component*>& list, void (Component::*hook)()) {
+void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName) {
   BusyScope busy;
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
-    if (A::enabledHookRan(*c) && A::started(*c)) (c->*hook)();
+    if (A::enabledHookRan(*c) && A::started(*c)) guarded(hookName, c, [&] { (c->*hook)(); });
   }
 }
 

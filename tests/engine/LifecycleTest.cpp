@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -240,6 +242,26 @@ TEST_F(EngineTest, ActiveInHierarchyFollowsParents) {
   SceneObject& other = engine::createObject("other");
   child.transform().setParent(&other.transform());
   EXPECT_TRUE(child.activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+class Throws : public engine::Component {
+ public:
+  void update() override { throw std::runtime_error("bad row"); }
+};
+
+TEST_F(EngineTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+  engine::createObject("thrower").addComponent<Throws>();
+  engine::createObject("after").addComponent<Recorder>(&journal);
+  engine::LogCapture log;
+  frames(2);
+  EXPECT_TRUE(log.contains("Exception in Throws.update on \"thrower\": bad row"));
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.update"), 2) << "later components still update";
+  EXPECT_FALSE(engine::inFrame());
 }
 
 }  // namespace

@@ -208,4 +208,23 @@ TEST_F(RoutineTest, FinishedOperationGoesOnAtOnce) {
   EXPECT_EQ(p.step, 1);
 }
 
+Routine waitsForOther(engine::RoutineId other, Progress& p) {
+  co_await engine::waitForRoutine(other);
+  p.step = 1;
+  p.resumedAtFrame = engine::time::frameCount();
+}
+
+TEST_F(RoutineTest, WaitForRoutineResumesAfterItEnds) {
+  Progress inner, outer;
+  Runner& r = runner();
+  engine::RoutineId id = r.startRoutine(waitScaled(inner, 0.1f));
+  EXPECT_TRUE(engine::isRoutineRunning(id));
+  r.startRoutine(waitsForOther(id, outer));
+  frames(10);
+  EXPECT_FALSE(engine::isRoutineRunning(id));
+  EXPECT_EQ(inner.resumedAtFrame, 6);
+  EXPECT_EQ(outer.resumedAtFrame, 6) << "started later, it is resumed after the first in the same frame";
+  EXPECT_FALSE(engine::isRoutineRunning(0));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // The engine's own state and its access to the private parts of objects and components. Only the engine's
 // source files include this.
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,6 +74,20 @@ struct BusyScope {
   BusyScope& operator=(const BusyScope&) = delete;
 };
 
+// A hook that throws is logged and the frame goes on, as with any other game error.
+void reportHookException(const char* hook, const Component* component, const char* what);
+
+template <class F>
+void guarded(const char* hook, const Component* component, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    reportHookException(hook, component, e.what());
+  } catch (...) {
+    reportHookException(hook, component, "unknown exception");
+  }
+}
+
 // Hierarchy changes (Transform::setParent): keeps the roots list and the active state in step.
 void parentChanged(SceneObject& object, Transform* oldParent);
 void propagateActive(SceneObject& object);
@@ -81,7 +96,7 @@ void deactivateComponent(Component& component);
 
 // Frame steps carried out by the world.
 void runStarts();
-void runComponentHook(std::vector<Component*>& list, void (Component::*hook)());
+void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
 void processDestroys();
 void destroyAllObjects();
 
