@@ -1,5 +1,6 @@
 #include "platform/media/Renderer.h"
 
+#include "platform/media/Blit.h"
 #include "platform/media/Log.h"
 
 #include <SDL.h>
@@ -7,19 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 
 namespace media {
-namespace {
-
-SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
-
-}  // namespace
 
 Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
                    std::string fontPath)
@@ -64,11 +55,27 @@ std::unique_ptr<Renderer> Renderer::window(const std::string& title, int width, 
 }
 
 Renderer::~Renderer() {
+  dropPrepared(true);
   text_.reset();
   white_.reset();
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+SDL_Surface* Renderer::directTarget() {
+  SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+  if (!blitTargetSupported(target) || SDL_MUSTLOCK(target)) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return target;
+}
+
+RectI Renderer::clipPixels() const {
+  if (!clip_) return {0, 0, width_, height_};
+  const int x0 = static_cast<int>(std::lround(clip_->x)), y0 = static_cast<int>(std::lround(clip_->y));
+  const int x1 = static_cast<int>(std::lround(clip_->x + clip_->w));
+  const int y1 = static_cast<int>(std::lround(clip_->y + clip_->h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void Renderer::clear(Color color) {
@@ -77,31 +84,31 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::setClip(const std::optional<RectF>& clip) {
+  clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  // Whole pixels whose centres lie inside.
-  const int x0 = static_cast<int>(std::lround(clip->x)), y0 = static_cast<int>(std::lround(clip->y));
-  const int x1 = static_cast<int>(std::lround(clip->x + clip->w)),
-            y1 = static_cast<int>(std::lround(clip->y + clip->h));
-  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  const RectI r = clipPixels();
+  const SDL_Rect rect{r.x, r.y, r.w, r.h};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Renderer::fill(const RectF& dst, Color color, float angleDegrees, PointF pivot) {
   if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
-  if (angleDegrees == 0 || !white_) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
-    SDL_RenderFillRectF(renderer_, &rect);
-    return;
+  if (angleDegrees == 0) {
+    if (SDL_Surface* target = directTarget()) {
+      const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+      const int x1 = static_cast<int>(std::lround(dst.x + dst.w)), y1 = static_cast<int>(std::lround(dst.y + dst.h));
+      fillRect(target, RectI{x0, y0, x1 - x0, y1 - y0}, clipPixels(), color);
+      return;
+    }
   }
-  draw(*white_, RectI{0, 0, 1, 1}, dst, color, angleDegrees, pivot);
+  if (white_) drawWithSdl(*white_, RectI{0, 0, 1, 1}, dst, color, angleDegrees, pivot);
 }
 
-void Renderer::draw(const Texture& texture, const RectI& source, const RectF& dst, Color tint, float angleDegrees,
-                    PointF pivot) {
+void Renderer::drawWithSdl(const Texture& texture, const RectI& source, const RectF& dst, Color tint,
+                           float angleDegrees, PointF pivot) {
   if (!texture.sdl() || tint.a == 0 || dst.w <= 0 || dst.h <= 0 || source.w <= 0 || source.h <= 0) return;
   SDL_SetTextureColorMod(texture.sdl(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture.sdl(), tint.a);
@@ -115,19 +122,68 @@ void Renderer::draw(const Texture& texture, const RectI& source, const RectF& ds
   }
 }
 
+void Renderer::draw(const std::shared_ptr<Texture>& texture, const RectI& source, const RectF& dst, Color tint,
+                    float angleDegrees, PointF pivot) {
+  if (!texture || tint.a == 0 || dst.w <= 0 || dst.h <= 0 || source.w <= 0 || source.h <= 0) return;
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  SDL_Surface* target = angleDegrees == 0 && texture->pixels() && w > 0 && h > 0 ? directTarget() : nullptr;
+  if (!target) {
+    drawWithSdl(*texture, source, dst, tint, angleDegrees, pivot);
+    return;
+  }
+  const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+  if (w == source.w && h == source.h && tint == colors::white) {
+    blit(texture->pixels(), source, target, x, y, clipPixels(), texture->opaque());
+    return;
+  }
+  if (const Prepared* copy = prepared(texture, source, w, h, tint))
+    blit(copy->pixels, RectI{0, 0, w, h}, target, x, y, clipPixels(), copy->opaque);
+}
+
 void Renderer::draw(const Sprite& sprite, const RectF& dst, Color tint, float angleDegrees, PointF pivot) {
-  if (sprite.valid()) draw(*sprite.texture, sprite.source, dst, tint, angleDegrees, pivot);
+  if (sprite.valid()) draw(sprite.texture, sprite.source, dst, tint, angleDegrees, pivot);
+}
+
+const Renderer::Prepared* Renderer::prepared(const std::shared_ptr<Texture>& texture, const RectI& source, int width,
+                                             int height, Color tint) {
+  // Pictures far larger than the screen are not worth keeping.
+  if (static_cast<long>(width) * height > 4L * width_ * height_) return nullptr;
+  const std::uint32_t packedTint =
+      (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+  const PreparedKey key{texture.get(), source.x, source.y, source.w, source.h, width, height, packedTint};
+  if (auto it = prepared_.find(key); it != prepared_.end()) {
+    if (it->second.source.lock() == texture) {
+      it->second.used = true;
+      return &it->second;
+    }
+    SDL_FreeSurface(it->second.pixels);  // a texture that died left its address to this one
+    prepared_.erase(it);
+  }
+  SDL_Surface* pixels = scaledTinted(texture->pixels(), source, width, height, tint);
+  if (!pixels) return nullptr;
+  const Prepared entry{texture, pixels, texture->opaque() && tint.a == 255, true};
+  return &prepared_.emplace(key, entry).first->second;
+}
+
+void Renderer::dropPrepared(bool all) {
+  for (auto it = prepared_.begin(); it != prepared_.end();) {
+    if (all || !it->second.used || it->second.source.expired()) {
+      SDL_FreeSurface(it->second.pixels);
+      it = prepared_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
 }
 
 std::shared_ptr<Texture> Renderer::createTexture(const Image& image) {
   if (image.empty()) return nullptr;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                                             image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = textureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  return std::make_shared<Texture>(texture, image.width, image.height);
+  std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, surface);
+  if (surface) SDL_FreeSurface(surface);
+  return texture;
 }
 
 Sprite Renderer::loadSprite(const std::string& path) {
@@ -137,19 +193,21 @@ Sprite Renderer::loadSprite(const std::string& path) {
     log("media: cannot read image " + path + ": " + IMG_GetError());
     return {name, nullptr, {}};
   }
-  SDL_Texture* texture = textureFromSurface(renderer_, surface);
-  const int w = surface->w, h = surface->h;
+  std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) return {name, nullptr, {}};
-  return {name, std::make_shared<Texture>(texture, w, h), RectI{0, 0, w, h}};
+  return {name, texture, RectI{0, 0, texture->width(), texture->height()}};
 }
 
 void Renderer::present() {
+  SDL_RenderFlush(renderer_);
   if (window_) SDL_RenderPresent(renderer_);
   text_->endFrame();
+  dropPrepared(false);
 }
 
 Image Renderer::capture() const {
+  SDL_RenderFlush(renderer_);
   Image image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width_ * 4) != 0) {
     log(std::string("media: cannot read the frame: ") + SDL_GetError());

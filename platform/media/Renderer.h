@@ -6,6 +6,7 @@
 #include "platform/media/TextRenderer.h"
 #include "platform/media/Texture.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,8 +41,8 @@ class Renderer {
   // pivot is the point of dst (relative to its top left, in pixels) that the rotation turns about;
   // angleDegrees turns clockwise on screen.
   void fill(const RectF& dst, Color color, float angleDegrees = 0, PointF pivot = {});
-  void draw(const Texture& texture, const RectI& source, const RectF& dst, Color tint, float angleDegrees = 0,
-            PointF pivot = {});
+  void draw(const std::shared_ptr<Texture>& texture, const RectI& source, const RectF& dst, Color tint,
+            float angleDegrees = 0, PointF pivot = {});
   void draw(const Sprite& sprite, const RectF& dst, Color tint, float angleDegrees = 0, PointF pivot = {});
 
   std::shared_ptr<Texture> createTexture(const Image& image);
@@ -58,11 +59,37 @@ class Renderer {
   Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
            std::string fontPath);
 
+  // The surface drawn into, when the own blitter can write it; SDL's queued drawing is flushed first.
+  SDL_Surface* directTarget();
+  RectI clipPixels() const;
+  void drawWithSdl(const Texture& texture, const RectI& source, const RectF& dst, Color tint, float angleDegrees,
+                   PointF pivot);
+
+  // Upright draws at another size or with a tint are prepared once (scaled and tinted into pixels of the
+  // drawn size) and kept while they are drawn, so each frame is a plain blend.
+  struct PreparedKey {
+    const Texture* texture;
+    int x, y, w, h, width, height;
+    std::uint32_t tint;
+    auto operator<=>(const PreparedKey&) const = default;
+  };
+  struct Prepared {
+    std::weak_ptr<Texture> source;
+    SDL_Surface* pixels = nullptr;
+    bool opaque = false;
+    bool used = true;
+  };
+  const Prepared* prepared(const std::shared_ptr<Texture>& texture, const RectI& source, int width, int height,
+                           Color tint);
+  void dropPrepared(bool all);
+
   SDL_Window* window_;
-  SDL_Surface* surface_;  // offscreen target; the window's own surface otherwise
+  SDL_Surface* surface_;  // offscreen target; null for a window (its surface is looked up each frame)
   SDL_Renderer* renderer_;
   int width_;
   int height_;
+  std::map<PreparedKey, Prepared> prepared_;
+  std::optional<RectF> clip_;
   std::unique_ptr<TextRenderer> text_;
   std::shared_ptr<Texture> white_;  // one white pixel, stretched for rotated fills
 };

@@ -48,11 +48,9 @@ std::shared_ptr<Texture> TextRenderer::render(const std::string& utf8, int pixel
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapWidth, 0));
   if (!surface) return nullptr;
-  SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, surface);
-  auto texture = sdlTexture ? std::make_shared<Texture>(sdlTexture, surface->w, surface->h) : nullptr;
+  std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
   cache_.emplace(std::move(key), Entry{texture, true});
   return texture;
 }

@@ -40,14 +40,14 @@ void DrawContext::fill(const ScreenQuad& quad, media::Color color) {
   renderer_.fill(p.dst, color, p.angleDegrees, {p.dst.w / 2, p.dst.h / 2});
 }
 
-void DrawContext::texture(const media::Texture& texture, const media::RectI& source, const ScreenQuad& quad,
-                          media::Color color) {
+void DrawContext::texture(const std::shared_ptr<media::Texture>& texture, const media::RectI& source,
+                          const ScreenQuad& quad, media::Color color) {
   const Placement p = place(quad, static_cast<float>(renderer_.height()));
   renderer_.draw(texture, source, p.dst, color, p.angleDegrees, {p.dst.w / 2, p.dst.h / 2});
 }
 
 void DrawContext::sprite(const media::Sprite& sprite, const ScreenQuad& quad, media::Color color) {
-  if (sprite.valid()) texture(*sprite.texture, sprite.source, quad, color);
+  if (sprite.valid()) texture(sprite.texture, sprite.source, quad, color);
 }
 
 void Graphic::awake() {

@@ -6,6 +6,7 @@
 #include "platform/media/Texture.h"
 
 #include <array>
+#include <memory>
 
 namespace media {
 class Renderer;
@@ -25,7 +26,8 @@ class DrawContext {
   explicit DrawContext(media::Renderer& renderer);
 
   void fill(const ScreenQuad& quad, media::Color color);
-  void texture(const media::Texture& texture, const media::RectI& source, const ScreenQuad& quad, media::Color color);
+  void texture(const std::shared_ptr<media::Texture>& texture, const media::RectI& source, const ScreenQuad& quad,
+               media::Color color);
   void sprite(const media::Sprite& sprite, const ScreenQuad& quad, media::Color color);
   media::TextRenderer& text();
 

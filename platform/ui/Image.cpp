@@ -74,7 +74,7 @@ void Image::draw(DrawContext& context, float groupAlpha) const {
     }
   }
   if (shown.valid()) {
-    context.texture(*shown.texture, source, quad, c);
+    context.texture(shown.texture, source, quad, c);
   } else {
     context.fill(quad, c);
   }

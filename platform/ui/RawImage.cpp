@@ -11,7 +11,7 @@ void RawImage::setNativeSize() {
 
 void RawImage::draw(DrawContext& context, float groupAlpha) const {
   if (!texture_) return;
-  context.texture(*texture_, media::RectI{0, 0, texture_->width(), texture_->height()}, screenQuad(),
+  context.texture(texture_, media::RectI{0, 0, texture_->width(), texture_->height()}, screenQuad(),
                   drawColor(groupAlpha));
 }
 

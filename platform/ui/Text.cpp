@@ -65,7 +65,7 @@ void Text::draw(DrawContext& context, float groupAlpha) const {
     return engine::Vec2{p.x, p.y};
   };
   const ScreenQuad block = {at(x, y), at(x, y + h), at(x + w, y + h), at(x + w, y)};
-  context.texture(*texture, media::RectI{0, 0, texture->width(), texture->height()}, block, c);
+  context.texture(texture, media::RectI{0, 0, texture->width(), texture->height()}, block, c);
 }
 
 }  // namespace ui

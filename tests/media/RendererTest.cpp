@@ -52,13 +52,13 @@ TEST_F(OffscreenRenderer, DrawsTexturesTintedCroppedAndRotated) {
   // Left pixel red, right pixel blue.
   const auto texture = renderer->createTexture(Image{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
   ASSERT_NE(texture, nullptr);
-  renderer->draw(*texture, RectI{1, 0, 1, 1}, RectF{0, 0, 8, 8}, colors::white);
-  renderer->draw(*texture, RectI{0, 0, 1, 1}, RectF{10, 0, 8, 8}, Color{255, 255, 255, 0});  // fully transparent
+  renderer->draw(texture, RectI{1, 0, 1, 1}, RectF{0, 0, 8, 8}, colors::white);
+  renderer->draw(texture, RectI{0, 0, 1, 1}, RectF{10, 0, 8, 8}, Color{255, 255, 255, 0});  // fully transparent
 
   const auto white = renderer->createTexture(Image{1, 1, {255, 255, 255, 255}});
-  renderer->draw(*white, RectI{0, 0, 1, 1}, RectF{20, 0, 8, 8}, Color{0, 255, 0, 255});
+  renderer->draw(white, RectI{0, 0, 1, 1}, RectF{20, 0, 8, 8}, Color{0, 255, 0, 255});
   // A 30 by 4 bar turned a quarter turn about its centre (45, 30) stands upright.
-  renderer->draw(*white, RectI{0, 0, 1, 1}, RectF{30, 28, 30, 4}, colors::white, 90, PointF{15, 2});
+  renderer->draw(white, RectI{0, 0, 1, 1}, RectF{30, 28, 30, 4}, colors::white, 90, PointF{15, 2});
 
   const Image frame = renderer->capture();
   expectNear(frame.at(4, 4), {0, 0, 255, 255}, 0, "the source region picks the blue pixel");
@@ -69,16 +69,35 @@ TEST_F(OffscreenRenderer, DrawsTexturesTintedCroppedAndRotated) {
   expectNear(frame.at(33, 30), colors::black, 0, "where the bar lay before turning");
 }
 
+TEST_F(OffscreenRenderer, BlendingIsExactForEveryAlphaAndEveryPixelOfARow) {
+  // One row long enough for both the four-pixel and the single-pixel blending paths.
+  const std::uint8_t alphas[] = {0, 1, 64, 128, 200, 254, 255};
+  Image row{7, 1, {}};
+  for (std::uint8_t a : alphas) row.rgba.insert(row.rgba.end(), {250, 100, 0, a});
+  renderer->fill({0, 0, 64, 48}, Color{10, 20, 200, 255});
+  renderer->draw(renderer->createTexture(row), RectI{0, 0, 7, 1}, RectF{3, 5, 7, 1}, colors::white);
+  renderer->draw(renderer->createTexture(row), RectI{0, 0, 7, 1}, RectF{0, 9, 14, 2}, colors::white);  // scaled
+  const Image frame = renderer->capture();
+  auto mix = [](int s, int d, int a) { return (s * a + d * (255 - a) + 127) / 255; };
+  for (int i = 0; i < 7; ++i) {
+    const int a = alphas[i];
+    const Color expected{static_cast<std::uint8_t>(mix(250, 10, a)), static_cast<std::uint8_t>(mix(100, 20, a)),
+                         static_cast<std::uint8_t>(mix(0, 200, a)), 255};
+    EXPECT_EQ(frame.at(3 + i, 5), expected) << "alpha " << a;
+    EXPECT_EQ(frame.at(2 * i + 1, 10), expected) << "scaled, alpha " << a;
+  }
+}
+
 TEST_F(OffscreenRenderer, RendersChineseGlyphs) {
   auto zhong = renderer->text().render("中", 24, 0, TextAlign::Left);
   auto wen = renderer->text().render("文", 24, 0, TextAlign::Left);
   ASSERT_NE(zhong, nullptr) << "the CJK font is missing";
   ASSERT_NE(wen, nullptr);
-  renderer->draw(*zhong, RectI{0, 0, zhong->width(), zhong->height()},
+  renderer->draw(zhong, RectI{0, 0, zhong->width(), zhong->height()},
                  RectF{0, 0, static_cast<float>(zhong->width()), static_cast<float>(zhong->height())}, colors::white);
   const Image first = renderer->capture();
   renderer->clear(colors::black);
-  renderer->draw(*wen, RectI{0, 0, wen->width(), wen->height()},
+  renderer->draw(wen, RectI{0, 0, wen->width(), wen->height()},
                  RectF{0, 0, static_cast<float>(wen->width()), static_cast<float>(wen->height())}, colors::white);
   const Image second = renderer->capture();
   EXPECT_GT(litPixels(first), 20);
