@@ -19,6 +19,9 @@ class Texture {
   static std::shared_ptr<Texture> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
   // Takes ownership of both; pixels may be null.
   Texture(SDL_Texture* texture, SDL_Surface* pixels, int width, int height, bool opaque);
+  // A texture without pixels of its own (drawn by SDL only), or none at all (sizes in tests).
+  Texture(SDL_Texture* texture, int width, int height, bool opaque = false)
+      : Texture(texture, nullptr, width, height, opaque) {}
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
