@@ -1,8 +1,11 @@
 #include "board/cells/gridControll.h"
 
+#include "board/BoardLog.h"
 #include "board/GameControll.h"
+#include "board/data/ConfigSpeed.h"
 #include "board/model/BusyCounters.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 void gridControll::bind(std::shared_ptr<OccupantState> data) {
@@ -53,4 +56,35 @@ void gridControll::onDestroy() {
   if (!data_) return;
   if (GameControll* board = GameControll::instance()) board->forgetOccupant(data_);
   data_->view.reset();
+}
+
+void gridControll::doMoveToPosition(board::Cell cell, float /*dtime*/) {
+  doMoveByList({cell});
+}
+
+void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
+  if (!data_ || data_->isMoveing || data_->isClearning) return;
+  if (cells.empty()) {
+    board::logDebug("移动数组为0 无法移动");
+    return;
+  }
+  data_->isMoveing = true;
+  if (!data_->moveingCount) {
+    data_->moveingCount = true;
+    BusyCounters::addMoving(1);
+  }
+  data_->m_pos = cells.back();
+  std::vector<engine::Vec3> path{transform().localPosition()};
+  for (board::Cell cell : cells) path.push_back(GameControll::getPositionByPoint(cell.x, cell.y, 0));
+  const ConfigSpeed* speed = ConfigSpeed::i();
+  moveRoutine_ = startRoutine(moveAlong(PathMove(std::move(path), speed ? speed->dropOneGridTime : 0)));
+}
+
+engine::Routine gridControll::moveAlong(PathMove move) {
+  while (!move.done()) {
+    co_await engine::nextFrame();
+    transform().setLocalPosition(move.advance(engine::time::deltaTime()));
+  }
+  data_->isMoveing = false;
+  checkMoveingCount();
 }

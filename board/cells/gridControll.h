@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/cells/OccupantState.h"
+#include "board/cells/PathMove.h"
 #include "platform/engine/Component.h"
 
 // The scene component of one occupant of one board cell on one layer. Its data is shared with the board's
@@ -25,9 +26,19 @@ class gridControll : public engine::Component {
   void checkElementCount();
   void checkMoveingCount();
 
+  // Falls: straight to a cell, or along a list of cells ending on the last. A move is refused while the
+  // occupant moves or clears, and an empty list with the log line "移动数组为0 无法移动". The occupant's cell
+  // becomes the target at once; it holds one unit of the moving counter until it arrives.
+  void doMoveToPosition(board::Cell cell, float dtime = 0);
+  void doMoveByList(const std::vector<board::Cell>& cells);
+  bool isMoving() const { return data_ && data_->isMoveing; }
+
   // Destruction gives back any counter unit still held and clears the board entry that still names it.
   void onDestroy() override;
 
  private:
+  engine::Routine moveAlong(PathMove move);
+
   std::shared_ptr<OccupantState> data_;
+  engine::RoutineId moveRoutine_{};
 };

@@ -147,3 +147,60 @@ TEST_F(GameControllScene, RepairedStartPiecesKeepTheirObjects) {
 }
 
 }  // namespace
+
+#include "board/data/ConfigSpeed.h"
+
+namespace {
+
+// Frames until the piece stops moving (at most limit).
+int framesUntilLanded(gridControll& piece, int limit = 600) {
+  int frames = 0;
+  while (piece.isMoving() && frames < limit) {
+    engine::stepFrame(1.0f / 60);
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(GameControllScene, AFallTakesItsStepTimePerCellAndGivesTheCounterBack) {
+  ASSERT_TRUE(board->StartLevel(1));
+  gridControll* piece = board->getMapGridData({4, 0}, GRID_CENTER);
+  ASSERT_NE(piece, nullptr);
+  piece->doMoveByList({{4, 1}, {4, 2}, {4, 3}, {4, 4}});
+  EXPECT_EQ(piece->info().m_pos, (Cell{4, 4})) << "the cell is the target from the start";
+  EXPECT_EQ(GameControll::GameMovingCount(), 1);
+  piece->doMoveToPosition({4, 5});
+  EXPECT_EQ(piece->info().m_pos, (Cell{4, 4})) << "a move while moving is refused";
+
+  float expected = 4 * ConfigSpeed::i()->dropOneGridTime * 60;  // frames
+  int frames = framesUntilLanded(*piece);
+  EXPECT_GE(frames, static_cast<int>(expected) - 1);
+  EXPECT_LE(frames, static_cast<int>(expected) + 2);
+  EXPECT_EQ(GameControll::GameMovingCount(), 0);
+  EXPECT_EQ(piece->transform().localPosition(), GameControll::getPositionByPoint(4, 4, 0));
+}
+
+TEST_F(GameControllScene, AZeroStepTimeArrivesOnTheNextStep) {
+  ASSERT_TRUE(board->StartLevel(1));
+  boardtest::ScopedAssets speeds(std::map<std::string, std::string>{{"ConfigSpeed", R"({"dropOneGridTime": 0})"}});
+  gridControll* piece = board->getMapGridData({2, 0}, GRID_CENTER);
+  ASSERT_NE(piece, nullptr);
+  piece->doMoveByList({{2, 1}, {2, 2}});
+  EXPECT_EQ(framesUntilLanded(*piece), 1);
+  EXPECT_EQ(piece->transform().localPosition(), GameControll::getPositionByPoint(2, 2, 0));
+  EXPECT_EQ(GameControll::GameMovingCount(), 0);
+}
+
+TEST_F(GameControllScene, AMovingPieceDestroyedMidwayGivesItsUnitBack) {
+  ASSERT_TRUE(board->StartLevel(1));
+  gridControll* piece = board->getMapGridData({6, 0}, GRID_CENTER);
+  ASSERT_NE(piece, nullptr);
+  piece->doMoveToPosition({6, 3});
+  engine::stepFrame(1.0f / 60);
+  EXPECT_EQ(GameControll::GameMovingCount(), 1);
+  engine::destroy(piece->object());
+  engine::stepFrame(1.0f / 60);
+  EXPECT_EQ(GameControll::GameMovingCount(), 0);
+}
+
+}  // namespace
