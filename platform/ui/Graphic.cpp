@@ -17,6 +17,10 @@ media::TextRenderer& DrawContext::text() {
   return renderer_.text();
 }
 
+std::shared_ptr<media::Texture> DrawContext::createTexture(const media::Image& image) {
+  return renderer_.createTexture(image);
+}
+
 namespace {
 struct Placement {
   media::RectF dst;

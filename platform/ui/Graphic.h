@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace media {
+struct Image;
 class Renderer;
 class TextRenderer;
 }  // namespace media
@@ -30,6 +31,7 @@ class DrawContext {
                media::Color color);
   void sprite(const media::Sprite& sprite, const ScreenQuad& quad, media::Color color);
   media::TextRenderer& text();
+  std::shared_ptr<media::Texture> createTexture(const media::Image& image);
 
  private:
   media::Renderer& renderer_;

@@ -5,8 +5,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/HoleMask.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -147,6 +149,11 @@ void registerTemplateTypes() {
     s.vertical = f.get<bool>("vertical", true);
   });
   engine::registerComponentType<EventTrigger>("EventTrigger");
+  engine::registerComponentType<Material>("Material");
+  engine::registerComponentType<HoleMask>("HoleMask", [](HoleMask& m, const TemplateFields& f) {
+    readGraphic(m, f);
+    m.softEdge = f.get<float>("softEdge", 0);
+  });
 }
 
 }  // namespace ui

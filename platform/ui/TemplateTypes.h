@@ -18,6 +18,8 @@ namespace ui {
 //   InputField     interactable, text, characterLimit, textComponent (path), placeholder (path)
 //   ScrollRect     content (path), viewport (path), horizontal, vertical
 //   EventTrigger   (none: code binds its functions)
+//   Material       (none: code sets its properties)
+//   HoleMask       color, raycastTarget, softEdge
 // Safe to call more than once.
 void registerTemplateTypes();
 

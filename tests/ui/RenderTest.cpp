@@ -5,6 +5,8 @@
 #include "platform/media/Sdl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HoleMask.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiRenderer.h"
@@ -153,6 +155,38 @@ TEST_F(Render, BadTemplateFieldsGiveNoObjectAndALogLine) {
     EXPECT_EQ(engine::instantiateTree(nlohmann::json::parse(json), nullptr, "bad"), nullptr) << json;
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1) << json;
   }
+}
+
+TEST_F(Render, HoleMaskDarkensAllButItsHoles) {
+  Image& below = image("Below", {0, 0}, {720, 1280});
+  below.setColor({200, 0, 0, 255});
+  engine::SceneObject& maskObject = box("Mask", {0, 0}, {720, 1280});
+  HoleMask& mask = maskObject.addComponent<HoleMask>();
+  mask.setColor({0, 0, 0, 255});
+  mask.box = HoleMask::Box{{100, 0}, {50, 30}};
+
+  media::Image frame = draw();
+  EXPECT_EQ(at(frame, {100, 0}), (media::Color{200, 0, 0, 255}));  // inside the box hole
+  EXPECT_EQ(at(frame, {160, 0}), media::colors::black);            // just beside it
+  EXPECT_EQ(at(frame, {-200, 300}), media::colors::black);
+
+  // The tutorial's effect sets material values instead: a circle with a soft edge, in a lighter dark.
+  Material& material = maskObject.addComponent<Material>();
+  material.setColor("_DarkColor", {0, 0, 0, 128});
+  material.setFloat("_SmoothLength", 20);
+  material.setInt("_ItemCnt", 1);
+  material.setVectorArray("_Item", {{-100, 200, 40, 0}, {300, 300, 40, 0}});  // the count shows only the first
+  frame = draw();
+  EXPECT_EQ(at(frame, {-100, 200}), (media::Color{200, 0, 0, 255}));
+  EXPECT_EQ(at(frame, {300, 300}), (media::Color{100, 0, 0, 255}));  // half dark: 128 of black over red
+  const media::Color edge = at(frame, {-100 + 50, 200});             // halfway through the soft edge
+  EXPECT_GT(edge.r, 100);
+  EXPECT_LT(edge.r, 200);
+  EXPECT_FLOAT_EQ(mask.coverAt({-100, 200}), 0.0f);
+  EXPECT_FLOAT_EQ(mask.coverAt({-100 + 40 + 10, 200}), 0.5f);
+  EXPECT_FLOAT_EQ(mask.coverAt({-100 + 40 + 25, 200}), 1.0f);
+  // The box hole is still there.
+  EXPECT_FLOAT_EQ(mask.coverAt({100, 0}), 0.0f);
 }
 
 TEST(RichText, TagsAreTakenOutAndOtherBracketsStay) {
