@@ -1,11 +1,9 @@
 #include "core/util/TextFormatOps.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "core/resource/PackedAssets.h"
 #include "core/util/ConversionOps.h"
-#include "core/util/UtilityEnv.h"
 
 namespace {
 
@@ -105,14 +103,10 @@ std::string TextFormatOps::DictionaryToString(const StringDict* dict) {
 
 std::vector<StringDict> TextFormatOps::LoadTxtFromDictionaryList(std::string_view assetPath) {
   std::vector<StringDict> records;
-  if (assetPath.find("..") != npos) return records;  // asset paths come from code and stay inside the assets
-  const std::string base = utilityEnv().assetsPath + "/" + std::string(assetPath);
-  std::ifstream file(base);
-  if (!file) file.open(base + ".txt");
-  if (!file) return records;
-  std::stringstream content;
-  content << file.rdbuf();
-  for (const auto& line : SplitFromStringList(content.str(), "\n")) records.push_back(StringToDictionary(line));
+  auto text = core::readPackedAsset(assetPath);
+  if (!text) text = core::readPackedAsset(std::string(assetPath) + ".txt");
+  if (!text) return records;
+  forEachPiece(*text, "\n", [&](std::string_view line) { records.push_back(StringToDictionary(line)); });
   return records;
 }
 

@@ -54,7 +54,6 @@ UtilityEnv makeDefaults() {
     return sprite ? sprite->name : "";
   };
   env.persistentDataPath = defaultDataPath();
-  env.assetsPath = MATCH3_ASSETS_DIR;
   return env;
 }
 

@@ -51,7 +51,6 @@ struct UtilityEnv {
   std::function<std::string(std::string_view)> loadSpriteName;
 
   std::string persistentDataPath;  // the app's persistent data folder, without a trailing separator
-  std::string assetsPath;          // the folder of the built-in assets
 };
 
 UtilityEnv& utilityEnv();

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/resource/PackedAssets.h"
 #include "core/util/CommonFunction.h"
 #include "core/util/Commonfun.h"
 #include "tests/core/util/UtilityFixture.h"
@@ -62,6 +67,19 @@ TEST_F(TextFormats, KeyValueLinesReadAndWrite) {
   EXPECT_EQ(Commonfun::StringToDictionary(Commonfun::DictionaryToString(record)), record);
   EXPECT_EQ(Commonfun::DictionaryToString(StringDict{}), "{}");
   EXPECT_EQ(Commonfun::DictionaryToString(static_cast<const StringDict*>(nullptr)), "");
+}
+
+TEST_F(TextFormats, DictionaryListsFromPackedTextAssets) {
+  const auto folder = std::filesystem::temp_directory_path() / ("match3-packed-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "lists");
+  std::ofstream(folder / "lists" / "Resources.txt") << "{{id = a},{loadPath = x/a}}\n\n{{id = b}}";
+  core::setPackedAssetRoots(folder, folder / "generated");
+  EXPECT_EQ(CommonFunction::LoadTxtFromDictionaryList("lists/Resources"),
+            (std::vector<StringDict>{{{"id", "a"}, {"loadPath", "x/a"}}, {}, {{"id", "b"}}}));
+  EXPECT_TRUE(CommonFunction::LoadTxtFromDictionaryList("lists/None").empty());
+  EXPECT_TRUE(CommonFunction::LoadTxtFromDictionaryList("../lists/Resources").empty());
+  core::setPackedAssetRoots({}, {});
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(TextFormats, BracketGroups) {
