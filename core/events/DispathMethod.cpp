@@ -86,7 +86,7 @@ void DispathMethod::removeEvent2(const std::string& TeamName) {
   // Taken out first: a handler's removal cannot reach this group any more.
   OrderedTable<MethodDelgate, std::string> recorded = std::move(group->second);
   m_EventTeam().erase(group);
-  for (const MethodDelgate& handler : recorded.keys()) removeEvent(*recorded.find(handler), handler);
+  for (const auto& entry : recorded.snapshot()) removeEvent(entry->value, entry->key);
 }
 
 void DispathMethod::removeEvent3(const std::string& TeamName, const std::string& commandName,

@@ -1,8 +1,8 @@
 // The scheduler's frame: five tables walked in a fixed order, then the progress and delta records.
 //
-// Each walk goes over a copy of its table's keys taken when the walk begins, so an entry added during a walk
-// is first seen by that table's next walk, while one added to a table not yet walked this frame is seen in
-// this frame. A key no longer in the table when its turn comes is skipped. Records are shared, so a call that
+// Each walk goes over a snapshot of its table taken when the walk begins, so an entry added during a walk is
+// first seen by that table's next walk, while one added to a table not yet walked this frame is seen in this
+// frame. A key no longer in the table when its turn comes is skipped. Records are shared, so a call that
 // replaces or removes its own entry leaves the record being worked on intact.
 #include <utility>
 
@@ -30,9 +30,11 @@ void DelayFunction::update() {
 
 void DelayFunction::walkLoops() {
   const float dt = engine::time::deltaTime();
-  for (const VoidDelegate& key : m_LoopFun.keys()) {
-    auto* found = m_LoopFun.find(key);
-    if (!found) continue;
+  for (const auto& seen : m_LoopFun.snapshot()) {
+    const auto standing = m_LoopFun.current(seen);
+    if (!standing) continue;
+    const auto& key = standing->key;
+    auto* found = &standing->value;
     std::shared_ptr<LoopFunction> entry = *found;
     if (!ownerAlive(entry->m_obj, entry->fun)) {
       m_LoopFun.erase(key);
@@ -53,9 +55,11 @@ void DelayFunction::walkLoops() {
 }
 
 void DelayFunction::walkPerFrame() {
-  for (const VoidDelegate& key : m_LoopFunUpdate.keys()) {
-    auto* found = m_LoopFunUpdate.find(key);
-    if (!found) continue;
+  for (const auto& seen : m_LoopFunUpdate.snapshot()) {
+    const auto standing = m_LoopFunUpdate.current(seen);
+    if (!standing) continue;
+    const auto& key = standing->key;
+    auto* found = &standing->value;
     std::shared_ptr<LoopFunction> entry = *found;
     // An entry whose owner is gone is skipped but stays registered until it is removed.
     if (!ownerAlive(entry->m_obj, entry->fun)) continue;
@@ -70,9 +74,11 @@ void DelayFunction::walkPerFrame() {
 
 void DelayFunction::walkUnscaled() {
   const float dt = engine::time::unscaledDeltaTime();
-  for (const VoidDelegate& key : m_LoopFunUnscaledTime.keys()) {
-    auto* found = m_LoopFunUnscaledTime.find(key);
-    if (!found) continue;
+  for (const auto& seen : m_LoopFunUnscaledTime.snapshot()) {
+    const auto standing = m_LoopFunUnscaledTime.current(seen);
+    if (!standing) continue;
+    const auto& key = standing->key;
+    auto* found = &standing->value;
     std::shared_ptr<LoopFunction> entry = *found;
     if (!ownerAlive(entry->m_obj, entry->fun)) {
       m_LoopFunUnscaledTime.erase(key);
@@ -88,9 +94,11 @@ void DelayFunction::walkUnscaled() {
 
 void DelayFunction::walkInfiniteDelays() {
   const double now = engine::time::time();
-  for (const VoidDelegate& key : m_InfiniteDelayFunction.keys()) {
-    auto* found = m_InfiniteDelayFunction.find(key);
-    if (!found) continue;
+  for (const auto& seen : m_InfiniteDelayFunction.snapshot()) {
+    const auto standing = m_InfiniteDelayFunction.current(seen);
+    if (!standing) continue;
+    const auto& key = standing->key;
+    auto* found = &standing->value;
     std::shared_ptr<InfiniteDelayFunction> entry = *found;
     if (!ownerAlive(entry->m_obj, entry->fun)) {
       m_InfiniteDelayFunction.erase(key);
@@ -104,9 +112,11 @@ void DelayFunction::walkInfiniteDelays() {
 
 void DelayFunction::walkIndexed() {
   const float dt = engine::time::deltaTime();
-  for (const IntDelegate& key : m_LoopFunIndex.keys()) {
-    auto* found = m_LoopFunIndex.find(key);
-    if (!found) continue;
+  for (const auto& seen : m_LoopFunIndex.snapshot()) {
+    const auto standing = m_LoopFunIndex.current(seen);
+    if (!standing) continue;
+    const auto& key = standing->key;
+    auto* found = &standing->value;
     std::shared_ptr<LoopFunction> entry = *found;
     if (!ownerAlive(entry->m_obj, entry->Intfun)) {
       m_LoopFunIndex.erase(key);
@@ -124,9 +134,11 @@ void DelayFunction::walkIndexed() {
 }
 
 void DelayFunction::advanceProgress(ProgressTable& table, bool handsOutDelta) {
-  for (const FloatDelegate& key : table.keys()) {
-    auto* found = table.find(key);
-    if (!found) continue;
+  for (const auto& seen : table.snapshot()) {
+    const auto standing = table.current(seen);
+    if (!standing) continue;
+    const auto& key = standing->key;
+    auto* found = &standing->value;
     std::shared_ptr<::ProgressFunction> record = *found;
     if (!ownerAlive(record->m_obj, record->fun)) {
       table.erase(key);
@@ -158,7 +170,7 @@ void DelayFunction::advanceProgress(ProgressTable& table, bool handsOutDelta) {
       record->Progress = 0;
       continue;
     }
-    if (auto* standing = table.find(key); standing && *standing == record) table.erase(key);
+    if (auto* stillThere = table.find(key); stillThere && *stillThere == record) table.erase(key);
     record->endfun.call();
   }
 }

@@ -1,70 +1,79 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 // A hashed table that keeps its keys in the order they were first added. Storing under a key that is
-// already there replaces the value in place; erasing leaves a hole that later compaction closes. Walks take
-// a copy of the keys and look each one up again, so a value may be added, replaced or erased at any time.
+// already there replaces the value in place; an erased key that is stored again goes to the end.
+//
+// Walks take a snapshot of the entries and ask current() for each one as its turn comes, so values may be
+// added, replaced or erased meanwhile: an entry erased since the snapshot reads as gone (or as its
+// replacement, when its key was stored again), and entries added since are not in the snapshot.
 template <class Key, class Value>
 class OrderedTable {
  public:
+  struct Entry {
+    Key key;
+    Value value;
+    bool live = true;
+  };
+  using Snapshot = std::vector<std::shared_ptr<Entry>>;
+
   Value* find(const Key& key) {
     auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[it->second]->second;
+    return it == index_.end() ? nullptr : &it->second->value;
   }
   const Value* find(const Key& key) const {
     auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[it->second]->second;
+    return it == index_.end() ? nullptr : &it->second->value;
   }
   bool contains(const Key& key) const { return index_.contains(key); }
 
   // Stores value under key, replacing what stood there (and keeping its place).
   Value& put(const Key& key, Value value) {
     if (Value* existing = find(key)) return *existing = std::move(value);
-    index_.emplace(key, slots_.size());
-    return slots_.emplace_back(std::in_place, key, std::move(value))->second;
+    auto entry = std::make_shared<Entry>(Entry{key, std::move(value)});
+    index_.emplace(key, entry);
+    order_.push_back(entry);
+    return entry->value;
   }
 
   bool erase(const Key& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return false;
-    slots_[it->second].reset();
+    it->second->live = false;
     index_.erase(it);
-    if (slots_.size() > 16 && index_.size() * 2 < slots_.size()) compact();
+    if (order_.size() > 16 && index_.size() * 2 < order_.size())
+      std::erase_if(order_, [](const auto& e) { return !e->live; });
     return true;
   }
 
   void clear() {
-    slots_.clear();
+    for (auto& entry : order_) entry->live = false;
+    order_.clear();
     index_.clear();
   }
   std::size_t size() const { return index_.size(); }
   bool empty() const { return index_.empty(); }
 
-  std::vector<Key> keys() const {
-    std::vector<Key> out;
+  Snapshot snapshot() const {
+    Snapshot out;
     out.reserve(index_.size());
-    for (const auto& slot : slots_)
-      if (slot) out.push_back(slot->first);
+    for (const auto& entry : order_)
+      if (entry->live) out.push_back(entry);
     return out;
+  }
+  // The entry standing now under the snapshot entry's key, or nullptr when the key is gone.
+  std::shared_ptr<Entry> current(const std::shared_ptr<Entry>& entry) const {
+    if (entry->live) return entry;
+    auto it = index_.find(entry->key);
+    return it == index_.end() ? nullptr : it->second;
   }
 
  private:
-  void compact() {
-    std::vector<std::optional<std::pair<Key, Value>>> kept;
-    kept.reserve(index_.size());
-    for (auto& slot : slots_)
-      if (slot) {
-        index_[slot->first] = kept.size();
-        kept.push_back(std::move(slot));
-      }
-    slots_ = std::move(kept);
-  }
-
-  std::vector<std::optional<std::pair<Key, Value>>> slots_;
-  std::unordered_map<Key, std::size_t> index_;
+  std::vector<std::shared_ptr<Entry>> order_;  // erased entries linger until the next compaction
+  std::unordered_map<Key, std::shared_ptr<Entry>> index_;
 };
