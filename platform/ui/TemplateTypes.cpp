@@ -103,7 +103,8 @@ void registerTemplateTypes() {
   engine::registerComponentType<Image>("Image", [](Image& i, const TemplateFields& f) {
     readGraphic(i, f);
     if (f.has("sprite")) i.setSprite(f.get<std::string>("sprite", ""));
-    i.type = named(f, "type", Image::Type::Simple, std::array{"Simple", "Filled"});
+    i.type = named(f, "type", Image::Type::Simple, std::array{"Simple", "Filled", "Sliced"});
+    if (f.has("border")) i.border = f.json().at("border").get<std::array<int, 4>>();
     i.fillMethod = named(f, "fillMethod", Image::FillMethod::Horizontal, std::array{"Horizontal", "Vertical"});
     i.fillOrigin = named(f, "fillOrigin", Image::FillOrigin::Start, std::array{"Start", "End"});
     i.setFillAmount(f.get<float>("fillAmount", 1));

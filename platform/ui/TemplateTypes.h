@@ -8,7 +8,8 @@ namespace ui {
 //   Canvas         referenceResolution, match, sortingOrder
 //   CanvasGroup    alpha, interactable, blocksRaycasts
 //   RectMask       (none)
-//   Image          sprite, color, raycastTarget, nativeSize (bool), type ("Simple", "Filled"),
+//   Image          sprite, color, raycastTarget, nativeSize (bool), type ("Simple", "Filled", "Sliced"),
+//                  border ([left, bottom, right, top] sprite pixels, for "Sliced"),
 //                  fillMethod ("Horizontal", "Vertical"), fillOrigin ("Start", "End"), fillAmount
 //   RawImage       color, raycastTarget
 //   Text           text, fontSize, color, alignment ("UpperLeft" .. "LowerRight"), wrap, richText, raycastTarget

@@ -145,7 +145,7 @@ TEST_F(Render, BadTemplateFieldsGiveNoObjectAndALogLine) {
   const char* bad[] = {
       R"({"components": [{"type": "Image", "fields": {"color": "#12"}}]})",
       R"({"components": [{"type": "Image", "fields": {"color": "#GG0000"}}]})",
-      R"({"components": [{"type": "Image", "fields": {"type": "Sliced"}}]})",
+      R"({"components": [{"type": "Image", "fields": {"type": "Tiled"}}]})",
       R"({"components": [{"type": "RectTransform", "fields": {"sizeDelta": [1]}}]})",
       R"({"components": [{"type": "Text", "fields": {"alignment": "Middle"}}]})",
       R"({"components": [{"type": "Toggle", "fields": {"checkmark": "Nowhere"}}]})",
@@ -155,6 +155,21 @@ TEST_F(Render, BadTemplateFieldsGiveNoObjectAndALogLine) {
     EXPECT_EQ(engine::instantiateTree(nlohmann::json::parse(json), nullptr, "bad"), nullptr) << json;
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1) << json;
   }
+}
+
+TEST_F(Render, SlicedImageKeepsItsBorderAtAnySize) {
+  // The generated panel: a 6-pixel brown frame round a cream middle, corners rounded over 24 pixels.
+  Image& panel = image("Panel", {0, 0}, {600, 100});
+  panel.setSprite("panel_bg");
+  panel.type = Image::Type::Sliced;
+  panel.border = {24, 24, 24, 24};
+  const media::Image frame = draw();
+  const media::Color frameColour{90, 60, 40, 255}, middle{255, 240, 210, 255};
+  EXPECT_EQ(at(frame, {-300 + 3, 0}), frameColour);  // the frame keeps its 6 pixels on the long sides
+  EXPECT_EQ(at(frame, {-300 + 9, 0}), middle);
+  EXPECT_EQ(at(frame, {0, 50 - 3}), frameColour);
+  EXPECT_EQ(at(frame, {0, 0}), middle);
+  EXPECT_EQ(at(frame, {-300 + 1, -50 + 1}), media::colors::black);  // the rounded corner stays round
 }
 
 TEST_F(Render, HoleMaskDarkensAllButItsHoles) {
