@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/HotUpdateBoot.h"
 #include "app/Presentation.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/store/DataFolder.h"
 
 namespace {
 
@@ -30,12 +32,21 @@ int main(int argc, char** argv) {
   engine::time::setTargetFrameRate(60);
   engine::setClockMode(headless ? engine::ClockMode::Headless : engine::ClockMode::RealTime);
 
-  std::unique_ptr<app::Presentation> presentation =
-      app::Presentation::start({headless, 720, 1280, options.screenshotFile, options.scriptFile, "ui/SampleScreen"});
+  // With a content server in the settings, the hot updater runs first and brings up the game screen.
+  const std::string gameScreen = "ui/SampleScreen";
+  const std::filesystem::path dataFolder = store::dataFolder(options.dataDir);
+  std::string settingsError;
+  std::optional<HotUpdateSettings> hotUpdate =
+      app::hotUpdateSettingsFrom(options.settingsFile, dataFolder, &settingsError);
+  if (!settingsError.empty()) std::cerr << "match3: " << settingsError << "; no hot update\n";
+
+  std::unique_ptr<app::Presentation> presentation = app::Presentation::start(
+      {headless, 720, 1280, options.screenshotFile, options.scriptFile, hotUpdate ? "" : gameScreen});
   if (!presentation) {
     std::cerr << "match3: cannot open a window or an offscreen surface\n";
     return 1;
   }
+  if (hotUpdate) app::startHotUpdate(std::move(*hotUpdate), dataFolder, gameScreen);
   engine::runLoop(options.frames);
   return presentation->finish() ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-// The updater's panel: four label rows and the start button on a grid of HorizontalCount by VerticalCount
-// cells over the screen.
+// The updater's panel: four label rows (on dark plain boxes, each label in its row's colour) and the start
+// button, on a grid of HorizontalCount by VerticalCount cells over the screen.
 #include "core/hotupdate/HotUpdate.h"
 
 #include "platform/engine/Log.h"
@@ -60,9 +60,9 @@ void HotUpdate::showPanel() {
     const int rowIndex = kFirstLabelRow + i;
     if (auto* box = row->getComponent<ui::RectTransform>())
       placeOnGrid(*box, 0, rowIndex, HorizontalCount, HorizontalCount, VerticalCount);
-    if (auto* backing = row->getComponent<ui::Image>()) backing->setColor(colors[rowIndex % colors.size()]);
     if (ui::Text* label = labelOf(row)) {
       label->fontSize = fontSize;
+      label->setColor(colors[rowIndex % colors.size()]);
       labels_[i] = label;
     }
   }

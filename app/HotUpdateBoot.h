@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/hotupdate/ContentServer.h"
+
+namespace app {
+
+// The updater's settings when the settings file names a content server:
+//   {"contentServer": "https://cdn.example.com/game", "contentServerTimeoutSeconds": 15}
+// Bundles are cached under <data folder>/AssetBundles. Nothing when the file is not given or names no
+// server; nothing with the reason in error when the file cannot be read or holds a value of the wrong type.
+std::optional<HotUpdateSettings> hotUpdateSettingsFrom(const std::string& settingsFile,
+                                                       const std::filesystem::path& dataFolder, std::string* error);
+
+// Puts the updater in front of the game: its panel shows now, and the game's first screen (gameTemplate) is
+// the scene the updater loads when it is done. Opens the preference store in the data folder when none is.
+void startHotUpdate(HotUpdateSettings settings, const std::filesystem::path& dataFolder,
+                    const std::string& gameTemplate);
+
+}  // namespace app

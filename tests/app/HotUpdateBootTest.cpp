@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/wait.h>
+
+#include "app/HotUpdateBoot.h"
+#include "platform/media/Image.h"
+#include "platform/media/Sdl.h"
+#include "tests/fakes/FakeServer.h"
+#include "tests/fakes/TempFolder.h"
+
+namespace {
+
+class HotUpdateBoot : public ::testing::Test {
+ protected:
+  std::string settingsFile(const std::string& json) {
+    const auto file = folder / "settings.json";
+    std::ofstream(file) << json;
+    return file.string();
+  }
+  fakes::TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(HotUpdateBoot, SettingsNameTheContentServerOrNothing) {
+  struct Case {
+    const char* json;
+    bool updates;
+    bool error;
+  };
+  const Case cases[] = {
+      {R"({"contentServer": "https://cdn.example.com/game"})", true, false},
+      {R"({"contentServer": "https://h", "contentServerTimeoutSeconds": 2.5})", true, false},
+      {R"({"volume": 3})", false, false},
+      {R"({"contentServer": null})", false, false},
+      {R"({"contentServer": 7})", false, true},
+      {R"({"contentServer": "https://h", "contentServerTimeoutSeconds": -1})", false, true},
+      {R"({"contentServer": "https://h", "contentServerTimeoutSeconds": "soon"})", false, true},
+      {R"(["contentServer"])", false, true},
+      {"{not json", false, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto settings = app::hotUpdateSettingsFrom(settingsFile(c.json), folder.path(), &error);
+    EXPECT_EQ(settings.has_value(), c.updates) << c.json;
+    EXPECT_EQ(!error.empty(), c.error) << c.json;
+  }
+  std::string error;
+  const auto settings = app::hotUpdateSettingsFrom(
+      settingsFile(R"({"contentServer": "https://h/g", "contentServerTimeoutSeconds": 2.5})"), folder.path(), &error);
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->baseUrl, "https://h/g");
+  EXPECT_EQ(settings->requestTimeout, std::chrono::milliseconds(2500));
+  EXPECT_EQ(settings->cacheFolder, folder.path() / "AssetBundles");
+  EXPECT_FALSE(app::hotUpdateSettingsFrom("", folder.path(), &error));
+}
+
+TEST_F(HotUpdateBoot, ProgramWithAnUnreachableContentServerStillReachesTheGameScreen) {
+  const std::string settings =
+      settingsFile(R"({"contentServer": "http://127.0.0.1:)" + std::to_string(fakes::unusedLoopbackPort()) +
+                   R"(/content", "contentServerTimeoutSeconds": 2})");
+  const auto shot = folder / "shot.png";
+  const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 600 --settings " + settings +
+                              " --data-dir " + (folder / "data").string() + " --screenshot " + shot.string() +
+                              " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  media::SdlVideo video{true};
+  const media::Image image = media::loadPng(shot.string());
+  ASSERT_EQ(image.width, 720);
+  // The red gem of the game's first screen.
+  EXPECT_GT(image.at(110, 520).r, 180);
+  EXPECT_LT(image.at(110, 520).g, 110);
+}
