@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/resource/ResourceAssets.h"
 #include "core/resource/ResourceType.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 
 // One loaded catalogue entry: the row's texts and one slot per asset kind, empty until loaded.
@@ -41,4 +43,13 @@ class LoadVo {
 
   // The content server's base address (the Android one on every platform).
   static std::string ServerURL();
+
+  // Routines for the hot updater: a GET of "_BuildingTime.txt" or "AssetBundleVersion.txt" under the
+  // content server, calling back with the reply once it is done (its text, or the failure). Without a
+  // server address the callback gets the failure at once and nothing is sent.
+  using ReplyCallback = std::function<void(bool ok, const std::string& text)>;
+  static engine::Routine LoadBuildingTime(ReplyCallback callback);
+  static engine::Routine LoadAssetBundleVersion(ReplyCallback callback);
+  // The address of a file under the content server ("" without a server address).
+  static std::string ServerFileURL(std::string_view file);
 };

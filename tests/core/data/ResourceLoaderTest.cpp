@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/resource/LoadManager.h"
@@ -10,7 +13,9 @@
 #include "platform/engine/Frame.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/World.h"
+#include "platform/net/FrameHttp.h"
 #include "tests/core/data/TempAssets.h"
+#include "tests/fakes/FakeServer.h"
 
 namespace {
 
@@ -317,6 +322,59 @@ TEST_F(FolderCallbackTest, ARecordWithNoIdsNeverCompletes) {
   EXPECT_TRUE(called);
   loader.RemoveCompleteCallBack("Notes,Art");
   EXPECT_TRUE(loader.loadCompletes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ContentServerTest : public TempAssetsFixture {
+ protected:
+  void SetUp() override {
+    TempAssetsFixture::SetUp();
+    net::HttpClient::Options options;
+    options.defaultTimeout = std::chrono::seconds(5);
+    net::configureFrameClient(options);
+  }
+  void TearDown() override {
+    TempAssetsFixture::TearDown();
+    net::shutdownFrameClient();
+  }
+  bool framesUntil(const std::function<bool()>& condition) {
+    for (int i = 0; i < 2000 && !condition(); ++i) {
+      engine::stepFrame(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  }
+  fakes::FakeServer server;
+};
+
+struct Requester : engine::Component {};
+
+TEST_F(ContentServerTest, TheVersionFilesAreFetchedUnderTheServerAddress) {
+  write("ResourceLoadType.json", R"({"AndroidURL": ")" + server.url("/bundles") + R"("})");
+  server.reply("GET", "/bundles/_BuildingTime.txt", fakes::FakeReply::text("2026/12/31 01:00:00"));
+  server.reply("GET", "/bundles/AssetBundleVersion.txt", fakes::FakeReply::text("missing", 404));
+  auto& requester = engine::createObject("updater").addComponent<Requester>();
+  std::vector<std::pair<bool, std::string>> replies;
+  auto record = [&](bool ok, const std::string& text) { replies.emplace_back(ok, text); };
+  requester.startRoutine(LoadVo::LoadBuildingTime(record));
+  ASSERT_TRUE(framesUntil([&] { return replies.size() == 1; }));
+  requester.startRoutine(LoadVo::LoadAssetBundleVersion(record));
+  ASSERT_TRUE(framesUntil([&] { return replies.size() == 2; }));
+  EXPECT_EQ(replies[0], (std::pair<bool, std::string>{true, "2026/12/31 01:00:00"}));
+  EXPECT_FALSE(replies[1].first);
+  EXPECT_EQ(LoadVo::ServerFileURL("x"), server.url("/bundles/x"));
+}
+
+TEST_F(ContentServerTest, WithoutAServerAddressNothingIsSent) {
+  write("ResourceLoadType.json", R"({"AndroidURL": ""})");
+  auto& requester = engine::createObject("updater").addComponent<Requester>();
+  std::optional<bool> ok;
+  requester.startRoutine(LoadVo::LoadBuildingTime([&](bool success, const std::string&) { ok = success; }));
+  EXPECT_EQ(ok, false);
+  EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace
