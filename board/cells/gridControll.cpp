@@ -2,8 +2,10 @@
 
 #include "board/BoardLog.h"
 #include "board/GameControll.h"
+#include "board/cells/RemoveSound.h"
 #include "board/data/ConfigSpeed.h"
 #include "board/model/BusyCounters.h"
+#include "core/data/UserUtility.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -87,4 +89,44 @@ engine::Routine gridControll::moveAlong(PathMove move) {
   }
   data_->isMoveing = false;
   checkMoveingCount();
+}
+
+namespace {
+
+const board::BoardModel* boardModel() {
+  GameControll* board = GameControll::instance();
+  return board ? &board->model() : nullptr;
+}
+
+}  // namespace
+
+bool gridControll::CheckCanClick() const {
+  const board::BoardModel* model = boardModel();
+  return data_ && model && model->CheckCanClick(*data_);
+}
+
+bool gridControll::CheckTopStopElimate() const {
+  const board::BoardModel* model = boardModel();
+  return data_ && model && model->CheckTopStopElimate(*data_);
+}
+
+bool gridControll::isCanCheckElimate() const {
+  const board::BoardModel* model = boardModel();
+  return data_ && model && model->isCanCheckElimate(*data_);
+}
+
+bool gridControll::isMEADOW() const {
+  const board::BoardModel* model = boardModel();
+  return data_ && model && model->isMEADOW(*data_);
+}
+
+void gridControll::DoRemoveSound() {
+  if (!isPlaysound) {
+    isPlaysound = true;
+    return;
+  }
+  if (!data_ || !data_->row) return;
+  GameControll* board = GameControll::instance();
+  std::string sound = removeSoundFor(data_->row->soundEffect, data_->mBlood, board ? board->comboNum : 0);
+  if (!sound.empty()) UserUtility::Instance()->PlaySound(sound);
 }

@@ -26,6 +26,25 @@ class gridControll : public engine::Component {
   void checkElementCount();
   void checkMoveingCount();
 
+  // Queries that read the occupant's row, its flags and the other occupants of its cell.
+  bool isNormal() const { return data_ && data_->isNormal(); }
+  bool isCanDrop() const { return data_ && data_->isCanDrop(); }
+  bool isIdBaseGrid() const { return data_ && data_->isIdBaseGrid(); }
+  bool isBaseGrid() const { return data_ && data_->isBaseGrid(); }
+  bool IsCheckCenter() const { return data_ && data_->IsCheckCenter(); }
+  bool isCanAutoElimate() const { return data_ && data_->isCanAutoElimate(); }
+  bool CheckCanClick() const;
+  bool CheckTopStopElimate() const;
+  bool isCanCheckElimate() const;
+  bool isMEADOW() const;
+  int getGridBlood() const { return data_ ? data_->mBlood : -1; }
+  bool isDoggMian() const { return data_ && data_->isMainDogg; }
+
+  // Plays the removal sound for the hit points left (skipped once after setPlaySound(false)).
+  void DoRemoveSound();
+  void setPlaySound(bool play) { isPlaysound = play; }
+  bool getPlaySound() const { return isPlaysound; }
+
   // Falls: straight to a cell, or along a list of cells ending on the last. A move is refused while the
   // occupant moves or clears, and an empty list with the log line "移动数组为0 无法移动". The occupant's cell
   // becomes the target at once; it holds one unit of the moving counter until it arrives.
@@ -40,5 +59,6 @@ class gridControll : public engine::Component {
   engine::Routine moveAlong(PathMove move);
 
   std::shared_ptr<OccupantState> data_;
+  bool isPlaysound = true;
   engine::RoutineId moveRoutine_{};
 };

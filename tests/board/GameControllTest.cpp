@@ -204,3 +204,31 @@ TEST_F(GameControllScene, AMovingPieceDestroyedMidwayGivesItsUnitBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameControllScene, OccupantQueriesReadTheirCell) {
+  struct Case {
+    int level;
+    Cell cell;
+    bool canClick, topStops, canCheck;
+  };
+  const Case cases[] = {
+      {5, {1, 4}, false, false, true},  // a chained piece still matches but cannot be picked
+      {3, {2, 2}, false, true, false},  // a frozen piece neither matches nor is picked
+      {1, {0, 0}, true, false, true},
+      {7, {4, 4}, true, false, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(board->StartLevel(c.level));
+    gridControll* piece = board->getMapGridData(c.cell, GRID_CENTER);
+    ASSERT_NE(piece, nullptr) << c.level;
+    EXPECT_EQ(piece->CheckCanClick(), c.canClick) << c.level;
+    EXPECT_EQ(piece->CheckTopStopElimate(), c.topStops) << c.level;
+    EXPECT_EQ(piece->isCanCheckElimate(), c.canCheck) << c.level;
+    EXPECT_EQ(piece->isMEADOW(), c.level == 7) << c.level;
+    engine::stepFrame(1.0f / 60);
+  }
+}
+
+}  // namespace
