@@ -44,9 +44,7 @@ void registerScene(std::string name, SceneBuilder builder) {
 }
 
 void registerSceneTemplate(std::string name, std::string templateName) {
-  registerScene(std::move(name), [templateName] {
-    if (SceneObject* root = instantiate(templateName)) root->setName(templateRootName(templateName));
-  });
+  registerScene(std::move(name), [templateName] { instantiateKeepingName(templateName); });
 }
 
 bool sceneExists(std::string_view name) {

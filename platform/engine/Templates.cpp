@@ -21,7 +21,7 @@ struct TemplateError : std::runtime_error {
 };
 
 struct TemplateState {
-  std::map<std::string, detail::ComponentFactory, std::less<>> factories;
+  std::map<std::string, detail::ComponentType, std::less<>> types;
   std::map<std::string, std::shared_ptr<const json>, std::less<>> registered;
   std::map<std::string, std::shared_ptr<const json>, std::less<>> fileCache;
   std::filesystem::path root = MATCH3_ASSETS_DIR;
@@ -118,22 +118,32 @@ class Builder {
     return o;
   }
 
+  // Every component first, then every reader, so that a field can name a component of any object.
   void addComponents() {
     TemplateState& s = state();
     static const json kNoFields = json::object();
+    struct Read {
+      Component* component;
+      const detail::ComponentType* type;
+      const json* fields;
+      SceneObject* refRoot;
+    };
+    std::vector<Read> reads;
     for (const PendingComponents& p : pending_) {
       for (const json& spec : *p.list) {
         if (!spec.is_object() || !spec.contains("type"))
           throw TemplateError("a component of \"" + p.object->name() + "\" has no type");
-        std::string type = spec.at("type").get<std::string>();
-        auto it = s.factories.find(type);
-        if (it == s.factories.end()) throw TemplateError("unknown component type \"" + type + "\"");
+        std::string typeName = spec.at("type").get<std::string>();
+        auto it = s.types.find(typeName);
+        if (it == s.types.end()) throw TemplateError("unknown component type \"" + typeName + "\"");
         const json& fields = spec.contains("fields") ? spec.at("fields") : kNoFields;
-        if (!fields.is_object()) throw TemplateError("\"fields\" of " + type + " is not an object");
-        Component& c = it->second(*p.object, TemplateFields(fields, *p.refRoot));
+        if (!fields.is_object()) throw TemplateError("\"fields\" of " + typeName + " is not an object");
+        Component& c = it->second.create(*p.object);
         if (spec.contains("enabled")) A::enabled(c) = spec.at("enabled").get<bool>();
+        if (it->second.read) reads.push_back({&c, &it->second, &fields, p.refRoot});
       }
     }
+    for (const Read& r : reads) r.type->read(*r.component, TemplateFields(*r.fields, *r.refRoot));
   }
 
   SceneObject* created() const { return created_; }
@@ -195,13 +205,13 @@ void TemplateFields::fail(std::string_view key, std::string_view why) const {
 }
 
 namespace detail {
-void registerComponentFactory(std::string typeName, ComponentFactory factory) {
-  state().factories[std::move(typeName)] = std::move(factory);
+void registerComponentType(std::string typeName, ComponentType type) {
+  state().types[std::move(typeName)] = std::move(type);
 }
 }  // namespace detail
 
 bool isComponentTypeRegistered(std::string_view typeName) {
-  return state().factories.contains(typeName);
+  return state().types.contains(typeName);
 }
 
 void setTemplateRoot(std::filesystem::path folder) {
@@ -223,12 +233,14 @@ void clearTemplateCache() {
   state().fileCache.clear();
 }
 
-SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, std::string_view name) {
+SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, std::string_view name,
+                             std::string_view rootSuffix) {
   Builder builder;
   try {
     detail::BusyScope busy;
     SceneObject& root = builder.build(tree, parent, nullptr, 0);
     builder.addComponents();
+    if (!rootSuffix.empty()) root.setName(root.name() + std::string(rootSuffix));
     finishConstruction(root);
     wake(root);
     return &root;
@@ -240,23 +252,24 @@ SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, st
   }
 }
 
-SceneObject* instantiate(std::string_view templateName, SceneObject* parent) {
+namespace {
+SceneObject* instantiateWithSuffix(std::string_view templateName, SceneObject* parent, std::string_view suffix) {
   std::string error;
   std::shared_ptr<const json> tree = findTree(templateName, error);
   if (!tree) {
     logError("Template \"" + std::string(templateName) + "\" cannot be instantiated: " + error);
     return nullptr;
   }
-  SceneObject* root = instantiateTree(*tree, parent, templateName);
-  if (root) root->setName(root->name() + "(Clone)");
-  return root;
+  return instantiateTree(*tree, parent, templateName, suffix);
+}
+}  // namespace
+
+SceneObject* instantiate(std::string_view templateName, SceneObject* parent) {
+  return instantiateWithSuffix(templateName, parent, "(Clone)");
 }
 
-std::string templateRootName(std::string_view templateName) {
-  std::string error;
-  std::shared_ptr<const json> tree = findTree(templateName, error);
-  if (!tree) return {};
-  return tree->value("name", std::string("New Object"));
+SceneObject* instantiateKeepingName(std::string_view templateName, SceneObject* parent) {
+  return instantiateWithSuffix(templateName, parent, "");
 }
 
 }  // namespace engine

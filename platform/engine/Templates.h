@@ -74,20 +74,23 @@ class TemplateFields {
 };
 
 namespace detail {
-using ComponentFactory = std::function<Component&(SceneObject&, const TemplateFields&)>;
-void registerComponentFactory(std::string typeName, ComponentFactory factory);
+struct ComponentType {
+  std::function<Component&(SceneObject&)> create;
+  std::function<void(Component&, const TemplateFields&)> read;  // may be empty
+};
+void registerComponentType(std::string typeName, ComponentType type);
 }  // namespace detail
 
-// Makes a component type available to templates under typeName. The reader gets the component (already
-// constructed, not yet awake) and its fields; it may be empty when the type has no fields.
+// Makes a component type available to templates under typeName. The reader gets the component (constructed,
+// not yet awake) and its fields; it may be empty when the type has no fields. Readers run once every object and
+// component of the instance exists, in tree order, so a field may name any component of the template.
 template <class T>
 void registerComponentType(std::string typeName, std::function<void(T&, const TemplateFields&)> reader = {}) {
-  detail::registerComponentFactory(std::move(typeName),
-                                   [reader = std::move(reader)](SceneObject& o, const TemplateFields& f) -> Component& {
-                                     T& c = o.addComponent<T>();
-                                     if (reader) reader(c, f);
-                                     return c;
-                                   });
+  detail::ComponentType type;
+  type.create = [](SceneObject& o) -> Component& { return o.addComponent<T>(); };
+  if (reader)
+    type.read = [reader = std::move(reader)](Component& c, const TemplateFields& f) { reader(static_cast<T&>(c), f); };
+  detail::registerComponentType(std::move(typeName), std::move(type));
 }
 bool isComponentTypeRegistered(std::string_view typeName);
 
@@ -99,12 +102,14 @@ void registerTemplate(std::string name, nlohmann::json tree);
 // Forgets what was read from files, so that changed files are read again.
 void clearTemplateCache();
 
-// A new instance of the template, its root named after the template's root plus "(Clone)", placed at its
-// template placement under parent (or as a root). nullptr, with one error log line, when the template is bad.
+// A new instance of the template, its root named after the template's root plus "(Clone)" (already during
+// awake), placed at its template placement under parent (or as a root). nullptr, with one error log line, when
+// the template is bad.
 SceneObject* instantiate(std::string_view templateName, SceneObject* parent = nullptr);
-// The same from a tree in hand; name is used in the log.
-SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, std::string_view name);
-// The name of the template's root object ("" when the template cannot be read).
-std::string templateRootName(std::string_view templateName);
+// The same from a tree in hand; name is used in the log, and the root keeps the tree's name plus rootSuffix.
+SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, std::string_view name,
+                             std::string_view rootSuffix = "");
+// An instance whose root keeps the template's own name (a scene built from a template).
+SceneObject* instantiateKeepingName(std::string_view templateName, SceneObject* parent = nullptr);
 
 }  // namespace engine

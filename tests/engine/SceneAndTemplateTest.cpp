@@ -20,6 +20,14 @@ class Pointer : public engine::Component {
   bool targetAtAwake = false;
 };
 
+// Names a component of a child in its own fields; records its object's name at awake.
+class Holder : public engine::Component {
+ public:
+  void awake() override { nameAtAwake = name(); }
+  engine::Handle<Marker> marker;
+  std::string nameAtAwake;
+};
+
 class TemplateTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -30,6 +38,8 @@ class TemplateTest : public EngineTest {
       p.target = f.object("target");
       p.speed = f.get("speed", 1.0f);
     });
+    engine::registerComponentType<Holder>(
+        "test.Holder", [](Holder& h, const engine::TemplateFields& f) { h.marker = f.component<Marker>("marker"); });
   }
 };
 
@@ -75,12 +85,15 @@ TEST_F(TemplateTest, BadTemplatesAreRefusedWithOneLogLine) {
   engine::registerTemplate(
       "mem/WrongFieldType",
       json::parse(R"({"name": "X", "components": [{"type": "test.Pointer", "fields": {"speed": "fast"}}]})"));
+  engine::registerTemplate(
+      "mem/NoSuchComponent",
+      json::parse(R"({"name": "X", "components": [{"type": "test.Holder", "fields": {"marker": ""}}]})"));
   engine::registerTemplate("mem/ChildNotObject", json::parse(R"({"name": "X", "children": [3]})"));
   engine::registerTemplate("mem/SelfNesting",
                            json::parse(R"({"name": "X", "children": [{"template": "mem/SelfNesting"}]})"));
 
   for (const char* name : {"Prefabs/Broken", "Prefabs/Missing", "../etc/passwd", "mem/UnknownType", "mem/BadPath",
-                           "mem/WrongFieldType", "mem/ChildNotObject", "mem/SelfNesting"}) {
+                           "mem/WrongFieldType", "mem/NoSuchComponent", "mem/ChildNotObject", "mem/SelfNesting"}) {
     engine::LogCapture log;
     std::size_t rootsBefore = engine::rootObjects().size();
     EXPECT_EQ(engine::instantiate(name), nullptr) << name;
@@ -90,6 +103,17 @@ TEST_F(TemplateTest, BadTemplatesAreRefusedWithOneLogLine) {
     EXPECT_EQ(engine::rootObjects().size(), rootsBefore) << name << ": nothing is left behind";
   }
   EXPECT_TRUE(engine::allComponents().empty());
+}
+
+TEST_F(TemplateTest, FieldsMayNameComponentsOfLaterObjects) {
+  engine::registerTemplate("mem/Holder", json::parse(R"({"name": "Box",
+      "components": [{"type": "test.Holder", "fields": {"marker": "Inner/Mark"}}],
+      "children": [{"name": "Inner", "children": [{"name": "Mark", "components": [{"type": "test.Marker"}]}]}]})"));
+  SceneObject* box = engine::instantiate("mem/Holder");
+  ASSERT_NE(box, nullptr);
+  Holder* h = box->getComponent<Holder>();
+  EXPECT_EQ(h->marker.get(), box->find("Inner/Mark")->getComponent<Marker>());
+  EXPECT_EQ(h->nameAtAwake, "Box(Clone)") << "the clone is named before its hooks run";
 }
 
 TEST_F(TemplateTest, ChildTemplatesAreBuiltInPlace) {
