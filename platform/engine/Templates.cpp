@@ -240,9 +240,10 @@ SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, st
     detail::BusyScope busy;
     SceneObject& root = builder.build(tree, parent, nullptr, 0);
     builder.addComponents();
-    if (!rootSuffix.empty()) root.setName(root.name() + std::string(rootSuffix));
     finishConstruction(root);
     wake(root);
+    // The creation steps see the template's own name; core code relies on it.
+    if (!rootSuffix.empty() && !root.isDestroyed()) root.setName(root.name() + std::string(rootSuffix));
     return &root;
   } catch (const std::exception& e) {
     // Nothing woke up, so this runs no hooks.

@@ -102,9 +102,9 @@ void registerTemplate(std::string name, nlohmann::json tree);
 // Forgets what was read from files, so that changed files are read again.
 void clearTemplateCache();
 
-// A new instance of the template, its root named after the template's root plus "(Clone)" (already during
-// awake), placed at its template placement under parent (or as a root). nullptr, with one error log line, when
-// the template is bad.
+// A new instance of the template, its root named after the template's root plus "(Clone)" once its creation
+// steps have run (awake sees the template's own name), placed at its template placement under parent (or as a root).
+// nullptr, with one error log line, when the template is bad.
 SceneObject* instantiate(std::string_view templateName, SceneObject* parent = nullptr);
 // The same from a tree in hand; name is used in the log, and the root keeps the tree's name plus rootSuffix.
 SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, std::string_view name,

@@ -113,7 +113,8 @@ TEST_F(TemplateTest, FieldsMayNameComponentsOfLaterObjects) {
   ASSERT_NE(box, nullptr);
   Holder* h = box->getComponent<Holder>();
   EXPECT_EQ(h->marker.get(), box->find("Inner/Mark")->getComponent<Marker>());
-  EXPECT_EQ(h->nameAtAwake, "Box(Clone)") << "the clone is named before its hooks run";
+  EXPECT_EQ(h->nameAtAwake, "Box") << "the clone is renamed after its creation steps";
+  EXPECT_EQ(box->name(), "Box(Clone)");
 }
 
 TEST_F(TemplateTest, ChildTemplatesAreBuiltInPlace) {
