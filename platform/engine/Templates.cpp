@@ -243,7 +243,8 @@ SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, st
     finishConstruction(root);
     wake(root);
     // The creation steps see the template's own name; core code relies on it.
-    if (!rootSuffix.empty() && !root.isDestroyed()) root.setName(root.name() + std::string(rootSuffix));
+    if (root.isDestroyed()) return nullptr;  // a creation step destroyed its own instance
+    if (!rootSuffix.empty()) root.setName(root.name() + std::string(rootSuffix));
     return &root;
   } catch (const std::exception& e) {
     // Nothing woke up, so this runs no hooks.
