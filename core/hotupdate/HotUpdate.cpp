@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/data/LocalData.h"
+#include "core/hotupdate/BundleFetch.h"
 #include "core/util/Commonfun.h"
 #include "core/util/FileOps.h"
 #include "platform/engine/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/net/FrameHttp.h"
-#include "platform/store/DataFolder.h"
 
 engine::Handle<HotUpdate> HotUpdate::_instance;
 
@@ -142,78 +142,36 @@ void HotUpdate::requestAll(HotUpdateType type) {
   issuing_ = true;
   std::vector<std::string> ids;
   for (const auto& entry : m_Lists) ids.push_back(entry.first);
-  for (std::string& id : ids) startRoutine(RequestAssetBundle(std::move(id), type));
+  for (const std::string& id : ids) RequestAssetBundle(id, type);
   issuing_ = false;
   checkFinish();
 }
 
-engine::Routine HotUpdate::RequestAssetBundle(std::string id, HotUpdateType type) {
-  auto found = m_Lists.find(id);
-  if (found == m_Lists.end()) co_return;
+void HotUpdate::RequestAssetBundle(const std::string& id, HotUpdateType type) {
+  const auto found = m_Lists.find(id);
+  if (found == m_Lists.end()) return;
   const bool changed = !found->second.isCache;
   const bool wanted = type == HotUpdateType::All || (type == HotUpdateType::Update && changed) ||
                       (type == HotUpdateType::Cache && !changed);
-  if (!wanted) co_return;
+  if (!wanted) return;
   ++HotUpdateResource::RequestCount;
-
-  const std::int64_t size = found->second.size;
-  const std::string md5 = found->second.md5;
-  const int version = found->second.versionCache;
   if (!cache_) {
-    FinishAb(id, false);
-    co_return;
+    FinishAb(id, std::nullopt);
+    return;
   }
-  if (cache_->holds(id, version, size, md5)) {
-    found->second.ab = cache_->file(id, version);
-    FinishAb(id, true);
-    co_return;
-  }
-  if (!base_) {
-    warn("bundle " + id + " is not cached and there is no content server");
-    FinishAb(id, false);
-    co_return;
-  }
-
-  std::string error;
-  if (!store::ensureFolder(cache_->incoming(id).parent_path(), &error)) {
-    warn("bundle " + id + " has no cache folder: " + error);
-    FinishAb(id, false);
-    co_return;
-  }
-  std::shared_ptr<net::HttpOperation> download = net::download(contentFileUrl(*base_, id), cache_->incoming(id));
-  const auto deadline = std::chrono::steady_clock::now() + settings.requestTimeout;
-  const net::HttpOperation* transfer = download.get();
-  co_await engine::waitUntil([transfer, deadline, size] {
-    return transfer->done() || transfer->received() > size || std::chrono::steady_clock::now() >= deadline;
-  });
-  if (!download->done()) {
-    warn("bundle " + id + (download->received() > size ? " is larger than the list says" : " timed out"));
-    download.reset();  // cancels the transfer
-    FinishAb(id, false);
-    co_return;
-  }
-  if (!download->response().ok()) {
-    warn("bundle " + id + " did not arrive: " + download->response().error);
-    FinishAb(id, false);
-    co_return;
-  }
-  std::string why;
-  if (cache_->take(id, version, size, md5, &why) != BundleCache::Taken::Stored) {
-    warn("bundle " + id + " refused: " + why);
-    FinishAb(id, false);
-    co_return;
-  }
-  found = m_Lists.find(id);
-  if (found != m_Lists.end()) found->second.ab = cache_->file(id, version);
-  FinishAb(id, true);
+  BundleFetch request{base_.value_or(""),     id, found->second.versionCache, found->second.size, found->second.md5,
+                      settings.requestTimeout};
+  startRoutine(fetchBundle(*cache_, std::move(request),
+                           [this, id](std::optional<std::filesystem::path> file) { FinishAb(id, std::move(file)); }));
 }
 
-void HotUpdate::FinishAb(const std::string& id, bool loaded) {
+void HotUpdate::FinishAb(const std::string& id, std::optional<std::filesystem::path> file) {
   --HotUpdateResource::RequestCount;
   auto found = m_Lists.find(id);
   if (found != m_Lists.end()) {
     HotUpdateResource& resource = found->second;
-    if (!loaded) {
+    resource.ab = std::move(file);
+    if (!resource.ab) {
       warn("bundle " + id + " did not load");
       if (!resource.isCache) incomplete_ = true;
     } else if (!resource.isCache) {

@@ -90,9 +90,9 @@ class HotUpdate : public engine::Component {
 
  private:
   engine::Routine FetchText(std::string name, void (HotUpdate::*then)(const std::string&));
-  engine::Routine RequestAssetBundle(std::string id, HotUpdateType type);
+  void RequestAssetBundle(const std::string& id, HotUpdateType type);
   void requestAll(HotUpdateType type);
-  void FinishAb(const std::string& id, bool loaded);
+  void FinishAb(const std::string& id, std::optional<std::filesystem::path> file);
   void checkFinish();
   void refuseRun(const std::string& why);
   void showPanel();
