@@ -337,6 +337,10 @@ std::vector<SceneObject*> rootObjects() {
   return roots;
 }
 
+const std::vector<Component*>& detail::componentList() {
+  return detail::world().components;
+}
+
 std::vector<Component*> allComponents() {
   std::vector<Component*> live;
   live.reserve(detail::world().components.size());

@@ -42,18 +42,26 @@ std::vector<SceneObject*> rootObjects();
 // Every live component in creation order (destroyed ones excluded).
 std::vector<Component*> allComponents();
 
+namespace detail {
+// The engine's own list in creation order; it may still hold destroyed components, and grows while hooks run.
+const std::vector<Component*>& componentList();
+}  // namespace detail
+
 // The first component of type T, in creation order, on an object active in the hierarchy; nullptr when none.
 template <class T>
 T* findObjectOfType() {
-  for (Component* c : allComponents())
-    if (auto* t = dynamic_cast<T*>(c); t && c->object().activeInHierarchy()) return t;
+  const std::vector<Component*>& list = detail::componentList();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (auto* t = dynamic_cast<T*>(list[i]); t && !t->isDestroyed() && t->object().activeInHierarchy()) return t;
   return nullptr;
 }
 template <class T>
 std::vector<T*> findObjectsOfType() {
   std::vector<T*> found;
-  for (Component* c : allComponents())
-    if (auto* t = dynamic_cast<T*>(c); t && c->object().activeInHierarchy()) found.push_back(t);
+  const std::vector<Component*>& list = detail::componentList();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (auto* t = dynamic_cast<T*>(list[i]); t && !t->isDestroyed() && t->object().activeInHierarchy())
+      found.push_back(t);
   return found;
 }
 // The first object with this exact name that is active in the hierarchy, roots first, then depth first.
