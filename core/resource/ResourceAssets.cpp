@@ -23,11 +23,12 @@ std::shared_ptr<const SpriteAtlasAsset> SpriteAtlasAsset::read(std::string name,
   atlas->name = std::move(name);
   atlas->file = file;
   atlas->image = file.parent_path() / description["image"].get<std::string>();
-  for (const auto& [frameName, box] : description["frames"].items()) {
+  for (const auto& frame : description["frames"].items()) {
+    const nlohmann::json& box = frame.value();
     auto number = [&](const char* key) { return box.contains(key) && box[key].is_number_integer(); };
     if (!box.is_object() || !number("x") || !number("y") || !number("w") || !number("h")) return nullptr;
     atlas->frames.emplace_back(
-        frameName, PixelRect{box["x"].get<int>(), box["y"].get<int>(), box["w"].get<int>(), box["h"].get<int>()});
+        frame.key(), PixelRect{box["x"].get<int>(), box["y"].get<int>(), box["w"].get<int>(), box["h"].get<int>()});
   }
   return atlas;
 }

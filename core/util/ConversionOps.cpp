@@ -185,7 +185,9 @@ std::string ConversionOps::Static_Unicode2String(std::string_view text) {
 }
 
 void resolveProperties(const PropertyTable& properties, const StringDict& values, float (*toFloat)(std::string_view)) {
-  for (const auto& [name, text] : values) {
+  for (const auto& entry : values) {
+    const auto& name = entry.first;
+    const auto& text = entry.second;  // a plain reference, so the lambda below may capture it
     for (const auto& property : properties) {
       if (property.name != name) continue;
       std::visit(
