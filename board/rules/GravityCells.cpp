@@ -1,0 +1,133 @@
+#include "board/rules/GravityCells.h"
+
+namespace board {
+
+namespace {
+
+bool onBoard(Cell cell) {
+  return cell.x >= 0 && cell.x < BoardModel::kColumns && cell.y >= 0 && cell.y < BoardModel::kRows;
+}
+
+const OccupantState* centreAt(const BoardModel& model, Cell cell) {
+  return model.getMapGridData(cell, GRID_CENTER);
+}
+
+bool isPassThrough(const OccupantState* o) {
+  return o && o->row && o->row->isCanPass;
+}
+
+bool isPortalExit(const OccupantState* o) {
+  return o && (o->m_Id == ID_TRANSFERGATE || o->m_Id == ID_TRANSFERGATE2) && o->m_ngongneng == 2;
+}
+
+}  // namespace
+
+bool isObstacle(const BoardModel& model, Cell cell) {
+  if (!onBoard(cell)) return true;
+  for (int layer : {GRID_LAYER7, GRID_ALTOP, GRID_TOP}) {
+    const OccupantState* o = model.getMapGridData(cell, layer);
+    if (o && !(o->row && o->row->middleDrop)) return true;
+  }
+  if (!model.hasTile(cell)) return true;
+  const OccupantState* centre = centreAt(model, cell);
+  return centre && !centre->isCanDrop();
+}
+
+bool checkIsCanSupplement(const BoardModel& model, Cell cell, const PortalFeed& portalFeed) {
+  if (!model.hasTile(cell)) return false;
+  const OccupantState* centre = centreAt(model, cell);
+  if (portalFeed && !centre && isPortalExit(model.getMapGridData(cell, GRID_ALTOP)) && portalFeed(model, cell))
+    return false;
+  if (!centre) return true;
+  Cell below{cell.x, cell.y + 1};
+  return isPassThrough(centre) && onBoard(below) && !centreAt(model, below);
+}
+
+bool filldownUpCanDrop(const BoardModel& model, Cell cell) {
+  for (int y = cell.y - 1; y >= 0; --y) {
+    const OccupantState* o = centreAt(model, {cell.x, y});
+    if (o && !isPassThrough(o) && o->isCanDrop()) return true;
+  }
+  return false;
+}
+
+bool fillUpCanDrop(const BoardModel& model, Cell cell) {
+  if (!onBoard(cell)) return false;
+  for (Cell c = cell; c.y >= 0; --c.y) {
+    const OccupantState* centre = centreAt(model, c);
+    if (c.y == 0 && !centre) return true;
+    if (!model.hasTile(c) && isPassThrough(centre)) return filldownUpCanDrop(model, c);
+    if (centre && centre->isCanDrop() && model.CheckCanClick(*centre)) return true;
+    if (isObstacle(model, c)) return false;
+  }
+  return false;
+}
+
+bool loopFillUpCanDrop(const BoardModel& model, Cell cell) {
+  if (fillUpCanDrop(model, cell)) return true;
+  if (isObstacle(model, cell)) return false;
+  bool leftLive = true, rightLive = true;
+  for (int k = 1; cell.y - k >= 0; ++k) {
+    Cell left{cell.x - k, cell.y - k}, right{cell.x + k, cell.y - k};
+    if (leftLive && isObstacle(model, left)) leftLive = false;
+    if (rightLive && isObstacle(model, right)) rightLive = false;
+    if (!leftLive && !rightLive) return false;
+    if (leftLive && fillUpCanDrop(model, left)) return true;
+    if (rightLive && fillUpCanDrop(model, right)) return true;
+  }
+  return false;
+}
+
+bool isCanDrop(const BoardModel& model, Cell cell, int layer) {
+  for (int l = kGridLayerCount - 1; l >= layer; --l) {
+    const OccupantState* o = model.getMapGridData(cell, l);
+    if (!o) continue;
+    if (!(o->row && o->row->middleDrop)) return false;
+    if (o->row->isFollow && !o->isNormal()) return false;
+  }
+  return true;
+}
+
+bool gridIsPass(const BoardModel& model, Cell cell) {
+  return !model.hasTile(cell) && isPassThrough(centreAt(model, cell));
+}
+
+bool fliidownForPass(const BoardModel& model, Cell cell, std::vector<Cell>& path, const PortalFeed& portalFeed) {
+  bool useful = false;
+  for (Cell c{cell.x, cell.y + 1}; c.y < BoardModel::kRows; ++c.y) {
+    const bool takes = checkIsCanSupplement(model, c, portalFeed);
+    if (!takes && !gridIsPass(model, c)) break;
+    path.push_back(c);
+    useful = useful || takes;
+  }
+  return !path.empty() && useful;
+}
+
+bool createMouthDropCheck(const BoardModel& model, Cell cell) {
+  const OccupantState* o = model.getMapGridData(cell, GRID_ALBUTTOM);
+  return !(o && o->m_Id == ID_CREATEDROP);
+}
+
+std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random,
+                                       const PortalFeed& portalFeed) {
+  if (!centreAt(model, from) || !isCanDrop(model, from, GRID_CENTER)) return std::nullopt;
+  Cell below{from.x, from.y + 1};
+  if (checkIsCanSupplement(model, below, portalFeed)) return GravityStep{GravityStep::Straight, {below}};
+
+  const int first = random.Range(0, 2) == 1 ? -1 : 1;
+  for (int dx : {first, -first}) {
+    Cell side{from.x + dx, from.y}, diag{from.x + dx, from.y + 1};
+    if (!checkIsCanSupplement(model, diag, portalFeed) || !createMouthDropCheck(model, diag)) continue;
+    if (isObstacle(model, side) || (!centreAt(model, side) && !loopFillUpCanDrop(model, side)))
+      return GravityStep{GravityStep::Diagonal, {diag}};
+  }
+
+  std::vector<Cell> path;
+  if (gridIsPass(model, below) && fliidownForPass(model, from, path, portalFeed)) {
+    if (!createMouthDropCheck(model, below)) return std::nullopt;
+    return GravityStep{GravityStep::Pass, path};
+  }
+  return std::nullopt;
+}
+
+}  // namespace board

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "board/BoardRandom.h"
+#include "board/model/BoardModel.h"
+
+// The cell tests of gravity: where a piece can fall and whether a piece will arrive from above. They read
+// the board only; moving the pieces belongs to the game controller.
+namespace board {
+
+// Whether the portal entrance paired with this exit can feed it; a portal exit is filled through its portal
+// only. Empty when portals are not considered.
+using PortalFeed = std::function<bool(const BoardModel&, Cell exit)>;
+
+bool isObstacle(const BoardModel& model, Cell cell);
+// The cell can take a piece from above.
+bool checkIsCanSupplement(const BoardModel& model, Cell cell, const PortalFeed& portalFeed = {});
+// A piece will arrive in this cell from its column.
+bool fillUpCanDrop(const BoardModel& model, Cell cell);
+// Some cell above (obstacles do not stop the scan) holds a piece that can fall and is not pass-through.
+bool filldownUpCanDrop(const BoardModel& model, Cell cell);
+// A piece will arrive in this cell straight or down one of the two upward diagonals.
+bool loopFillUpCanDrop(const BoardModel& model, Cell cell);
+// Nothing on the layers from the top down to layer holds its cell or is a busy follower.
+bool isCanDrop(const BoardModel& model, Cell cell, int layer);
+// No tile and a pass-through centre.
+bool gridIsPass(const BoardModel& model, Cell cell);
+// The cells below a piece it can travel through in one step; true when one of them can take it.
+bool fliidownForPass(const BoardModel& model, Cell cell, std::vector<Cell>& path, const PortalFeed& portalFeed = {});
+// False on a spawner cell.
+bool createMouthDropCheck(const BoardModel& model, Cell cell);
+
+// One gravity step of the piece at a cell, without the portal rule: straight down, a diagonal (side drawn
+// with Range(0, 2), 1 is left first) or a path through pass-through cells.
+struct GravityStep {
+  enum Kind { Straight, Diagonal, Pass } kind = Straight;
+  std::vector<Cell> path;  // the target last
+};
+std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random,
+                                       const PortalFeed& portalFeed = {});
+
+}  // namespace board
