@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/HotUpdateBoot.h"
 #include "app/Presentation.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
   // With a content server in the settings, the hot updater runs first and brings up the game screen.
   const std::string gameScreen = "ui/SampleScreen";
   const std::filesystem::path dataFolder = store::dataFolder(options.dataDir);
+  if (!app::bootGameServices(dataFolder))
+    std::cerr << "match3: cannot use the data folder " << dataFolder << "; nothing will be saved\n";
   std::string settingsError;
   std::optional<HotUpdateSettings> hotUpdate =
       app::hotUpdateSettingsFrom(options.settingsFile, dataFolder, &settingsError);
@@ -48,5 +51,7 @@ int main(int argc, char** argv) {
   }
   if (hotUpdate) app::startHotUpdate(std::move(*hotUpdate), dataFolder, gameScreen);
   engine::runLoop(options.frames);
-  return presentation->finish() ? 0 : 1;
+  const bool finished = presentation->finish();
+  app::shutdownGameServices();
+  return finished ? 0 : 1;
 }
