@@ -9,10 +9,11 @@ namespace board {
 
 struct LevelStartTry {
   std::optional<int> level;  // the first id with a row, or nothing
-  int tries = 0;             // ids tried, the asked one included; each try is a reported level start
+  int tries = 0;             // ids tried, the asked one included
 };
 
-// `hasRow` tells whether an id has a row; `onTry` (may be empty) is told each id tried, in order.
+// `hasRow` tells whether an id has a row; `onTry` (may be empty) is told each id tried, in order. Only the
+// level found is a real start and is reported as one by the caller.
 LevelStartTry findStartLevel(int id, int levelCount, const std::function<bool(int)>& hasRow,
                              const std::function<void(int)>& onTry = {});
 
