@@ -1,0 +1,70 @@
+#include "board/rules/ComboArea.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace board {
+
+namespace {
+
+bool isLine(SKILL_TYPE kind) {
+  return kind == SKILL_VLINE || kind == SKILL_HLINE;
+}
+bool isOnBoardKind(SKILL_TYPE kind) {
+  return (kind >= SKILL_NORMAL && kind <= SKILL_RAINBOW) || kind == SKILL_FIRE;
+}
+
+}  // namespace
+
+PairEffect pairEffect(SKILL_TYPE first, SKILL_TYPE second) {
+  if (!isOnBoardKind(first) || !isOnBoardKind(second)) return PairEffect::None;
+  if (first == SKILL_NORMAL && second == SKILL_NORMAL) return PairEffect::None;
+  if (first == SKILL_RAINBOW || second == SKILL_RAINBOW) {
+    SKILL_TYPE other = first == SKILL_RAINBOW ? second : first;
+    if (other == SKILL_NORMAL) return PairEffect::RainbowWithColour;
+    if (other == SKILL_RAINBOW) return PairEffect::TwoRainbows;
+    return PairEffect::RainbowWithSpecial;
+  }
+  if (first == SKILL_NORMAL || second == SKILL_NORMAL) return PairEffect::PlainWithSpecial;
+  if (first == SKILL_FIRE || second == SKILL_FIRE) return PairEffect::FireCarrying;
+  if (isLine(first) && isLine(second)) return PairEffect::LineLine;
+  if (first == SKILL_BOOM && second == SKILL_BOOM) return PairEffect::BombBomb;
+  return PairEffect::LineBomb;
+}
+
+CrossArea lineLineArea(const BoardModel& model, Cell first) {
+  return {columnArea(model, first), rowArea(model, first)};
+}
+
+ThickCrossArea lineBombArea(const BoardModel& model, Cell first) {
+  ThickCrossArea area;
+  for (int i = 0; i < 3; ++i) {
+    area.columns[i] = columnArea(model, {first.x + i - 1, first.y});
+    area.rows[i] = rowArea(model, {first.x, first.y + i - 1});
+  }
+  for (int x = first.x - 1; x <= first.x + 1; ++x)
+    for (int y = first.y - 1; y <= first.y + 1; ++y)
+      if (OccupantState* piece = model.getMapGridData({x, y}, GRID_CENTER)) area.block.push_back({piece, 0});
+  return area;
+}
+
+AreaList bombBombArea(const BoardModel& model, Cell first, int boomRange) {
+  return blastArea(model, first, boomRange + 1);
+}
+
+RingArea doubleRainbowArea(const BoardModel& model, Cell first) {
+  RingArea area;
+  for (int x = 0; x < BoardModel::kColumns; ++x)
+    for (int y = 0; y < BoardModel::kRows; ++y) {
+      OccupantState* piece = model.getMapGridData({x, y}, GRID_CENTER);
+      if (!piece || !piece->isNormal()) continue;
+      int dx = std::abs(x - first.x);
+      int dy = std::abs(y - first.y);
+      int ring = dx == dy ? dx + 1 : std::max(dx, dy);
+      area.pieces.push_back({piece, ring});
+      area.farthest = std::max(area.farthest, std::max(dx, dy));
+    }
+  return area;
+}
+
+}  // namespace board

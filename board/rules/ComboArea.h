@@ -1,0 +1,54 @@
+#pragma once
+
+#include "board/model/BoardModel.h"
+#include "board/rules/SpecialArea.h"
+
+// What a swap of two specials (or a rainbow with any piece) does, and the pieces each combination takes.
+// first is the piece the player dragged, second the one it was swapped with; combinations centre on
+// first's cell.
+namespace board {
+
+enum class PairEffect {
+  None,
+  PlainWithSpecial,   // the plain piece's matches resolve and the special fires
+  RainbowWithColour,  // the rainbow takes every piece of the plain piece's colour
+  LineLine,
+  LineBomb,
+  BombBomb,
+  TwoRainbows,
+  RainbowWithSpecial,  // every piece of the partner's colour becomes the partner's kind
+  FireCarrying,        // the fire flies and lands the partner's effect (three flights for two fires)
+};
+
+// Dispatch on the current kinds of both pieces; kinds 5..8 or negative do nothing.
+PairEffect pairEffect(SKILL_TYPE first, SKILL_TYPE second);
+
+// Line + line: the full column and row through first's cell, both swapped pieces included.
+struct CrossArea {
+  AreaList column;
+  AreaList row;
+};
+CrossArea lineLineArea(const BoardModel& model, Cell first);
+
+// Line + bomb: three columns (first's and its left and right neighbours'), three rows (first's, the one
+// above and the one below), and every present centre occupant of the 3 x 3 block whatever its state.
+struct ThickCrossArea {
+  AreaList columns[3];
+  AreaList rows[3];
+  AreaList block;
+};
+ThickCrossArea lineBombArea(const BoardModel& model, Cell first);
+
+// Bomb + bomb: the diamond one larger than a single bomb's.
+AreaList bombBombArea(const BoardModel& model, Cell first, int boomRange = kBoomRange);
+
+// Two rainbows: every normal piece of the board, x outer and y inner, with its ring around the cell as
+// distance (a diagonal cell comes one ring later), and the farthest Chebyshev distance, which sets the
+// total clearing time.
+struct RingArea {
+  AreaList pieces;
+  int farthest = 0;
+};
+RingArea doubleRainbowArea(const BoardModel& model, Cell first);
+
+}  // namespace board

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/rules/ComboArea.h"
+#include "tests/board/SpecialBoardFixture.h"
+
+namespace {
+
+using board::Cell;
+using board::PairEffect;
+
+TEST(PairEffectTest, EveryPairOfKinds) {
+  const SKILL_TYPE kinds[] = {SKILL_NORMAL, SKILL_VLINE, SKILL_HLINE, SKILL_BOOM, SKILL_RAINBOW, SKILL_FIRE};
+  using P = PairEffect;
+  // Rows: first's kind, columns: second's kind, in the order of kinds.
+  const P expected[6][6] = {
+      {P::None, P::PlainWithSpecial, P::PlainWithSpecial, P::PlainWithSpecial, P::RainbowWithColour,
+       P::PlainWithSpecial},
+      {P::PlainWithSpecial, P::LineLine, P::LineLine, P::LineBomb, P::RainbowWithSpecial, P::FireCarrying},
+      {P::PlainWithSpecial, P::LineLine, P::LineLine, P::LineBomb, P::RainbowWithSpecial, P::FireCarrying},
+      {P::PlainWithSpecial, P::LineBomb, P::LineBomb, P::BombBomb, P::RainbowWithSpecial, P::FireCarrying},
+      {P::RainbowWithColour, P::RainbowWithSpecial, P::RainbowWithSpecial, P::RainbowWithSpecial, P::TwoRainbows,
+       P::RainbowWithSpecial},
+      {P::PlainWithSpecial, P::FireCarrying, P::FireCarrying, P::FireCarrying, P::RainbowWithSpecial, P::FireCarrying},
+  };
+  for (int a = 0; a < 6; ++a)
+    for (int b = 0; b < 6; ++b) {
+      SCOPED_TRACE(testing::Message() << "first " << kinds[a] << ", second " << kinds[b]);
+      EXPECT_EQ(board::pairEffect(kinds[a], kinds[b]), expected[a][b]);
+    }
+}
+
+TEST(PairEffectTest, KindsThatNeverStandOnTheBoardDoNothing) {
+  for (SKILL_TYPE odd : {SKILL_ITEM1, SKILL_ITEM4, static_cast<SKILL_TYPE>(-1)}) {
+    EXPECT_EQ(board::pairEffect(odd, SKILL_BOOM), PairEffect::None);
+    EXPECT_EQ(board::pairEffect(SKILL_RAINBOW, odd), PairEffect::None);
+  }
+}
+
+using ComboAreaTest = SpecialBoardTest;
+
+TEST_F(ComboAreaTest, LineLineIsOneFullRowAndColumnThroughFirst) {
+  fill();
+  auto cross = board::lineLineArea(model, {3, 5});
+  EXPECT_EQ(cross.column.size(), 9u);
+  EXPECT_EQ(cross.row.size(), 9u);
+  for (const auto& e : cross.column) EXPECT_EQ(e.piece->m_pos.x, 3);
+  for (const auto& e : cross.row) EXPECT_EQ(e.piece->m_pos.y, 5);
+}
+
+TEST_F(ComboAreaTest, LineBombIsThreeColumnsThreeRowsAndTheBlock) {
+  fill();
+  struct Case {
+    const char* name;
+    Cell first;
+    std::size_t columnSizes[3];
+    std::size_t rowSizes[3];
+    std::size_t block;
+  };
+  const Case cases[] = {
+      {"open board", {4, 4}, {9, 9, 9}, {9, 9, 9}, 9},
+      // The column left of column 0 and the row above row 0 are off the board and take nothing.
+      {"corner", {0, 0}, {0, 9, 9}, {0, 9, 9}, 4},
+      {"right edge", {8, 4}, {9, 9, 0}, {9, 9, 9}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto area = board::lineBombArea(model, c.first);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(area.columns[i].size(), c.columnSizes[i]);
+      EXPECT_EQ(area.rows[i].size(), c.rowSizes[i]);
+    }
+    EXPECT_EQ(area.block.size(), c.block);
+  }
+}
+
+TEST_F(ComboAreaTest, LineBombBlockTakesReservedPiecesTheLinesSkip) {
+  draw({"x1", "11"});
+  auto area = board::lineBombArea(model, {1, 1});
+  EXPECT_EQ(area.block.size(), 4u);
+  EXPECT_EQ(area.columns[0].size(), 1u);  // column 0 skips the reserved piece at (0, 0)
+}
+
+TEST_F(ComboAreaTest, BombBombIsTheLargerDiamond) {
+  fill();
+  EXPECT_EQ(board::bombBombArea(model, {4, 4}).size(), 25u);
+  EXPECT_EQ(board::bombBombArea(model, {0, 0}).size(), 10u);
+}
+
+TEST_F(ComboAreaTest, TwoRainbowsTakeEveryNormalPieceByRing) {
+  fill();
+  // The swapped rainbows are reserved by the swap and stay out of the list.
+  model.getMapGridData({4, 4}, GRID_CENTER)->willBeClearn = true;
+  model.getMapGridData({5, 4}, GRID_CENTER)->willBeClearn = true;
+  auto area = board::doubleRainbowArea(model, {4, 4});
+  EXPECT_EQ(area.pieces.size(), 79u);
+  EXPECT_EQ(area.farthest, 4);
+  auto ringOf = [&](Cell cell) {
+    for (const auto& e : area.pieces)
+      if (e.piece->m_pos == cell) return e.distance;
+    return -1;
+  };
+  struct Case {
+    Cell cell;
+    int ring;
+  };
+  for (const Case c : {Case{{6, 6}, 3}, Case{{6, 5}, 2}, Case{{4, 5}, 1}, Case{{5, 5}, 2}, Case{{0, 0}, 5},
+                       Case{{8, 4}, 4}, Case{{5, 4}, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.cell.x << "," << c.cell.y);
+    EXPECT_EQ(ringOf(c.cell), c.ring);
+  }
+}
+
+}  // namespace
