@@ -28,4 +28,12 @@ SettlementPlan planSettlement(std::vector<Cell> candidates, int moveStep, const 
   return plan;
 }
 
+float settlementFlightTime(float distance) {
+  return distance / 1000.0f * 0.8f;
+}
+
+float waitAfterLaunch(float plannedWait, float flightTime) {
+  return plannedWait + (0.5f - flightTime);
+}
+
 }  // namespace board

@@ -29,4 +29,11 @@ struct SettlementPlan {
 // random source (seed it for a reproducible plan).
 SettlementPlan planSettlement(std::vector<Cell> candidates, int moveStep, const SettlementTiming& timing);
 
+// A move's flight from the moves counter to its piece: 0.8 s per 1000 units of distance.
+float settlementFlightTime(float distance);
+
+// The piece's wait once its flight is launched: it turns half a second after launch, so the flight time is
+// taken off the planned wait.
+float waitAfterLaunch(float plannedWait, float flightTime);
+
 }  // namespace board

@@ -77,4 +77,10 @@ TEST(SettlementPlan, NoMovesOrNoPieces) {
   }
 }
 
+TEST(SettlementPlan, FlightTimeAndTheWaitAfterLaunch) {
+  EXPECT_FLOAT_EQ(board::settlementFlightTime(0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(board::settlementFlightTime(500.0f), 0.4f);
+  EXPECT_FLOAT_EQ(board::waitAfterLaunch(0.3f, 0.4f), 0.4f);
+}
+
 }  // namespace
