@@ -16,7 +16,7 @@
 // Boards for the special-effect rules, drawn as rows from the top: '1'..'6' a colour, '.' an empty cell,
 // 'x' a colour-1 piece already reserved for clearing (not normal). Rows left out are empty.
 class SpecialBoardTest : public ::testing::Test {
- protected:
+ public:
   boardtest::ScopedAssets assets{{{"elimateGrid", boardtest::smallCatalogue()}}};
   board::BoardModel model;
 
