@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/rules/MatchRuns.h"
+#include "board/rules/SpecialPlan.h"
 #include "tests/board/BoardTestCatalogue.h"
 #include "tests/board/BoardTestSupport.h"
 
@@ -189,6 +190,37 @@ TEST_F(MatchRunsTest, SpecialGoesToAClickableCell) {
   picked = board::pickGroupCentre(model, group({0, 0}));
   ASSERT_TRUE(picked) << "the group still clears";
   EXPECT_FALSE(board::chooseSpecialCell(model, picked->run, picked->centre, random)) << "no clickable member";
+}
+
+TEST_F(MatchRunsTest, PlanOfTheSpecialAndWhereThePiecesGather) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int draw;
+    SKILL_TYPE special;
+    std::optional<Cell> specialAt;
+    std::optional<Cell> mergeInto;
+    bool centreMerges;
+  };
+  const Case cases[] = {
+      {"three in a row makes nothing", {"111"}, 0, SKILL_NORMAL, std::nullopt, std::nullopt, false},
+      {"clickable centre", {"1111"}, 0, SKILL_VLINE, Cell{0, 0}, Cell{0, 0}, true},
+      {"covered centre, drawn member", {"k111"}, 1, SKILL_VLINE, Cell{2, 0}, Cell{2, 0}, false},
+      {"nothing clickable", {"kkkk"}, 0, SKILL_NORMAL, std::nullopt, Cell{0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.reset();
+    draw(c.rows);
+    std::optional<board::GroupCentre> picked = board::pickGroupCentre(model, group({0, 0}));
+    ASSERT_TRUE(picked);
+    boardtest::ScriptedRandom random({c.draw});
+    board::SpecialPlan plan = board::planSpecial(model, *picked, random);
+    EXPECT_EQ(plan.special, c.special);
+    EXPECT_EQ(plan.specialAt, c.specialAt);
+    EXPECT_EQ(plan.mergeInto, c.mergeInto);
+    EXPECT_EQ(plan.centreMerges, c.centreMerges);
+  }
 }
 
 }  // namespace
