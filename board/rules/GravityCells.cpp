@@ -5,7 +5,7 @@ namespace board {
 namespace {
 
 bool onBoard(Cell cell) {
-  return cell.x >= 0 && cell.x < BoardModel::kColumns && cell.y >= 0 && cell.y < BoardModel::kRows;
+  return !isPosCrossBorder(cell);
 }
 
 const OccupantState* centreAt(const BoardModel& model, Cell cell) {
