@@ -9,10 +9,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/ParticleGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/SkeletonPlaceholder.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -155,6 +157,13 @@ void registerTemplateTypes() {
     readGraphic(m, f);
     m.softEdge = f.get<float>("softEdge", 0);
   });
+  engine::registerComponentType<SkeletonPlaceholder>("SkeletonPlaceholder",
+                                                     [](SkeletonPlaceholder& s, const TemplateFields& f) {
+                                                       readGraphic(s, f);
+                                                       s.fontSize = f.get<int>("fontSize", s.fontSize);
+                                                       s.textColor = color(f, "textColor", s.textColor);
+                                                     });
+  engine::registerComponentType<ParticleGraphic>("ParticleGraphic", readGraphic);
 }
 
 }  // namespace ui

@@ -21,6 +21,8 @@ namespace ui {
 //   EventTrigger   (none: code binds its functions)
 //   Material       (none: code sets its properties)
 //   HoleMask       color, raycastTarget, softEdge
+//   SkeletonPlaceholder  color, textColor, fontSize, raycastTarget (draws the object's Skeleton)
+//   ParticleGraphic      color, raycastTarget (draws the object's ParticleSystem)
 // Safe to call more than once.
 void registerTemplateTypes();
 
