@@ -67,4 +67,24 @@ RingArea doubleRainbowArea(const BoardModel& model, Cell first) {
   return area;
 }
 
+std::vector<OccupantState*> rainbowSpecialPieces(const BoardModel& model, int elementId) {
+  std::vector<OccupantState*> pieces;
+  for (int x = 0; x < BoardModel::kColumns; ++x)
+    for (int y = BoardModel::kRows - 1; y >= 0; --y) {
+      OccupantState* piece = model.getMapGridData({x, y}, GRID_CENTER);
+      if (piece && piece->m_Id == elementId) pieces.push_back(piece);
+    }
+  return pieces;
+}
+
+TurnedFire rainbowSpecialFire(SKILL_TYPE kind, int index, float strokeStep) {
+  const float delay = 0.9f - strokeStep * static_cast<float>(index + 1);
+  if (kind != SKILL_BOOM) return {delay, false};
+  return {delay + (strokeStep + 0.03f) * static_cast<float>(index), index % 2 == 0};
+}
+
+SKILL_TYPE drawLineKind(BoardRandom& random) {
+  return random.Range(1, 3) == 1 ? SKILL_VLINE : SKILL_HLINE;
+}
+
 }  // namespace board

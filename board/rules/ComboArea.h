@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardRandom.h"
 #include "board/model/BoardModel.h"
 #include "board/rules/SpecialArea.h"
 
@@ -50,5 +51,20 @@ struct RingArea {
   int farthest = 0;
 };
 RingArea doubleRainbowArea(const BoardModel& model, Cell first);
+
+// Rainbow + line, bomb or fire: every centre piece of the partner's colour whatever its state, each column
+// from the bottom up (x outer), to be turned into the partner's kind.
+std::vector<OccupantState*> rainbowSpecialPieces(const BoardModel& model, int elementId);
+
+// When the i-th turned piece fires after its stroke arrives (seconds, strokeStep = rainBoomJiangeTime), and
+// whether it makes a clearing sound: bombs are spread further apart and every other one sounds.
+struct TurnedFire {
+  float delay = 0;
+  bool sound = false;
+};
+TurnedFire rainbowSpecialFire(SKILL_TYPE kind, int index, float strokeStep);
+
+// The line kind a turned piece becomes: vertical or horizontal, drawn evenly.
+SKILL_TYPE drawLineKind(BoardRandom& random);
 
 }  // namespace board

@@ -112,4 +112,44 @@ TEST_F(ComboAreaTest, TwoRainbowsTakeEveryNormalPieceByRing) {
   }
 }
 
+TEST_F(ComboAreaTest, RainbowWithSpecialTurnsEveryPieceOfThePartnersColourBottomUp) {
+  draw({"1x2", "21.", "1.1"});
+  std::vector<Cell> cells;
+  for (OccupantState* piece : board::rainbowSpecialPieces(model, 1)) cells.push_back(piece->m_pos);
+  // The reserved piece at (1, 0) is taken too.
+  EXPECT_EQ(cells, (std::vector<Cell>{{0, 2}, {0, 0}, {1, 1}, {1, 0}, {2, 2}}));
+  EXPECT_TRUE(board::rainbowSpecialPieces(model, 6).empty());
+}
+
+TEST(RainbowSpecialFireTest, BombsAreSpreadAndEveryOtherOneSounds) {
+  const float j = 0.1f;
+  struct Case {
+    SKILL_TYPE kind;
+    int index;
+    float delay;
+    bool sound;
+  };
+  const Case cases[] = {
+      {SKILL_BOOM, 0, 0.9f - j, true},
+      {SKILL_BOOM, 1, 0.9f - 2 * j + (j + 0.03f), false},
+      {SKILL_BOOM, 2, 0.9f - 3 * j + 2 * (j + 0.03f), true},
+      {SKILL_BOOM, 3, 0.9f - 4 * j + 3 * (j + 0.03f), false},
+      {SKILL_VLINE, 0, 0.9f - j, false},
+      {SKILL_FIRE, 2, 0.9f - 3 * j, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", piece " << c.index);
+    auto fire = board::rainbowSpecialFire(c.kind, c.index, j);
+    EXPECT_FLOAT_EQ(fire.delay, c.delay);
+    EXPECT_EQ(fire.sound, c.sound);
+  }
+}
+
+TEST(RainbowSpecialFireTest, LineKindIsDrawnFromOneOrTwo) {
+  boardtest::ScriptedRandom random({1, 2});
+  EXPECT_EQ(board::drawLineKind(random), SKILL_VLINE);
+  EXPECT_EQ(board::drawLineKind(random), SKILL_HLINE);
+  EXPECT_EQ(random.asked[0], (std::pair<int, int>{1, 3}));
+}
+
 }  // namespace
