@@ -32,7 +32,7 @@ TEST(PairEffectTest, EveryPairOfKinds) {
 }
 
 TEST(PairEffectTest, KindsThatNeverStandOnTheBoardDoNothing) {
-  for (SKILL_TYPE odd : {SKILL_ITEM1, SKILL_ITEM4, static_cast<SKILL_TYPE>(-1)}) {
+  for (SKILL_TYPE odd : {SKILL_ITEM1, SKILL_ITEM2, SKILL_ITEM3, SKILL_ITEM4}) {
     EXPECT_EQ(board::pairEffect(odd, SKILL_BOOM), PairEffect::None);
     EXPECT_EQ(board::pairEffect(SKILL_RAINBOW, odd), PairEffect::None);
   }
