@@ -140,7 +140,9 @@ void CheakAssetBundleVersion::CalculateSize() {
   show(Commonfun::FormatSizeMB(totalSize));
   AllDownLoadFlag = static_cast<int>(queue_.size());
   const BundleCache cache(settings.cacheFolder);
-  for (const auto& [id, wanted] : queue_) {
+  for (const auto& queued : queue_) {
+    const std::string& id = queued.first;  // plain references: the completion lambda below captures id
+    const AssetBundleInfo& wanted = queued.second;
     if (wanted.md5.empty()) {
       engine::logWarning("hot update: bundle " + id + " has no md5 to check it by; not downloaded");
       DownloadFinished(id, false);
