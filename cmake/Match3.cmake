@@ -2,6 +2,10 @@
 
 add_library(match3_options INTERFACE)
 target_compile_options(match3_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# g++ 12 reports false -Wrestrict overlaps inside std::string concatenation at -O2 (a known compiler fault).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(match3_options INTERFACE -Wno-restrict)
+endif()
 if(MATCH3_WERROR)
   target_compile_options(match3_options INTERFACE -Werror)
 endif()
