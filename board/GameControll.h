@@ -107,12 +107,98 @@ class GameControll : public engine::Component {
   board::BoardExtent initBylevelId(const std::string& mapData);
   void CreateTerrain(board::Cell cell);
 
-  // Level start and states (GameControll_level.cpp).
+  // ---- Level start, replay, next level, revive (GameControll_level.cpp) ----
   // Starts a play level; a level without a list row tries the next ones (boundedly). False when none starts.
   bool StartLevel(int id);
   // Loads level file cid and builds its board; false (after the error line) when it has no record.
   bool redLevel(int cid);
   void ChangeGameState(Game_State state);
+  bool isGameStop() const { return isStop; }
+  bool isGameOver() const { return isOver; }
+  // ---- end level ----
+
+  // ---- Frame loop (GameControll_loop.cpp) ----
+  void update() override;
+  // ---- end loop ----
+
+  // ---- Moves, score, stars, combo banner (GameControll_score.cpp) ----
+  void useMoves();
+  int AddScoreByType(int scoreType);
+  int AddScoreByType(int scoreType, engine::Vec3 worldPos);
+  void AddScore(int delta);
+  void PlayComboSpine(int n, bool mascot);
+  // ---- end score ----
+
+  // ---- End of level (GameControll_end.cpp) ----
+  void playWinAni();
+  void JumpSettlement();
+  void GameOver(bool win);
+  bool borderIsClearnComplete() const;
+  // ---- end end-of-level ----
+
+  // ---- Swap input and exchange (GameControll_swap.cpp) ----
+  // The one touch entry: flg true for the press, false for drag and release; pos in board-local units.
+  void setClickGrid(bool flg, engine::Vec2 pos, bool isDoubleClick, bool isMouseUp);
+  static void setGridWillBeClearn(const std::vector<gridControll*>& tempList);
+  // ---- end swap ----
+
+  // ---- Matching and special creation (GameControll_match.cpp) ----
+  // Resolves the matches through one piece; true when it cleared anything.
+  bool checkElimateByOne(gridControll* grid, bool isDropCheck);
+  // Would gControl, moved onto the neighbour cell pos, make a match there?
+  bool getMoveToPointListCol(gridControll* gControl, board::Cell pos);
+  void reSetGridCheckState();
+  void checkPopClearn(board::Cell tempPos);
+  // Hits the obstacles beside a cleared piece.
+  void CheckAroundElimate(board::Cell pos, int id);
+  void createMEADOW(board::Cell pos);
+  // ---- end match ----
+
+  // ---- Gravity and refill (GameControll_gravity.cpp) ----
+  void fillDown();
+  void autoCheckelimate();
+  void autoCheckeAlbuttomElimate();
+  // A piece will still arrive in this cell from above (straight or diagonally).
+  bool loopFillUpCanDrop(board::Cell cell) const;
+  bool checkIsCanSupplement(board::Cell cell, bool checkPortal) const;
+  // ---- end gravity ----
+
+  // ---- Portals and rivers (GameControll_portal_river.cpp) ----
+  void sortRiverList();
+  void moveRiver();
+  // ---- end portal/river ----
+
+  // ---- Per-move obstacle rules (GameControll_rules.cpp) ----
+  void gameLogic();
+  void setNeedcreateYuni() { isNeedCreateYuni = false; }
+  void setNeedCreateYuniTop() { isNeedCreateYuniTop = false; }
+  bool isNeedCreateYuni = false;
+  bool isNeedCreateYuniTop = false;
+  bool isNeddReturnCatWindow = false;
+  bool isMoveRiver = true;
+  bool bubbleSoar = true;
+  // ---- end rules ----
+
+  // ---- Hints (GameControll_hint.cpp) ----
+  bool clearnTipWithPriority(bool refresAtonce, bool isRandomTip);
+  void stopTipGridClearn();
+  // ---- end hints ----
+
+  // ---- Reshuffle (GameControll_refresh.cpp) ----
+  void refreshGrid();
+  // ---- end reshuffle ----
+
+  // ---- Special effects, combinations, fire flights (GameControll_effects.cpp, _combo.cpp, _fire.cpp) ----
+  // Fires the special tempGrid; colorGrid is the piece whose colour a rainbow takes (or none).
+  void doSkillElimate(gridControll* tempGrid, gridControll* colorGrid, int eType, bool elimatePanbian,
+                      bool createNeadow);
+  // Fires two specials swapped onto each other.
+  void triggerSkill(gridControll* first, gridControll* second);
+  // ---- end effects ----
+
+  // ---- Boosters (GameControll_items.cpp) ----
+  void userItem(board::Cell cell, int type);
+  // ---- end boosters ----
 
   // Engine hooks (GameControll_life.cpp).
   void awake() override;

@@ -52,6 +52,20 @@ class gridControll : public engine::Component {
   void doMoveByList(const std::vector<board::Cell>& cells);
   bool isMoving() const { return data_ && data_->isMoveing; }
 
+  // ---- Damage and clearing (gridControll_clear.cpp) ----
+  // The board's way to clear an occupant: the timing set by setClearnTime, then clearnSelfObj.
+  void setClearnTime(float playAniT, float removeT);
+  void clearnSelfObj(int elimateType, float playAniTime, float removeDataTime);
+  // One hit.
+  void HitBlood(bool isPanxiao);
+  void doRemoveWithNoAni(int etype, bool flg);
+  // ---- end clearing ----
+
+  // ---- Specials and visuals (gridControll_skill.cpp) ----
+  void changeToSkill(SKILL_TYPE skillType, float dtime, bool flg, bool playShow);
+  void reSetGridInfo(const std::string& keyId);
+  // ---- end specials ----
+
   // Destruction gives back any counter unit still held and clears the board entry that still names it.
   void onDestroy() override;
 

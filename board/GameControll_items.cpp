@@ -1,0 +1,4 @@
+// GameControll: boosters.
+#include "board/GameControll.h"
+
+void GameControll::userItem(board::Cell /*cell*/, int /*type*/) {}

@@ -1,0 +1,4 @@
+// GameControll: the per-frame update.
+#include "board/GameControll.h"
+
+void GameControll::update() {}

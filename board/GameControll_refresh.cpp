@@ -1,0 +1,4 @@
+// GameControll: the reshuffle of a board without a move.
+#include "board/GameControll.h"
+
+void GameControll::refreshGrid() {}
