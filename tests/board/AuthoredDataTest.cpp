@@ -15,6 +15,7 @@
 #include "board/data/elimateGridInfo.h"
 #include "board/data/gameConstData.h"
 #include "board/data/levelInfo.h"
+#include "board/rules/BoosterRules.h"
 #include "core/util/CommonFunction.h"
 #include "tests/board/BoardTestSupport.h"
 
@@ -47,7 +48,7 @@ class AuthoredData : public ::testing::Test {
 };
 
 TEST_F(AuthoredData, EveryListedLevelLoads) {
-  ASSERT_GE(levelInfo::maxLevel(), 12);
+  ASSERT_GE(levelInfo::maxLevel(), 60);
   boardtest::LogCapture log;
   for (const auto& [playLevel, record] : levels()) {
     ASSERT_NE(record, nullptr) << "level " << playLevel;
@@ -59,6 +60,32 @@ TEST_F(AuthoredData, EveryListedLevelLoads) {
     EXPECT_FALSE(record->LevelDB.ConditionTarget().empty()) << playLevel;
   }
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(AuthoredData, TheListGivesEachLevelItsOwnFileAndUnlocksEachBoosterOnce) {
+  std::set<int> files;
+  std::map<int, int> unlockedAt;  // booster -> play level
+  for (const levelInfo& row : levelInfo::GetAllInfo(1)) {
+    EXPECT_TRUE(files.insert(row.cid).second) << "file " << row.cid << " is listed twice";
+    if (row.itid == 0) continue;
+    EXPECT_TRUE(row.itid >= board::ITEM_CHUIZI && row.itid <= board::ITEM_BOOM) << "level " << row.m_Id;
+    EXPECT_TRUE(unlockedAt.emplace(row.itid, row.m_Id).second) << "booster " << row.itid << " unlocked twice";
+  }
+  for (int booster = board::ITEM_CHUIZI; booster <= board::ITEM_BOOM; ++booster) {
+    ASSERT_TRUE(unlockedAt.count(booster)) << "booster " << booster << " is never unlocked";
+    EXPECT_GT(unlockedAt[booster], 1) << "the first level teaches the swap alone";
+  }
+}
+
+TEST_F(AuthoredData, TheFirstLevelIsAPlainBoardWithColourGoals) {
+  const levelBean* first = levels()[1];
+  ASSERT_NE(first, nullptr);
+  for (const auto& column : board::parseMapValue(first->LevelDB.MapValue))
+    for (const board::MapCell& cell : column) EXPECT_EQ(cell.keys, std::vector<std::string>{"0"});
+  for (const std::string& item : board::splitText(first->LevelDB.ConditionTarget(), '_')) {
+    int id = CommonFunction::ConvertInt(board::splitText(item, ',')[0]);
+    EXPECT_TRUE(id >= ID1 && id <= ID6) << "goal " << id;
+  }
 }
 
 TEST_F(AuthoredData, LevelsTogetherUseEveryElementLayerAndGoalKind) {
