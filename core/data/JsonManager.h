@@ -8,11 +8,31 @@
 #include <vector>
 
 #include "core/base/Singleton.h"
+#include "core/util/OrderedDict.h"
 
 // Base of the records made from JSON text assets.
 class JsonDate {
  public:
   virtual ~JsonDate() = default;
+};
+
+// One node of a loosely written object text (JSON whose quotes may be left out): its own text, its members by
+// name and the items of a list. Resolve reads an object's members into child nodes, a list's items one by one,
+// and anything else as the node's own text, without its surrounding double quotes.
+class jsonValue {
+ public:
+  // Bounds-safe on any text: a group left open runs to the end of the text, a member without a ":" is
+  // skipped, and groups nested deeper than kMaxDepth are kept as their text.
+  void Resolve(std::string_view text);
+
+  static constexpr int kMaxDepth = 64;
+
+  std::string m_value;
+  OrderedDict<std::string, jsonValue> m_dicJson;
+  std::vector<jsonValue> m_listjson;
+
+ private:
+  void resolve(std::string_view text, int depth);
 };
 
 // Turns JSON text assets into typed records once and keeps them by catalogue id. A record type T

@@ -133,6 +133,9 @@ class Commonfun : public UtilityFamilies<Commonfun> {
   }
   static void SetColor(ui::Image* image, bool first, media::Color firstColor, media::Color secondColor);
   static void SetSprite(ui::Image* image, bool first, std::string_view firstId, std::string_view secondId);
+  // Gives the image the material of the first id when gray is set, else that of the second id; an empty id or
+  // one without a material gives the default material (see ImageMaterial).
+  static void SetImageMat(ui::Image* image, bool gray, std::string_view firstId, std::string_view secondId);
   static void SetSpriteProgressIndex(const std::vector<engine::Handle<ui::Image>>& images, std::string_view firstId,
                                      std::string_view secondId, int index);
   static void SetBar(ui::RectTransform* box, float width);

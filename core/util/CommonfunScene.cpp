@@ -1,5 +1,6 @@
 #include "core/util/AudioControl.h"
 #include "core/util/Commonfun.h"
+#include "core/util/ImageMaterial.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -58,6 +59,16 @@ void Commonfun::SetColor(ui::Image* image, bool first, media::Color firstColor, 
 
 void Commonfun::SetSprite(ui::Image* image, bool first, std::string_view firstId, std::string_view secondId) {
   SetSprite(image, first ? firstId : secondId);
+}
+
+void Commonfun::SetImageMat(ui::Image* image, bool gray, std::string_view firstId, std::string_view secondId) {
+  if (!isPresent(image)) return;
+  const std::string_view id = gray ? firstId : secondId;
+  std::string file = id.empty() ? "" : utilityEnv().loadMaterialFile(id);
+  ImageMaterial* material = image->object().getComponent<ImageMaterial>();
+  if (!material && file.empty()) return;  // already the default
+  if (!material) material = &image->object().addComponent<ImageMaterial>();
+  material->file = std::move(file);
 }
 
 void Commonfun::SetSpriteProgressIndex(const std::vector<engine::Handle<ui::Image>>& images, std::string_view firstId,

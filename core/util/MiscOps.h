@@ -1,12 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "core/util/ListOps.h"
+
+namespace media {
+class Texture;
+}
 
 enum class CompareType { Greater = 0, Less = 1, Equal = 2, GreaterEqual = 3, LessEqual = 4, NotEqual = 5 };
 enum class EnumNetWorkState { None = -1, No = 0, Wif = 1, Mobile = 2 };
@@ -22,6 +27,7 @@ struct NamedAction {
 struct MiscOps {
   using VoidDelegate = std::function<void()>;
   using StringDelegate = std::function<void(const std::string&)>;
+  using Texture2DDelegate = std::function<void(const std::shared_ptr<media::Texture>&)>;
   using ListDelegate = std::function<void(const std::vector<std::string>&)>;
 
   static void SetListFlag(std::string_view flag, std::vector<std::string>& list);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "core/util/OrderedDict.h"
@@ -29,7 +32,28 @@ engine::SceneObject* activeInstance(std::string_view name, engine::Transform* pa
 // Under parent (when present) at position 0, rotation 0 and scale 1.
 void placeUnder(engine::SceneObject& object, engine::Transform* parent, bool resetRotation = true);
 std::vector<engine::SceneObject*> descendants(const engine::SceneObject& object);
+
+// Adds a copy of one component to an object (see registerComponentCopy).
+using ComponentCopy = std::function<void(const engine::Component& from, engine::SceneObject& to)>;
+void registerCopy(std::type_index type, ComponentCopy copy);
+// A copy of the object's tree (see CloneGameObject); under parent at position 0 and scale 1, the rotation reset
+// too when asked. nullptr when the object is missing.
+engine::SceneObject* cloneObject(const engine::SceneObject* source, engine::Transform* parent, bool resetRotation);
 }  // namespace scene_ops
+
+// Lets CloneGameObject copy components of type T: the copy is added to the new object, takes the original's
+// enabled flag, and copyFields fills it from the original before any of its hooks run. Handles that the fields
+// hold are copied as they are, so they still name what the original's name.
+template <class T>
+requires std::derived_from<T, engine::Component>
+void registerComponentCopy(std::function<void(const T& from, T& to)> copyFields) {
+  scene_ops::registerCopy(typeid(T),
+                          [copyFields = std::move(copyFields)](const engine::Component& from, engine::SceneObject& to) {
+                            T& copy = to.addComponent<T>();
+                            copy.setEnabled(from.enabled());
+                            if (copyFields) copyFields(static_cast<const T&>(from), copy);
+                          });
+}
 
 // Creating scene objects from templates, finding children and components, switching and destroying
 // objects. Lists of objects are lists of handles. Library is the library itself: each has its own cache.
@@ -102,6 +126,30 @@ struct SceneOps {
     return pool;
   }
   static engine::Transform* CreateGameObject(std::string name, engine::Transform* parent = nullptr);
+
+  // A copy of a live object and its descendants: names, own active flags, local placement, child order, and
+  // the components whose type has a copy registered (registerComponentCopy); each other component type is
+  // left out with an error line. The copy's root is named with "(Clone)" and its hooks run once the whole
+  // tree is there. Without a parent it stands as a root where the original stands; with one, it is placed
+  // under it at position 0 and scale 1, keeping its own rotation.
+  static engine::SceneObject* CloneGameObject(const engine::SceneObject* object, engine::Transform* parent = nullptr) {
+    return scene_ops::cloneObject(object, parent, false);
+  }
+  // The same for the object of a component, its rotation reset too under a parent; gives the copy's
+  // counterpart of the component (nullptr when its type is not copied).
+  template <class T>
+  requires std::derived_from<T, engine::Component>
+  static T* CloneGameObject(const T* component, engine::Transform* parent = nullptr) {
+    if (!isPresent(component)) return nullptr;
+    engine::SceneObject* copy = scene_ops::cloneObject(&component->object(), parent, true);
+    if (!copy) return nullptr;
+    const std::vector<T*> originals = component->object().template getComponents<T>();
+    const std::vector<T*> copies = copy->template getComponents<T>();
+    for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i) {
+      if (originals[i] == component) return copies[i];
+    }
+    return nullptr;
+  }
   static void Static_InitParent(engine::SceneObject* object, engine::Transform* parent, Vector3 position,
                                 Vector3 rotation, Vector3 scale);
 

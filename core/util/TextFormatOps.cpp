@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/JsonManager.h"
 #include "core/resource/PackedAssets.h"
 #include "core/util/ConversionOps.h"
 
@@ -265,4 +266,10 @@ std::vector<std::string> TextFormatOps::ResolveCSV(std::string_view line) {
   }
   fields.emplace_back(rest);
   return fields;
+}
+
+jsonValue TextFormatOps::ResolveJson(std::string_view text) {
+  jsonValue value;
+  value.Resolve(text);
+  return value;
 }

@@ -6,6 +6,8 @@
 
 #include "core/util/OrderedDict.h"
 
+class jsonValue;  // core/data/JsonManager.h
+
 // Readers and writers of the game's small text formats: separated lists, the key-value line
 // ("{{key = value},{key2 = value2}}"), a loose reader of flat object texts, brace and bracket groups
 // and one CSV line. Every reader is bounds-safe: on malformed input it stops or skips the bad piece and
@@ -38,4 +40,7 @@ struct TextFormatOps {
   static StringDict ArrayToDictionaryFormstring(const std::vector<std::string>& texts);
 
   static std::vector<std::string> ResolveCSV(std::string_view line);
+
+  // A new tree node that has read the text (see jsonValue::Resolve).
+  static jsonValue ResolveJson(std::string_view text);
 };

@@ -93,3 +93,5 @@ Vector3 TransformOps::GetPlaneInteractivePoint(float height) {
   if (direction.y == 0) return {};
   return origin + direction * ((height - origin.y) / direction.y);
 }
+
+void TransformOps::RigidbodyAddFroce(engine::Component*, const engine::Transform*, float, float) {}

@@ -5,8 +5,9 @@
 #include "core/util/Vectors.h"
 
 namespace engine {
+class Component;
 class Transform;
-}
+}  // namespace engine
 
 // Bearings, distances and screen positions of scene objects. A missing transform (nullptr) gives the
 // neutral result named on each operation. Shared by both libraries.
@@ -22,4 +23,7 @@ struct TransformOps {
   static Vector3 Pos3DToScreenPosition(const engine::Transform* target);
   static float ScreenHegiht();
   static Vector3 GetPlaneInteractivePoint(float height = 0);
+  // Would push a physics body along the reference's forward and up axes; the engine has no physics, so there
+  // is no body to push and nothing happens.
+  static void RigidbodyAddFroce(engine::Component* body, const engine::Transform* reference, float forward, float up);
 };

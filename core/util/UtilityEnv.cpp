@@ -53,6 +53,11 @@ UtilityEnv makeDefaults() {
     const auto sprite = loader ? loader->LoadSprite(id) : std::nullopt;
     return sprite ? sprite->name : "";
   };
+  env.loadMaterialFile = [](std::string_view id) -> std::string {
+    LoadManager* loader = LoadManager::existing();
+    const auto material = loader ? loader->LoadMaterial(id) : std::nullopt;
+    return material ? material->path.string() : "";
+  };
   env.persistentDataPath = defaultDataPath();
   return env;
 }

@@ -46,9 +46,11 @@ struct UtilityEnv {
   std::function<Vector2()> pointerPosition;
 
   // The resource loader: a new instance of a template by its catalogue id (nullptr when there is none or
-  // no loader), and the name of the sprite of a catalogue id ("" when there is none).
+  // no loader), the name of the sprite of a catalogue id ("" when there is none), and the file of the material
+  // of a catalogue id ("" when there is none).
   std::function<engine::SceneObject*(std::string_view)> loadTemplate;
   std::function<std::string(std::string_view)> loadSpriteName;
+  std::function<std::string(std::string_view)> loadMaterialFile;
 
   std::string persistentDataPath;  // the app's persistent data folder, without a trailing separator
 };

@@ -8,6 +8,7 @@
 #include "core/util/AudioControl.h"
 #include "core/util/CommonFunction.h"
 #include "core/util/Commonfun.h"
+#include "core/util/ImageMaterial.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/core/util/UtilityFixture.h"
@@ -15,6 +16,13 @@
 namespace {
 
 struct Marker : engine::Component {};
+
+// Records the value its fields held when its awake ran.
+struct Counter : engine::Component {
+  void awake() override { valueAtAwake = value; }
+  int value = 0;
+  int valueAtAwake = -1;
+};
 
 // A fresh scene with the template "Piece": a root at (5, 5, 0), scale 2, whose child "Icon" holds a Marker.
 class Scene : public UtilityFixture {
@@ -27,6 +35,7 @@ class Scene : public UtilityFixture {
     utilityEnv().loadTemplate = [](std::string_view id) { return engine::instantiate(id); };
     utilityEnv().loadSpriteName = [](std::string_view id) { return "sprite:" + std::string(id); };
     engine::registerComponentType<Marker>("Marker");
+    registerComponentCopy<Counter>([](const Counter& from, Counter& to) { to.value = from.value; });
     engine::registerTemplate("Piece", nlohmann::json::parse(R"({"name": "Piece", "position": [5, 5, 0],
         "scale": [2, 2, 2], "children": [{"name": "Icon", "components": [{"type": "Marker"}]}]})"));
   }
@@ -148,6 +157,67 @@ TEST_F(Scene, FindingChildrenAndComponents) {
   EXPECT_EQ(CommonFunction::GetComponentsByName<Marker>(leaf, "BottomCentent"), &bottomMarker);
   EXPECT_EQ(CommonFunction::GetComponentsByName<Marker>(leaf, "Nowhere"), nullptr);
   EXPECT_EQ(CommonFunction::GetComponentsByName<Marker>(root, "Left"), nullptr);  // found, but without one
+}
+
+TEST_F(Scene, ClonesCopyTheTreeAndTheCopyableComponents) {
+  engine::SceneObject& board = make("Board");
+  board.transform().setLocalPosition({100, 0, 0});
+  engine::SceneObject& piece = make("Piece", &board);
+  piece.transform().setLocalPosition({5, 5, 0});
+  piece.transform().setLocalRotation(30);
+  piece.transform().setLocalScale({2, 2, 2});
+  Counter& counter = piece.addComponent<Counter>();
+  counter.value = 7;
+  engine::SceneObject& icon = make("Icon", &piece);
+  icon.addComponent<Marker>();
+  Counter& iconCounter = icon.addComponent<Counter>();
+  iconCounter.value = 3;
+  iconCounter.setEnabled(false);
+  icon.setActive(false);
+  make("Dot", &icon);
+
+  engine::SceneObject* loose = CommonFunction::CloneGameObject(&piece);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->name(), "Piece(Clone)");
+  EXPECT_EQ(loose->parent(), nullptr);
+  EXPECT_EQ(loose->transform().position(), (Vector3{105, 5, 0}));  // where the original stands
+  EXPECT_FLOAT_EQ(loose->transform().rotation(), 30);
+  EXPECT_EQ(loose->transform().localScale(), (Vector3{2, 2, 2}));
+  const Counter* copied = loose->getComponent<Counter>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->value, 7);
+  EXPECT_EQ(copied->valueAtAwake, 7);  // the fields were copied before its awake
+  engine::SceneObject* iconCopy = loose->find("Icon");
+  ASSERT_NE(iconCopy, nullptr);
+  EXPECT_FALSE(iconCopy->activeSelf());
+  EXPECT_NE(loose->find("Icon/Dot"), nullptr);
+  EXPECT_EQ(iconCopy->getComponent<Marker>(), nullptr);
+  const Counter* iconCounterCopy = iconCopy->getComponent<Counter>();
+  ASSERT_NE(iconCounterCopy, nullptr);
+  EXPECT_EQ(iconCounterCopy->value, 3);
+  EXPECT_FALSE(iconCounterCopy->enabled());
+  EXPECT_EQ(errors, (std::vector<std::string>{"CloneGameObject: the Marker of Piece cannot be copied"}));
+  EXPECT_EQ(piece.name(), "Piece");  // the original is left as it was
+  EXPECT_EQ(piece.parent(), &board);
+
+  engine::SceneObject& layer = make("Layer");
+  engine::SceneObject* placed = Commonfun::CloneGameObject(&piece, &layer.transform());
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->parent(), &layer);
+  EXPECT_EQ(placed->transform().localPosition(), Vector3{});
+  EXPECT_EQ(placed->transform().localScale(), (Vector3{1, 1, 1}));
+  EXPECT_FLOAT_EQ(placed->transform().localRotation(), 30);  // kept
+
+  Counter* typed = CommonFunction::CloneGameObject(&counter, &layer.transform());
+  ASSERT_NE(typed, nullptr);
+  EXPECT_NE(typed, &counter);
+  EXPECT_EQ(typed->value, 7);
+  EXPECT_EQ(typed->object().parent(), &layer);
+  EXPECT_FLOAT_EQ(typed->transform().localRotation(), 0);  // the typed form resets the rotation too
+  EXPECT_EQ(Commonfun::CloneGameObject(icon.getComponent<Marker>(), &layer.transform()), nullptr);  // not copied
+
+  EXPECT_EQ(CommonFunction::CloneGameObject(static_cast<engine::SceneObject*>(nullptr)), nullptr);
+  EXPECT_EQ(CommonFunction::CloneGameObject(static_cast<Counter*>(nullptr)), nullptr);
 }
 
 TEST_F(Scene, ProgressMarkersSwitching) {
@@ -323,6 +393,26 @@ TEST_F(Scene, WidgetSettersIgnoreMissingWidgets) {
       EXPECT_EQ(stars[i]->spriteName(), i < index ? "sprite:star_on" : "sprite:star_off") << index;
   }
   Commonfun::SetSpriteProgressIndex({}, "a", "b", 1);
+
+  utilityEnv().loadMaterialFile = [](std::string_view id) { return id == "Gray" ? "materials/Gray.mat" : ""; };
+  ui::Image& icon = make("Icon").addComponent<ui::Image>();
+  Commonfun::SetImageMat(&icon, false, "Gray", "");
+  EXPECT_EQ(icon.object().getComponent<ImageMaterial>(), nullptr);  // the default, nothing added
+  struct MaterialCase {
+    bool gray;
+    const char *firstId, *secondId, *file;
+  };
+  const MaterialCase materials[] = {{true, "Gray", "", "materials/Gray.mat"},
+                                    {false, "", "", ""},
+                                    {false, "", "Gray", "materials/Gray.mat"},
+                                    {true, "Unknown", "Gray", ""}};
+  for (const auto& c : materials) {
+    Commonfun::SetImageMat(&icon, c.gray, c.firstId, c.secondId);
+    const ImageMaterial* material = icon.object().getComponent<ImageMaterial>();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->file, c.file) << c.gray << c.firstId << c.secondId;
+  }
+  Commonfun::SetImageMat(nullptr, true, "Gray", "");
 
   Commonfun::PlayAudio(1);  // nothing installed: nothing happens
   RecordingAudio audio;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/JsonManager.h"
 #include "core/resource/PackedAssets.h"
 #include "core/util/CommonFunction.h"
 #include "core/util/Commonfun.h"
@@ -146,6 +147,73 @@ TEST_F(TextFormats, LooseObjectReaders) {
   isList.clear();
   EXPECT_EQ(Commonfun::JsonStringToDictionaryAll(R"({"a":[1,2)", isList), StringDict{});
   EXPECT_EQ(Commonfun::JsonStringToDictionaryAll("abc,d:e", isList), (StringDict{{"abc,d", ""}, {"d", "e"}}));
+}
+
+// A tree in one line: members as {key=node;...}, list items as [node;...], a leaf's own text in <>.
+std::string outline(const jsonValue& node) {
+  std::string out;
+  if (!node.m_dicJson.empty()) {
+    for (const auto& [key, child] : node.m_dicJson) out += (out.empty() ? "{" : ";") + key + "=" + outline(child);
+    return out + "}";
+  }
+  if (!node.m_listjson.empty()) {
+    for (const jsonValue& item : node.m_listjson) out += (out.empty() ? "[" : ";") + outline(item);
+    return out + "]";
+  }
+  return "<" + node.m_value + ">";
+}
+
+TEST_F(TextFormats, JsonTreesFromLooseObjectTexts) {
+  struct Case {
+    const char* text;
+    const char* tree;
+  };
+  const Case cases[] = {
+      {R"({"name": "Kai", "level": 3})", "{name=<Kai>;level=<3>}"},
+      {" { name : Kai ,level:3 } ", "{name=<Kai>;level=<3>}"},
+      {R"({"a": {"b": {"c": "d"}}})", "{a={b={c=<d>}}}"},
+      {R"({"ids": [1, 2, {"x": 3}], "none": []})", "{ids=[<1>;<2>;{x=<3>}];none=<[]>}"},
+      {R"({"t": "a,b}:[c", "u": 1})", "{t=<a,b}:[c>;u=<1>}"},
+      {R"({"q": "say \"hi\", ok"})", R"({q=<say \"hi\", ok>})"},  // escapes kept as written
+      {R"({"k": "v:w"})", "{k=<v:w>}"},
+      {"{a:1,a:2}", "{a=<2>}"},
+      {"{}", "<{}>"},
+      {"", "<>"},
+      {R"("word")", "<word>"},
+      {"[1,[2,3]]", "[<1>;[<2>;<3>]]"},
+      // Malformed: a group left open runs to the end, pieces without a colon and stray marks are passed over.
+      {R"({"a": {"b": 1)", "{a={b=<1>}}"},
+      {"{x, a:1,}", "{a=<1>}"},
+      {"{a:1}}}", "{a=<1>}"},
+      {"{a:[1,2}", "{a=[<1>;<2>]}"},
+      {R"({"open": "no end)", R"({open=<"no end>})"},
+      {"{:1}", "{=<1>}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(outline(CommonFunction::ResolveJson(c.text)), c.tree) << c.text;
+    EXPECT_EQ(outline(Commonfun::ResolveJson(c.text)), c.tree) << c.text;
+  }
+
+  jsonValue reused;
+  reused.Resolve("{a:1,b:[2]}");
+  reused.Resolve("{c:3}");
+  EXPECT_EQ(outline(reused), "{c=<3>}");
+  EXPECT_EQ(reused.m_value, "{c:3}");
+}
+
+TEST_F(TextFormats, JsonTreesStopNestingAtTheDepthLimit) {
+  const int levels = 10 * jsonValue::kMaxDepth;
+  const std::string text = std::string(levels, '[') + "1" + std::string(levels, ']');
+  const jsonValue root = CommonFunction::ResolveJson(text);
+  const jsonValue* node = &root;
+  int depth = 0;
+  while (!node->m_listjson.empty()) {
+    ASSERT_EQ(node->m_listjson.size(), 1u);
+    node = &node->m_listjson.front();
+    ++depth;
+  }
+  EXPECT_EQ(depth, jsonValue::kMaxDepth);
+  EXPECT_EQ(node->m_value.front(), '[');  // the rest kept as text
 }
 
 TEST_F(TextFormats, CsvLines) {
