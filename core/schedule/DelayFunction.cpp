@@ -1,6 +1,7 @@
 #include "core/schedule/DelayFunction.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/SceneObject.h"
@@ -11,6 +12,23 @@ namespace {
 engine::Handle<DelayFunction>& instanceHandle() {
   static engine::Handle<DelayFunction> instance;
   return instance;
+}
+
+// A timed-loop entry calling fun (a plain or an indexed callback): calls left (below 1: endless), the period,
+// and the seconds until the first call.
+template <class Fun>
+std::shared_ptr<LoopFunction> timedLoop(const Fun& fun, DelayDelegates::Owner owner, int calls, float cycle,
+                                        float delayStart) {
+  auto entry = std::make_shared<LoopFunction>();
+  if constexpr (std::is_same_v<Fun, DelayDelegates::IntDelegate>)
+    entry->Intfun = fun;
+  else
+    entry->fun = fun;
+  entry->m_obj = std::move(owner);
+  entry->m_timer = calls;
+  entry->m_cycle = cycle;
+  entry->m_index = delayStart;
+  return entry;
 }
 
 }  // namespace
@@ -37,13 +55,7 @@ void DelayFunction::onDestroy() {
 // --- timed loops -----------------------------------------------------------------------------------------
 
 void DelayFunction::RunFunctionLoop(const VoidDelegate& fun, Owner _go, float _timer, float delayStart) {
-  auto entry = std::make_shared<LoopFunction>();
-  entry->fun = fun;
-  entry->m_obj = _go;
-  entry->m_cycle = _timer;
-  entry->m_index = delayStart;
-  entry->m_timer = -1;
-  m_LoopFun.put(fun, std::move(entry));
+  m_LoopFun.put(fun, timedLoop(fun, _go, -1, _timer, delayStart));
 }
 
 void DelayFunction::RunFunctionLoopCallBack(const VoidDelegate& fun, Owner _go, int _timer, float _cycle,
@@ -52,12 +64,7 @@ void DelayFunction::RunFunctionLoopCallBack(const VoidDelegate& fun, Owner _go, 
     callBack.call();
     return;
   }
-  auto entry = std::make_shared<LoopFunction>();
-  entry->fun = fun;
-  entry->m_obj = _go;
-  entry->m_timer = _timer;
-  entry->m_cycle = _cycle;
-  entry->m_index = delayStart;
+  auto entry = timedLoop(fun, _go, _timer, _cycle, delayStart);
   entry->m_callback = callBack;
   m_LoopFun.put(fun, std::move(entry));
 }
@@ -69,12 +76,7 @@ void DelayFunction::RunFunctionLoopCallBackParameter(const VoidDelegate& fun, Ow
     callBack.call(std::move(parameter));
     return;
   }
-  auto entry = std::make_shared<LoopFunction>();
-  entry->fun = fun;
-  entry->m_obj = _go;
-  entry->m_timer = _timer;
-  entry->m_cycle = _cycle;
-  entry->m_index = delayStart;
+  auto entry = timedLoop(fun, _go, _timer, _cycle, delayStart);
   entry->m_objectCallbacl = callBack;
   entry->m_parameter = std::move(parameter);
   m_LoopFun.put(fun, std::move(entry));
@@ -91,14 +93,8 @@ void DelayFunction::RunFunctionLoopCallBackIndex(const IntDelegate& fun, Owner _
     callBack.call();
     return;
   }
-  auto entry = std::make_shared<LoopFunction>();
-  entry->Intfun = fun;
-  entry->m_obj = _go;
-  entry->m_timer = _timer;
-  entry->m_cycle = _cycle;
-  entry->m_index = delayStart;
+  auto entry = timedLoop(fun, _go, _timer, _cycle, delayStart);
   entry->m_callback = callBack;
-  entry->LoopIndex = 0;
   m_LoopFunIndex.put(fun, std::move(entry));
 }
 
