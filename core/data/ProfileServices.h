@@ -6,22 +6,9 @@ namespace engine {
 class SceneObject;
 }
 
-// What the profile and its tools ask of the screens: the audio controller and the effect pools.
-// The screens install their implementations; without them sounds are not played and objects
-// handed back to a pool are left as they are.
-class ProfileAudio {
- public:
-  virtual ~ProfileAudio() = default;
-  // Plays the entry of the audio key table as music or as a sound.
-  virtual void PlayAudioDic(std::string_view key, bool isMusic) = 0;
-  // Re-apply the stored music / sound switch.
-  virtual void SetBGM() = 0;
-  virtual void SetSound() = 0;
-
-  static ProfileAudio* installed();
-  static void install(ProfileAudio* audio);
-};
-
+// What the profile and its tools ask of the screens besides the audio service (core/util/AudioControl.h):
+// the effect pools. The screens install their implementation; without one, objects handed back to a pool are
+// left as they are.
 class ProfileEffectPools {
  public:
   virtual ~ProfileEffectPools() = default;

@@ -5,8 +5,8 @@
 #include "core/data/LevelList.h"
 #include "core/data/LocalData.h"
 #include "core/data/LocalKey.h"
-#include "core/data/ProfileServices.h"
 #include "core/data/SharedPrefStore.h"
+#include "core/util/AudioControl.h"
 #include "platform/store/PrefStore.h"
 
 namespace {
@@ -98,13 +98,13 @@ bool UserUtility::CostGold(int amount) {
 void UserUtility::U_music(bool on) {
   m_music = on;
   writeInt(KeyMusic, on ? 1 : 0);
-  if (ProfileAudio* audio = ProfileAudio::installed()) audio->SetBGM();
+  if (AudioControl* audio = AudioControl::installed()) audio->SetBGM();
 }
 
 void UserUtility::U_sound(bool on) {
   m_sound = on;
   writeInt(KeySound, on ? 1 : 0);
-  if (ProfileAudio* audio = ProfileAudio::installed()) audio->SetSound();
+  if (AudioControl* audio = AudioControl::installed()) audio->SetSound();
 }
 
 void UserUtility::StopGameMusic(bool force) {
@@ -112,7 +112,7 @@ void UserUtility::StopGameMusic(bool force) {
     m_music = false;
     writeInt(KeyMusic, 0);
   }
-  if (ProfileAudio* audio = ProfileAudio::installed()) audio->SetBGM();
+  if (AudioControl* audio = AudioControl::installed()) audio->SetBGM();
 }
 
 void UserUtility::ResumeGameMusic() {
@@ -129,12 +129,12 @@ void UserUtility::SetLevelStart(int level, int stars) {
 
 void UserUtility::PlaySound(std::string_view key) const {
   if (!m_sound) return;
-  if (ProfileAudio* audio = ProfileAudio::installed()) audio->PlayAudioDic(key, false);
+  if (AudioControl* audio = AudioControl::installed()) audio->PlayAudioDic(key, false);
 }
 
 void UserUtility::PlayMusic(std::string_view key) const {
   if (!m_music) return;
-  if (ProfileAudio* audio = ProfileAudio::installed()) audio->PlayAudioDic(key, true);
+  if (AudioControl* audio = AudioControl::installed()) audio->PlayAudioDic(key, true);
 }
 
 void UserUtility::OnBtnSound() const {

@@ -1,10 +1,18 @@
 #pragma once
 
-// The game's audio service as the utility library reaches it; the screens install their implementation.
-// Without one, nothing plays.
+#include <string_view>
+
+// The game's audio service as the core reaches it: the profile's sound switches and sounds by key, and the
+// utility library's interface sounds by number. The screens install their implementation; without one,
+// nothing plays.
 class AudioControl {
  public:
   virtual ~AudioControl() = default;
+  // Plays the entry of the audio key table as music or as a sound.
+  virtual void PlayAudioDic(std::string_view key, bool isMusic) = 0;
+  // Re-apply the stored music / sound switch.
+  virtual void SetBGM() = 0;
+  virtual void SetSound() = 0;
   // Plays one of the interface sounds by its number (a close button plays 1).
   virtual void PlayAudio(int soundNumber) = 0;
 

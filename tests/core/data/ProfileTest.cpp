@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/data/LocalData.h"
-#include "core/data/ProfileServices.h"
 #include "core/data/Tool.h"
 #include "core/data/UserUtility.h"
+#include "core/util/AudioControl.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/store/PrefStore.h"
@@ -15,14 +15,15 @@
 
 namespace {
 
-struct RecordingAudio : ProfileAudio {
-  RecordingAudio() { ProfileAudio::install(this); }
-  ~RecordingAudio() override { ProfileAudio::install(nullptr); }
+struct RecordingAudio : AudioControl {
+  RecordingAudio() { AudioControl::install(this); }
+  ~RecordingAudio() override { AudioControl::install(nullptr); }
   void PlayAudioDic(std::string_view key, bool isMusic) override {
     calls.push_back((isMusic ? "music:" : "sound:") + std::string(key));
   }
   void SetBGM() override { calls.push_back("SetBGM"); }
   void SetSound() override { calls.push_back("SetSound"); }
+  void PlayAudio(int soundNumber) override { calls.push_back("number:" + std::to_string(soundNumber)); }
   std::vector<std::string> calls;
 };
 

@@ -356,6 +356,9 @@ TEST_F(Scene, BearingsDistancesAndScreenPositions) {
 }
 
 struct RecordingAudio : AudioControl {
+  void PlayAudioDic(std::string_view, bool) override {}
+  void SetBGM() override {}
+  void SetSound() override {}
   void PlayAudio(int soundNumber) override { played.push_back(soundNumber); }
   std::vector<int> played;
 };
