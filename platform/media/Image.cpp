@@ -1,6 +1,6 @@
 #include "platform/media/Image.h"
 
-#include "platform/media/Log.h"
+#include "platform/engine/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,7 +18,7 @@ Color Image::at(int x, int y) const {
 Image loadPng(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
-    log("media: cannot read image " + path + ": " + IMG_GetError());
+    engine::logInfo("media: cannot read image " + path + ": " + IMG_GetError());
     return {};
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -40,7 +40,7 @@ bool savePng(const Image& image, const std::string& path) {
                                                             image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) log("media: cannot write image " + path + ": " + IMG_GetError());
+  if (!saved) engine::logInfo("media: cannot write image " + path + ": " + IMG_GetError());
   SDL_FreeSurface(surface);
   return saved;
 }

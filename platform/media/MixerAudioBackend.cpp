@@ -1,5 +1,5 @@
+#include "platform/engine/Log.h"
 #include "platform/media/AudioBackend.h"
-#include "platform/media/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -27,11 +27,11 @@ class MixerAudioBackend : public AudioBackend {
 
   bool open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      log(std::string("audio: no audio device: ") + SDL_GetError());
+      engine::logInfo(std::string("audio: no audio device: ") + SDL_GetError());
       return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-      log(std::string("audio: cannot open the mixer: ") + Mix_GetError());
+      engine::logInfo(std::string("audio: cannot open the mixer: ") + Mix_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
@@ -44,7 +44,7 @@ class MixerAudioBackend : public AudioBackend {
   ClipId loadClip(const std::string& path) override {
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-      log("audio: cannot read clip " + path + ": " + Mix_GetError());
+      engine::logInfo("audio: cannot read clip " + path + ": " + Mix_GetError());
       return 0;
     }
     return keep(chunk);
@@ -54,7 +54,7 @@ class MixerAudioBackend : public AudioBackend {
     const std::vector<std::uint8_t> wav = encodeWav(pcm);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) {
-      log("audio: cannot use clip " + name + ": " + Mix_GetError());
+      engine::logInfo("audio: cannot use clip " + name + ": " + Mix_GetError());
       return 0;
     }
     return keep(chunk);
@@ -110,7 +110,7 @@ class MixerAudioBackend : public AudioBackend {
     if (!valid(clip)) return;
     Mix_Volume(channel, mixVolume(volume));
     if (Mix_PlayChannel(channel, clips_[clip - 1].chunk, loop ? -1 : 0) < 0) {
-      log(std::string("audio: cannot play: ") + Mix_GetError());
+      engine::logInfo(std::string("audio: cannot play: ") + Mix_GetError());
     }
   }
 

@@ -1,6 +1,6 @@
 #include "platform/media/NullAudioBackend.h"
 
-#include "platform/media/Log.h"
+#include "platform/engine/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +21,7 @@ float clamp01(float v) {
 ClipId NullAudioBackend::loadClip(const std::string& path) {
   const std::optional<Pcm> pcm = readWav(path);
   if (!pcm) {
-    log("audio: cannot read clip " + path);
+    engine::logInfo("audio: cannot read clip " + path);
     return 0;
   }
   return addClip(std::filesystem::path(path).stem().string(), *pcm);
@@ -47,7 +47,7 @@ void NullAudioBackend::start(Voice& voice, ClipId clip, float volume, bool loop)
 void NullAudioBackend::playMusic(ClipId clip, float volume, bool loop) {
   if (!validClip(clip)) return;
   start(music_, clip, volume, loop);
-  log("audio: music " + clipName(clip) + " volume " + volumeText(music_.volume) + (loop ? " looping" : ""));
+  engine::logInfo("audio: music " + clipName(clip) + " volume " + volumeText(music_.volume) + (loop ? " looping" : ""));
 }
 
 void NullAudioBackend::setMusicVolume(float volume) {
@@ -78,8 +78,8 @@ const NullAudioBackend::Voice* NullAudioBackend::sound(SourceId source) const {
 void NullAudioBackend::playSound(SourceId source, ClipId clip, float volume, bool loop) {
   if (!sound(source) || !validClip(clip)) return;
   start(sounds_[source - 1], clip, volume, loop);
-  log("audio: sound " + clipName(clip) + " on source " + std::to_string(source) + " volume " +
-      volumeText(clamp01(volume)) + (loop ? " looping" : ""));
+  engine::logInfo("audio: sound " + clipName(clip) + " on source " + std::to_string(source) + " volume " +
+                  volumeText(clamp01(volume)) + (loop ? " looping" : ""));
 }
 
 void NullAudioBackend::setSoundVolume(SourceId source, float volume) {

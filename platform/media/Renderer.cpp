@@ -1,7 +1,7 @@
 #include "platform/media/Renderer.h"
 
+#include "platform/engine/Log.h"
 #include "platform/media/Blit.h"
-#include "platform/media/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,12 +25,12 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height, std::string
   // Opaque like a window's surface, so screenshots match to the byte.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface) {
-    log(std::string("media: no offscreen surface: ") + SDL_GetError());
+    engine::logInfo(std::string("media: no offscreen surface: ") + SDL_GetError());
     return nullptr;
   }
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
-    log(std::string("media: no software renderer: ") + SDL_GetError());
+    engine::logInfo(std::string("media: no software renderer: ") + SDL_GetError());
     SDL_FreeSurface(surface);
     return nullptr;
   }
@@ -41,13 +41,13 @@ std::unique_ptr<Renderer> Renderer::window(const std::string& title, int width, 
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
   if (!window) {
-    log(std::string("media: no window: ") + SDL_GetError());
+    engine::logInfo(std::string("media: no window: ") + SDL_GetError());
     return nullptr;
   }
   // The software renderer keeps the window's pixels identical to the offscreen ones.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
-    log(std::string("media: no window renderer: ") + SDL_GetError());
+    engine::logInfo(std::string("media: no window renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
     return nullptr;
   }
@@ -190,7 +190,7 @@ Sprite Renderer::loadSprite(const std::string& path) {
   const std::string name = std::filesystem::path(path).stem().string();
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (!surface) {
-    log("media: cannot read image " + path + ": " + IMG_GetError());
+    engine::logInfo("media: cannot read image " + path + ": " + IMG_GetError());
     return {name, nullptr, {}};
   }
   std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, surface);
@@ -210,7 +210,7 @@ Image Renderer::capture() const {
   SDL_RenderFlush(renderer_);
   Image image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width_ * 4) != 0) {
-    log(std::string("media: cannot read the frame: ") + SDL_GetError());
+    engine::logInfo(std::string("media: cannot read the frame: ") + SDL_GetError());
     return {};
   }
   return image;

@@ -1,6 +1,6 @@
 #include "platform/media/Sdl.h"
 
-#include "platform/media/Log.h"
+#include "platform/engine/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,11 +20,12 @@ SdlVideo::SdlVideo(bool headless) {
   // The offscreen driver draws into memory; without a display the default drivers would fail.
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    log(std::string("media: SDL video could not start: ") + SDL_GetError());
+    engine::logInfo(std::string("media: SDL video could not start: ") + SDL_GetError());
     return;
   }
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log(std::string("media: SDL_image has no PNG: ") + IMG_GetError());
-  if (TTF_Init() != 0) log(std::string("media: SDL_ttf could not start: ") + TTF_GetError());
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    engine::logInfo(std::string("media: SDL_image has no PNG: ") + IMG_GetError());
+  if (TTF_Init() != 0) engine::logInfo(std::string("media: SDL_ttf could not start: ") + TTF_GetError());
   initialised = true;
   ok_ = true;
 }

@@ -1,6 +1,6 @@
 #include "platform/media/SpriteLibrary.h"
 
-#include "platform/media/Log.h"
+#include "platform/engine/Log.h"
 #include "platform/media/Renderer.h"
 
 #include <nlohmann/json.hpp>
@@ -29,21 +29,21 @@ const Sprite& SpriteLibrary::sprite(const std::string& name) {
       }
     }
   }
-  if (!found.valid()) log("media: no sprite named " + name);
+  if (!found.valid()) engine::logInfo("media: no sprite named " + name);
   return sprites_.emplace(name, std::move(found)).first->second;
 }
 
 bool SpriteLibrary::addAtlas(const std::string& jsonPath) {
   std::ifstream in(jsonPath);
   if (!in) {
-    log("media: cannot read atlas " + jsonPath);
+    engine::logInfo("media: cannot read atlas " + jsonPath);
     return false;
   }
   try {
     const nlohmann::json doc = nlohmann::json::parse(in);
     const std::string imageName = doc.at("image").get<std::string>();
     if (imageName.find("..") != std::string::npos || imageName.empty() || imageName.front() == '/') {
-      log("media: atlas " + jsonPath + " names an image outside its folder");
+      engine::logInfo("media: atlas " + jsonPath + " names an image outside its folder");
       return false;
     }
     const Sprite sheet = renderer_.loadSprite((std::filesystem::path(jsonPath).parent_path() / imageName).string());
@@ -55,14 +55,14 @@ bool SpriteLibrary::addAtlas(const std::string& jsonPath) {
                           source.x + source.w <= sheet.texture->width() &&
                           source.y + source.h <= sheet.texture->height();
       if (!inside) {
-        log("media: atlas " + jsonPath + " frame " + frameName + " lies outside its image");
+        engine::logInfo("media: atlas " + jsonPath + " frame " + frameName + " lies outside its image");
         continue;
       }
       sprites_[frameName] = Sprite{frameName, sheet.texture, source};
     }
     return true;
   } catch (const nlohmann::json::exception& e) {
-    log("media: atlas " + jsonPath + " is not valid: " + e.what());
+    engine::logInfo("media: atlas " + jsonPath + " is not valid: " + e.what());
     return false;
   }
 }

@@ -1,6 +1,6 @@
 #include "platform/media/TextRenderer.h"
 
-#include "platform/media/Log.h"
+#include "platform/engine/Log.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -24,7 +24,7 @@ TTF_Font* TextRenderer::font(int pixelSize) {
   if (it != fonts_.end()) return it->second;
   TTF_Font* opened = TTF_OpenFont(fontPath_.c_str(), pixelSize);
   if (!opened && !fontMissingLogged_) {
-    log("media: cannot open font " + fontPath_ + ": " + TTF_GetError());
+    engine::logInfo("media: cannot open font " + fontPath_ + ": " + TTF_GetError());
     fontMissingLogged_ = true;
   }
   fonts_.emplace(pixelSize, opened);

@@ -1,6 +1,6 @@
 #include "platform/media/NullAudioBackend.h"
 
-#include "platform/media/Log.h"
+#include "platform/engine/Log.h"
 #include "platform/media/SpriteLibrary.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +13,17 @@ namespace {
 class NullAudio : public ::testing::Test {
  protected:
   void SetUp() override {
-    setLogSink([this](const std::string& line) { lines.push_back(line); });
     shortClip = audio.addClip("click", makeTone({{880}, 0.1}, 8000));
     longClip = audio.addClip("bgm", makeTone({{440}, 1.0}, 8000));
   }
-  void TearDown() override { setLogSink({}); }
 
   NullAudioBackend audio;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines() const {
+    std::vector<std::string> texts;
+    for (const auto& line : log.lines()) texts.push_back(line.text);
+    return texts;
+  }
+  engine::LogCapture log;
   ClipId shortClip = 0, longClip = 0;
 };
 
@@ -32,7 +35,7 @@ TEST_F(NullAudio, ASoundPlaysForItsLengthOfGameTime) {
   EXPECT_TRUE(audio.isSoundPlaying(source));
   audio.update(0.06);
   EXPECT_FALSE(audio.isSoundPlaying(source));
-  EXPECT_EQ(lines, (std::vector<std::string>{"audio: sound click on source 1 volume 0.50"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"audio: sound click on source 1 volume 0.50"}));
 }
 
 TEST_F(NullAudio, LoopingPlaysUntilStoppedAndReplayRestarts) {
@@ -86,7 +89,7 @@ TEST_F(NullAudio, UnknownClipsAndSourcesDoNothing) {
   EXPECT_FALSE(audio.isSoundPlaying(source));
   EXPECT_FALSE(audio.isSoundPlaying(42));
   EXPECT_FALSE(audio.isMusicPlaying());
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(NullAudio, GeneratedClipsLoadFromTheBuildTree) {
@@ -96,7 +99,7 @@ TEST_F(NullAudio, GeneratedClipsLoadFromTheBuildTree) {
   EXPECT_GT(audio.clipSeconds(clip), 0.0);
 
   EXPECT_EQ(audio.loadClip(generatedAssetsDir() + "/sounds/no-such-key.wav"), 0);
-  EXPECT_EQ(lines.back().rfind("audio: cannot read clip ", 0), 0u);
+  EXPECT_EQ(lines().back().rfind("audio: cannot read clip ", 0), 0u);
 }
 
 // The real mixer on SDL's silent audio driver: the same source rules as on a device.

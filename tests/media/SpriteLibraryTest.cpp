@@ -1,6 +1,6 @@
 #include "platform/media/SpriteLibrary.h"
 
-#include "platform/media/Log.h"
+#include "platform/engine/Log.h"
 #include "platform/media/Renderer.h"
 #include "platform/media/Sdl.h"
 
@@ -17,22 +17,23 @@ namespace {
 class Sprites : public ::testing::Test {
  protected:
   void SetUp() override {
-    setLogSink([this](const std::string& line) { lines.push_back(line); });
     renderer = Renderer::offscreen(16, 16);
     ASSERT_NE(renderer, nullptr);
     folder = std::filesystem::temp_directory_path() / ("media-sprites-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
   }
-  void TearDown() override {
-    setLogSink({});
-    std::filesystem::remove_all(folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
   void write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
 
   SdlVideo video{true};
   std::unique_ptr<Renderer> renderer;
   std::filesystem::path folder;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines() const {
+    std::vector<std::string> texts;
+    for (const auto& line : log.lines()) texts.push_back(line.text);
+    return texts;
+  }
+  engine::LogCapture log;
 };
 
 TEST_F(Sprites, GeneratedArtIsFoundByName) {
@@ -44,8 +45,8 @@ TEST_F(Sprites, GeneratedArtIsFoundByName) {
 
   EXPECT_FALSE(library.sprite("no_such_sprite").valid());
   EXPECT_FALSE(library.sprite("../art/element_1").valid());
-  EXPECT_EQ(lines, (std::vector<std::string>{"media: no sprite named no_such_sprite",
-                                             "media: no sprite named ../art/element_1"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"media: no sprite named no_such_sprite",
+                                               "media: no sprite named ../art/element_1"}));
 }
 
 TEST_F(Sprites, AtlasFramesShareOneTexture) {
@@ -79,9 +80,9 @@ TEST_F(Sprites, BadAtlasesAreReportedNotFatal) {
   for (const Case& c : cases) {
     write("atlas.json", c.json);
     SpriteLibrary library(*renderer, {});
-    lines.clear();
+    log.clear();
     EXPECT_EQ(library.addAtlas((folder / "atlas.json").string()), c.accepted) << c.what;
-    EXPECT_FALSE(lines.empty()) << c.what;
+    EXPECT_FALSE(lines().empty()) << c.what;
     EXPECT_FALSE(library.sprite("a").valid()) << c.what;
   }
 }

@@ -3,7 +3,6 @@
 //   artgen OUTDIR     writes OUTDIR/art/*.png, OUTDIR/art/icons.{png,json} and OUTDIR/sounds/*.wav
 
 #include "platform/media/Image.h"
-#include "platform/media/Log.h"
 #include "platform/media/Sdl.h"
 #include "platform/media/TextRenderer.h"
 #include "platform/media/Wave.h"
