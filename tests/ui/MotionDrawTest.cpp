@@ -1,11 +1,9 @@
-#include "UiFixture.h"
+#include "OffscreenUiFixture.h"
 
 #include "platform/engine/Templates.h"
-#include "platform/media/Sdl.h"
 #include "platform/motion/MotionComponents.h"
 #include "platform/ui/ParticleGraphic.h"
 #include "platform/ui/SkeletonPlaceholder.h"
-#include "platform/ui/UiRenderer.h"
 
 namespace ui {
 namespace {
@@ -14,39 +12,9 @@ bool lit(media::Color c) {
   return c.r > 60 || c.g > 60 || c.b > 60;
 }
 
-class MotionDraw : public UiTest {
+class MotionDraw : public OffscreenUiTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    renderer = media::Renderer::offscreen(720, 1280);
-    ASSERT_NE(renderer, nullptr);
-    ui = std::make_unique<UiRenderer>(*renderer);
-  }
-  void TearDown() override {
-    ui.reset();
-    renderer.reset();
-    UiTest::TearDown();
-  }
-  media::Image draw() {
-    ui->drawFrame();
-    return renderer->capture();
-  }
-  static media::Color at(const media::Image& image, Vec2 canvasPoint) {
-    const Vec2 s = screen(canvasPoint);
-    return image.at(static_cast<int>(s.x), 1280 - 1 - static_cast<int>(s.y));
-  }
-  // Lit pixels inside a canvas box.
-  static int litIn(const media::Image& image, Vec2 centre, Vec2 size) {
-    int n = 0;
-    for (int y = 0; y < static_cast<int>(size.y); ++y)
-      for (int x = 0; x < static_cast<int>(size.x); ++x)
-        n += lit(at(image, {centre.x - size.x / 2 + x, centre.y - size.y / 2 + y}));
-    return n;
-  }
-
-  media::SdlVideo video{true};
-  std::unique_ptr<media::Renderer> renderer;
-  std::unique_ptr<UiRenderer> ui;
+  static int litIn(const media::Image& image, Vec2 centre, Vec2 size) { return count(image, centre, size, lit); }
 };
 
 std::shared_ptr<const motion::SkeletonData> hero() {
