@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,17 +157,63 @@ class GameControll : public engine::Component {
   // ---- end match ----
 
   // ---- Gravity and refill (GameControll_gravity.cpp) ----
+  // One frame of gravity and refill: spawners drop, every resting piece tries one step, landed pieces are
+  // checked, and empty top cells are fed from the spawn row above the board.
   void fillDown();
+  // Matches through the pieces that stepped since the last check, then through every centre piece.
   void autoCheckelimate();
+  // Uncovered popsicles, and pieces that clear themselves on contact.
   void autoCheckeAlbuttomElimate();
   // A piece will still arrive in this cell from above (straight or diagonally).
   bool loopFillUpCanDrop(board::Cell cell) const;
   bool checkIsCanSupplement(board::Cell cell, bool checkPortal) const;
+  bool isObstacle(board::Cell cell) const;
+  bool fillUpCanDrop(board::Cell cell) const;
+  bool filldownUpCanDrop(board::Cell cell) const;
+  bool isCanDrop(board::Cell cell, int layer) const;
+  bool gridIsPass(board::Cell cell) const;
+  bool fliidownForPass(board::Cell cell, std::vector<board::Cell>& path) const;
+  bool createMouthDropCheck(board::Cell cell) const;
+  // Whether the piece can take a gravity step; with isMove it takes it (a portal moves it either way).
+  bool Stepbystepilling(gridControll* piece, bool isMove);
+  // The GRID_TOP follower standing at from travels with its piece to to.
+  void setGridDoMove(board::Cell from, board::Cell to, float delay);
+  // A new piece from the spawn row: cell is (x, -1), the piece lands on (x, 0). Key "0" picks the element.
+  void createNewGridByPoint(const std::string& key, board::Cell cell);
+  // A new piece of a spawner, coming from the cell above it.
+  void createNewGridByDropPoint(const std::string& key, board::Cell cell);
+  int createNewGrioByShowMaxId();
+  int getCreateGridRandomId();
+  int getCreateGridRandomIdByDropId(int DropId);
+  // Pieces that took a gravity step since the last match check.
+  std::vector<engine::Handle<gridControll>> dropGridList;
+
+ private:
+  // Starts a fall along cells and remembers that the piece moved, so its landing is seen.
+  void fallAlong(gridControll& piece, const std::vector<board::Cell>& cells);
+  // Stores the occupant at the cell and renames its object after it.
+  void storeAt(const std::shared_ptr<OccupantState>& occupant, board::Cell cell, int layer);
+  // A new centre piece of element id stored at cell, its object shown at from; nothing for an unknown id.
+  gridControll* placeNewPiece(int id, board::Cell cell, board::Cell from);
+  const std::array<board::DropTable, 5>& spawnerTables();
+
+  std::set<std::weak_ptr<OccupantState>, std::owner_less<>> movedLastTime_;  // fell and has not landed yet
+  const levelBean* spawnerTablesOf_ = nullptr;
+  std::array<board::DropTable, 5> spawnerTables_;
+
+ public:
   // ---- end gravity ----
 
   // ---- Portals and rivers (GameControll_portal_river.cpp) ----
+  // Moves the piece through the portal (on GRID_ALTOP of the falling piece's cell); true when one went.
+  bool checkPortalDrop(gridControll* portal);
+  // The group's entrance will feed its exit.
+  bool checkPortaInCanDropByOutPoint(int group) const;
   void sortRiverList();
+  // Shifts every river chain one cell along its order (after a counted move).
   void moveRiver();
+  // Carries the contents of one river cell to another; the board entries change when the carry ends.
+  void reSetGridDataByRiver(board::Cell from, board::Cell to);
   // ---- end portal/river ----
 
   // ---- Per-move obstacle rules (GameControll_rules.cpp) ----

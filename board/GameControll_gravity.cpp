@@ -1,16 +1,260 @@
 // GameControll: gravity, refill and the per-frame match checks of landed pieces.
+#include <algorithm>
+
 #include "board/GameControll.h"
+#include "board/cells/gridControll.h"
+#include "board/rules/GravityCells.h"
+#include "board/rules/PortalRiver.h"
+#include "board/rules/RefillPick.h"
+#include "board/rules/SelfClear.h"
+#include "core/events/DispathMethod.h"
+#include "core/events/GameEvents.h"
+#include "core/sdk_api/SdkApi.h"
+#include "core/util/CommonFunction.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 
-void GameControll::fillDown() {}
+namespace {
 
-void GameControll::autoCheckelimate() {}
+using board::Cell;
 
-void GameControll::autoCheckeAlbuttomElimate() {}
-
-bool GameControll::loopFillUpCanDrop(board::Cell /*cell*/) const {
-  return false;
+board::RefillState refillStateOf(GameControll& game) {
+  board::RefillState state;
+  state.hadMove = game.hadMove;
+  if (game._levelBean) {
+    state.showMaxCountId = game._levelBean->LevelDB.showMaxCountId;
+    state.showMaxCountNum = CommonFunction::ConvertInt(game._levelBean->LevelDB.showMaxCountNum);
+  }
+  state.boardCount = &game.model().registries.currentBoardCountDic;
+  return state;
 }
 
-bool GameControll::checkIsCanSupplement(board::Cell /*cell*/, bool /*checkPortal*/) const {
-  return false;
+gridControll* viewOf(const std::shared_ptr<OccupantState>& data) {
+  return data ? data->view.cast<gridControll>().get() : nullptr;
+}
+
+bool isPortal(const OccupantState* o) {
+  return o && (o->m_Id == ID_TRANSFERGATE || o->m_Id == ID_TRANSFERGATE2) &&
+         (o->m_ngongneng == 1 || o->m_ngongneng == 2);
+}
+
+// The landing bounce: the clip is the occupant's own; the board puts the piece back in drawing order.
+void playDropAni(gridControll& piece) {
+  piece.reSetGridIndex();
+}
+
+}  // namespace
+
+// Cell tests.
+
+bool GameControll::isObstacle(Cell cell) const {
+  return board::isObstacle(model_, cell);
+}
+
+bool GameControll::checkIsCanSupplement(Cell cell, bool checkPortal) const {
+  return board::checkIsCanSupplement(model_, cell, checkPortal ? board::portalFeed() : board::PortalFeed{});
+}
+
+bool GameControll::fillUpCanDrop(Cell cell) const {
+  return board::fillUpCanDrop(model_, cell);
+}
+
+bool GameControll::filldownUpCanDrop(Cell cell) const {
+  return board::filldownUpCanDrop(model_, cell);
+}
+
+bool GameControll::loopFillUpCanDrop(Cell cell) const {
+  return board::loopFillUpCanDrop(model_, cell);
+}
+
+bool GameControll::isCanDrop(Cell cell, int layer) const {
+  return board::isCanDrop(model_, cell, layer);
+}
+
+bool GameControll::gridIsPass(Cell cell) const {
+  return board::gridIsPass(model_, cell);
+}
+
+bool GameControll::fliidownForPass(Cell cell, std::vector<Cell>& path) const {
+  return board::fliidownForPass(model_, cell, path, board::portalFeed());
+}
+
+bool GameControll::createMouthDropCheck(Cell cell) const {
+  return board::createMouthDropCheck(model_, cell);
+}
+
+// Moving pieces.
+
+void GameControll::storeAt(const std::shared_ptr<OccupantState>& occupant, Cell cell, int layer) {
+  model_.setMapGridData(occupant, cell, layer);
+  if (gridControll* view = viewOf(occupant)) view->renameForCell();
+}
+
+void GameControll::fallAlong(gridControll& piece, const std::vector<Cell>& cells) {
+  movedLastTime_.insert(piece.data());
+  piece.doMoveByList(cells);
+}
+
+void GameControll::setGridDoMove(Cell from, Cell to, float delay) {
+  std::shared_ptr<OccupantState> follower = model_.entry(from, GRID_TOP);
+  if (!follower || !follower->row || !follower->row->isFollow) return;
+  model_.setMapGridData(nullptr, from, GRID_TOP);
+  storeAt(follower, to, GRID_TOP);
+  if (gridControll* view = viewOf(follower)) view->doMoveToPosition(to, delay);
+}
+
+bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
+  if (!piece || !piece->data()) return false;
+  const Cell p = piece->info().m_pos;
+  if (!isCanDrop(p, GRID_CENTER)) return false;
+  if (gridControll* portal = getMapGridData(p, GRID_ALTOP); portal && isPortal(&portal->info()))
+    if (checkPortalDrop(portal)) return true;
+
+  std::optional<board::GravityStep> step = board::gravityStep(model_, p, boardRandom(), board::portalFeed());
+  if (!step) return false;
+  if (!isMove) return true;
+  std::shared_ptr<OccupantState> data = piece->data();
+  const Cell target = step->path.back();
+  model_.setMapGridData(nullptr, p, GRID_CENTER);
+  storeAt(data, target, GRID_CENTER);
+  if (step->kind != board::GravityStep::Pass) setGridDoMove(p, target, 0);
+  fallAlong(*piece, step->path);
+  return true;
+}
+
+// New pieces.
+
+const std::array<board::DropTable, 5>& GameControll::spawnerTables() {
+  if (spawnerTablesOf_ != _levelBean) {
+    spawnerTablesOf_ = _levelBean;
+    spawnerTables_ = {};
+    if (_levelBean) {
+      const LevelDB& level = _levelBean->LevelDB;
+      const std::string* texts[] = {&level.dropconfig1, &level.dropconfig2, &level.dropconfig3, &level.dropconfig4,
+                                    &level.dropconfig5};
+      for (std::size_t i = 0; i < spawnerTables_.size(); ++i) spawnerTables_[i] = board::parseDropConfig(*texts[i]);
+    }
+  }
+  return spawnerTables_;
+}
+
+int GameControll::createNewGrioByShowMaxId() {
+  board::RefillState state = refillStateOf(*this);
+  int id = board::createNewGrioByShowMaxId(state);
+  hadMove = state.hadMove;
+  return id;
+}
+
+int GameControll::getCreateGridRandomId() {
+  return board::pickDropId(dropList, boardRandom());
+}
+
+int GameControll::getCreateGridRandomIdByDropId(int DropId) {
+  board::RefillState state = refillStateOf(*this);
+  int id = board::pickSpawnerId(state, spawnerTables(), DropId, boardRandom());
+  hadMove = state.hadMove;
+  return id;
+}
+
+gridControll* GameControll::placeNewPiece(int id, Cell cell, Cell from) {
+  board::BoardBuilder builder(model_, dropList, boardRandom());
+  builder.setHooks(buildHooks());
+  OccupantState* placed = builder.CreateGirdByStr(cell.x, cell.y, std::to_string(id), true, SKILL_NORMAL);
+  if (!placed) return nullptr;
+  gridControll* view = viewOf(model_.entry(placed->m_pos, placed->gridLayer));
+  if (!view) return nullptr;
+  view->transform().setLocalPosition(getPositionByPoint(from.x, from.y, 0));
+  fallAlong(*view, {cell});
+  return view;
+}
+
+void GameControll::createNewGridByPoint(const std::string& key, Cell cell) {
+  int id = 0;
+  if (key == "0") {
+    board::RefillState state = refillStateOf(*this);
+    id = board::pickTopRefillId(state, dropList, boardRandom());
+    hadMove = state.hadMove;
+  } else {
+    id = CommonFunction::ConvertInt(key);
+  }
+  placeNewPiece(id, {cell.x, 0}, cell);
+}
+
+void GameControll::createNewGridByDropPoint(const std::string& key, Cell cell) {
+  int id = key == "0" ? getCreateGridRandomId() : CommonFunction::ConvertInt(key);
+  placeNewPiece(id, cell, {cell.x, cell.y - 1});
+}
+
+// One frame.
+
+void GameControll::fillDown() {
+  std::erase_if(movedLastTime_, [](const std::weak_ptr<OccupantState>& moved) { return moved.expired(); });
+
+  for (Cell cell : std::vector<Cell>(model_.registries.createList)) {
+    const OccupantState* spawner = model_.getMapGridData(cell, GRID_ALBUTTOM);
+    if (!checkIsCanSupplement(cell, true) || loopFillUpCanDrop({cell.x, cell.y - 1}) || !spawner ||
+        spawner->m_Id != ID_CREATEDROP)
+      continue;
+    const int dropId = spawner->DropId;
+    DispathMethod::dispathEvent(GameEvents::createMouthNewCreateNewObjeact);
+    createNewGridByDropPoint(std::to_string(getCreateGridRandomIdByDropId(dropId)), cell);
+  }
+
+  std::vector<engine::Handle<gridControll>> landed;
+  for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
+    for (int x = 0; x < board::BoardModel::kColumns; ++x) {
+      std::shared_ptr<OccupantState> data = model_.entry({x, y}, GRID_CENTER);
+      gridControll* piece = viewOf(data);
+      if (!piece || !data->isNormal() || !data->isCanDrop()) continue;
+      if (Stepbystepilling(piece, true)) {
+        dropGridList.emplace_back(piece);
+        tempTipTime = 0;
+        continue;
+      }
+      auto moved = movedLastTime_.find(data);
+      if (moved == movedLastTime_.end()) continue;
+      movedLastTime_.erase(moved);
+      if (board::landedPieceClearsItself(model_, *data)) {
+        piece->setClearnTime(0, 0);
+        piece->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+      }
+      landed.emplace_back(piece);
+    }
+  }
+
+  for (const engine::Handle<gridControll>& handle : landed) {
+    gridControll* piece = handle.get();
+    if (!piece || checkElimateByOne(piece, true)) continue;
+    playDropAni(*piece);
+    sdk_api::SDKData* sdkData = sdk_api::services().sdkData;
+    if (sdkData && sdkData->IsShowFlyRedBag() && mPlayLevelId > 1)
+      DispathMethod::dispathEvent(GameEvents::HongBaoUIAddHongBao, piece->transform().position());
+  }
+
+  for (int x = 0; x < board::BoardModel::kColumns; ++x)
+    if (checkIsCanSupplement({x, 0}, true)) createNewGridByPoint("0", {x, -1});
+}
+
+void GameControll::autoCheckelimate() {
+  reSetGridCheckState();
+  std::vector<engine::Handle<gridControll>> dropped;
+  dropped.swap(dropGridList);
+  for (const engine::Handle<gridControll>& handle : dropped)
+    if (gridControll* piece = handle.get(); piece && piece->isCanCheckElimate()) checkElimateByOne(piece, true);
+  for (int x = 0; x < board::BoardModel::kColumns; ++x)
+    for (int y = 0; y < board::BoardModel::kRows; ++y)
+      if (gridControll* piece = getMapGridData({x, y}, GRID_CENTER); piece && piece->isCanCheckElimate())
+        checkElimateByOne(piece, true);
+}
+
+void GameControll::autoCheckeAlbuttomElimate() {
+  for (int x = 0; x < board::BoardModel::kColumns; ++x) {
+    for (int y = 0; y < board::BoardModel::kRows; ++y) {
+      checkPopClearn({x, y});
+      gridControll* piece = getMapGridData({x, y}, GRID_CENTER);
+      if (!piece || !board::clearsItselfThisFrame(model_, piece->info())) continue;
+      piece->setClearnTime(0, 0);
+      piece->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+    }
+  }
 }
