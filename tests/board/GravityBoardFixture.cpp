@@ -35,6 +35,7 @@ std::string gravityCatalogue() {
                   {"isFollow", "1"},
                   {"isCanUse", "1"},
                   {"CanClick", "1"}});
+  rows.push_back({{"m_Id", "20"}, {"layerIndex", "2"}, {"objName", "ice"}, {"typeExt", "1"}, {"isCanUse", "1"}});
   rows.push_back({{"m_Id", "27"}, {"layerIndex", "1"}, {"objName", "river"}, {"typeExt", "0"}});
   rows.push_back({{"m_Id", "42"}, {"layerIndex", "1"}, {"objName", "mouth"}});
   rows.push_back({{"m_Id", "43"}, {"layerIndex", "5"}, {"objName", "gate"}, {"CanClick", "1"}, {"middleDrop", "1"}});
@@ -164,6 +165,17 @@ void GravityBoard::removePiece(board::Cell cell) {
   if (!piece) return;
   board->model().setMapGridData(nullptr, cell, GRID_CENTER);
   engine::destroy(piece->object());
+}
+
+int GravityBoard::centreEntries() const {
+  int entries = 0;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) entries += board->model().getMapGridData({x, y}, GRID_CENTER) ? 1 : 0;
+  return entries;
+}
+
+int GravityBoard::centreObjects() const {
+  return static_cast<int>(layers[GRID_CENTER]->transform().childCount());
 }
 
 void GravityBoard::expectViewsOnTheirCells() const {

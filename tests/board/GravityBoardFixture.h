@@ -17,6 +17,7 @@
 //   'm' a spawner of drop table 1, 'M' of table 2                          spawns stay predictable)
 //   'E' a portal entrance and 'X' its exit (group 1), both with an empty centre
 //   'f' colour 1 under a net that travels with it
+// Ice (20) lies on the layer under the pieces; rivers (27) take their parameters from the extra texts.
 // Any cell text may be given instead through the extra map.
 namespace boardtest {
 
@@ -45,6 +46,10 @@ class GravityBoard : public ::testing::Test {
   gridControll* pieceAt(board::Cell cell) const { return board->getMapGridData(cell, GRID_CENTER); }
   // Takes a centre piece off the board the way a clear does: the entry empty, the object destroyed.
   void removePiece(board::Cell cell);
+  // Centre entries, and objects on the centre layer (read after a frame, when destroys are done): equal
+  // unless a piece was lost from the board while its object stayed.
+  int centreEntries() const;
+  int centreObjects() const;
   // Every centre entry has its object, standing on its cell and named after it.
   void expectViewsOnTheirCells() const;
 
