@@ -1,9 +1,11 @@
-// Every shipped level builds headless, and no start board already holds a line of three.
+// Every shipped level builds headless, no start board already holds a line of three, and every start
+// board offers a swap.
 #include <gtest/gtest.h>
 
 #include "board/data/gameConstData.h"
 #include "board/data/levelInfo.h"
 #include "board/model/BoardBuilder.h"
+#include "board/rules/HintSearch.h"
 #include "tests/board/BoardTestSupport.h"
 
 namespace {
@@ -28,7 +30,7 @@ std::string firstLineOfThree(const board::BoardModel& model) {
   return {};
 }
 
-TEST(AuthoredBoards, EveryLevelBuildsWithoutAStartLineOfThree) {
+TEST(AuthoredBoards, EveryLevelBuildsWithoutAStartLineOfThreeAndWithAMove) {
   boardtest::ScopedRealAssets assets;
   boardtest::LogCapture log;
   std::vector<levelInfo> rows = levelInfo::GetAllInfo(1);
@@ -44,6 +46,7 @@ TEST(AuthoredBoards, EveryLevelBuildsWithoutAStartLineOfThree) {
       board::BoardExtent extent = builder.initBylevelId(level->LevelDB.MapValue);
       EXPECT_GT(extent.width(), 0) << "level " << row.cid;
       EXPECT_EQ(firstLineOfThree(model), "") << "level " << row.cid << " seed " << seed;
+      EXPECT_TRUE(board::firstPossibleSwap(model)) << "level " << row.cid << " seed " << seed << " starts stuck";
       for (Cell cell : model.gridDiIsNotNullList) EXPECT_TRUE(model.hasTile(cell));
     }
   }
