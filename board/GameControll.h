@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,12 +16,16 @@
 #include "board/model/BoardBuilder.h"
 #include "board/model/BoardModel.h"
 #include "board/model/BusyCounters.h"
+#include "board/rules/FireTargets.h"
+#include "board/rules/SpecialArea.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
 class gridControll;
 class GridImage_Di;
+class ConfigTime;
+class ConfigSpeed;
 namespace engine {
 class SceneObject;
 }
@@ -237,11 +243,98 @@ class GameControll : public engine::Component {
   // ---- end reshuffle ----
 
   // ---- Special effects, combinations, fire flights (GameControll_effects.cpp, _combo.cpp, _fire.cpp) ----
-  // Fires the special tempGrid; colorGrid is the piece whose colour a rainbow takes (or none).
+  // Fires the special tempGrid by the kind it was created as; colorGrid is the piece whose colour a rainbow
+  // takes (or none). eType and elimatePanbian are accepted and ignored.
   void doSkillElimate(gridControll* tempGrid, gridControll* colorGrid, int eType, bool elimatePanbian,
                       bool createNeadow);
-  // Fires two specials swapped onto each other.
+  // Fires two specials swapped onto each other (first: the piece the player dragged).
   void triggerSkill(gridControll* first, gridControll* second);
+
+  // The normal pieces of the column (vLine) or row (hLine) through pos with per-distance clearing times.
+  // Directelimination clears them at once (and hLine then returns empty); otherwise the caller clears the list.
+  std::vector<gridControll*> vLine(board::Cell pos, board::Cell triggerPos, int cStype, bool Directelimination,
+                                   bool needClearnState, bool playAni, bool createNeadow);
+  std::vector<gridControll*> hLine(board::Cell pos, board::Cell triggerPos, int cStype, bool Directelimination,
+                                   bool needClearnState, bool playAni, bool createNeadow);
+  // The diamond of boomRange (one more when isDouble) around pos; empty when cleared at once.
+  std::vector<gridControll*> boomElimate(board::Cell pos, bool isDouble, int cStype, bool Directelimination,
+                                         bool needClearnState, bool createNeadow);
+  // Clears every present occupant of the list with that kind, in list order.
+  void clearnList(const std::vector<gridControll*>& newList, int elimateType);
+  // One line animation at pos (flg true: vertical); holds the blast counter while it plays.
+  void playhvLineAni(board::Cell pos, bool flg);
+  // A bomb's blast after its delay.
+  void playBoomAni(gridControll* tempGrid, bool isDouble, int cStype, bool createNeadow);
+  // A rainbow's colour blast; eGrid gives the colour, or none for a random base colour of the board.
+  void rainBomm(gridControll* gridRain, gridControll* eGrid);
+  // One lightning stroke to posTo; with a callBack the stroke leaves the target to it instead of clearing it.
+  void rainBoomLianxian(gridControll* gridRain, board::Cell posTo, float dtime, float totalTime,
+                        std::function<void()> callBack, bool iscreateNeadow);
+  void launchRainBowThunder(gridControll* item, gridControll* target);
+  void stopRainBowThunder();
+  // Resolves the matches of a plain piece at once.
+  void doNormalElimate(gridControll* tempGrid);
+  // Hands a special's use to the goal bar (74 lines, 75 bombs).
+  void checkSkillCollect(int gid, board::Cell pos);
+  // Meadow is an open goal of the level.
+  bool checkCollectHadMeadow();
+  void shakeCheckBoard();
+  bool hasSkillGrid(const std::vector<gridControll*>& newList, int type) const;
+  bool hasSkillGridGreater(const std::vector<gridControll*>& newList, int type) const;
+
+  // Two rainbows: every normal piece of the board, in rings around cell.
+  std::vector<gridControll*> doubleRainboom(board::Cell cell, bool direct);
+  // A rainbow turning every piece of the partner's colour into kind; returns 1 + their number.
+  int rainBoomWithSkill(gridControll* rainbow, SKILL_TYPE kind, gridControll* partner);
+  // A rainbow occupant's part of rainbow + special (belongs to clearing; see the notes).
+  void doRaniBoomAni(gridControll* rainbow, SKILL_TYPE kind, gridControll* partner);
+
+  // The fire routine: one flight (three for two fires) from cell to targets chosen by the level's goals.
+  void tianXiaoSkill(board::Cell cell, SKILL_TYPE kind, int eType, bool playSound, bool elimatePanbian,
+                     const std::string& sGridName);
+  board::TargetMap getTianXiaoTarget() const;
+  board::Cell getCollectDownPos(board::Cell cell) const;
+  board::Cell getTianxiaoTargetPosByDic(board::TargetMap& map);
+  board::Cell getNotNullGridPos();
+  void createTianXiaoAni(const std::string& objName, board::Cell start, board::Cell end, std::function<void()> onLand,
+                         int colourId);
+  static void updateRotateToMovepoint(engine::SceneObject& object, engine::Vec3 from, engine::Vec3 to);
+  void playFlyAniBoom(int colourId, board::Cell cell);
+
+  std::vector<engine::Handle<engine::SceneObject>> RainBowThunderList;
+  engine::Handle<engine::SceneObject> GameObjectShake;  // carries the board-shake clip
+
+ private:
+  static constexpr float kRainbowTime = 0.9f;  // a rainbow's strokes and its own clearing
+  // Runs fn after seconds of scaled time (0 or less: the next frame) as a routine of the board.
+  void effectDelay(float seconds, std::function<void()> fn);
+  engine::Vec3 cellWorldPosition(board::Cell cell) const;
+  // Takes an effect object at a world position; playPoolEffect also plays a skeletal animation once on it,
+  // gives it back and runs onDone when the animation's length has passed (also without an object).
+  engine::SceneObject* takeEffect(const std::string& pool, engine::Vec3 worldPos);
+  void returnEffect(const std::string& pool, engine::SceneObject* object);
+  engine::SceneObject* playPoolEffect(const std::string& pool, const std::string& animation, engine::Vec3 worldPos,
+                                      std::function<void()> onDone = {});
+  // A line's pieces with their distances from the origin: one clearing sound, per-distance clearing times.
+  std::vector<gridControll*> takeLine(const std::vector<board::AreaPiece>& area, board::Cell triggerPos,
+                                      bool needClearnState, float removeExtra);
+  // Lays meadow on each cell and under each present piece.
+  void layMeadow(std::initializer_list<board::Cell> cells, const std::vector<gridControll*>& pieces);
+  bool listOnMeadow(const std::vector<gridControll*>& pieces) const;
+  std::vector<board::GoalItem> openGoals() const;
+  int effectBoomRange() const;
+  // The timing assets, or their defaults when an asset is missing.
+  static const ConfigTime& effectTimes();
+  static const ConfigSpeed& effectSpeeds();
+  static void playEffectSound(const char* key);
+  static gridControll* pieceOf(OccupantState* occupant);
+  static std::vector<gridControll*> presentOf(const std::vector<engine::Handle<gridControll>>& handles);
+  // Occupant flags of the clearing: fired specials clear their fire-on-clear flag so that they fire once.
+  static void setTriggerSkill(gridControll& piece, bool fire);
+  static void setHitFrom(gridControll& piece, board::Cell trigger);
+  static void showPiece(gridControll& piece, bool show);
+
+ public:
   // ---- end effects ----
 
   // ---- Boosters (GameControll_items.cpp) ----

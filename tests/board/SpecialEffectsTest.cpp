@@ -1,0 +1,117 @@
+#include "tests/board/EffectBoardFixture.h"
+
+namespace {
+
+using Cell = board::Cell;
+
+class SpecialEffects : public EffectBoard {};
+
+// Each single special fired on the open pattern: the pieces it claims, its sounds and special-use goal
+// events, and the blast counter it holds until its effect has ended.
+TEST_F(SpecialEffects, EverySingleSpecialClaimsItsShapeAndGivesTheBlastCounterBack) {
+  struct Case {
+    const char* name;
+    Cell cell;
+    std::string key;
+    CellSet claimed;
+    std::vector<std::string> sounds;
+    std::vector<int> goalEvents;
+  };
+  const Cell mid{4, 4};
+  const Case cases[] = {
+      {"vertical line", mid, vertical(mid), column(4), {"单火箭"}, {74}},
+      {"horizontal line", mid, horizontal(mid), row(4), {"单火箭"}, {74}},
+      {"line on the edge", {0, 8}, horizontal({0, 8}), row(8), {"单火箭"}, {74}},
+      {"bomb", mid, bomb(mid), diamond(mid, 2), {"SoundBomb2"}, {75}},
+      {"bomb in a corner", {0, 0}, bomb({0, 0}), diamond({0, 0}, 2), {"SoundBomb2"}, {75}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build({{c.cell, c.key}});
+    sounds.clear();
+    goalEvents.clear();
+    fire(c.cell);
+    EXPECT_EQ(reserved(), c.claimed);
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(goalEvents, c.goalEvents);
+    EXPECT_GT(GameControll::GameBoomCount(), 0) << "the effect holds the blast counter while it plays";
+    settle();
+    EXPECT_EQ(GameControll::GameBoomCount(), 0);
+    EXPECT_EQ(GameControll::GameClearningCount(), 0);
+  }
+  EXPECT_EQ(diamond({0, 0}, 2).size(), 6u);
+  EXPECT_EQ(diamond({4, 4}, 2).size(), 13u);
+}
+
+TEST_F(SpecialEffects, ALineGivesOneClearingSoundAndSilencesTheOtherPlainPieces) {
+  const Cell mid{4, 4};
+  build({{mid, vertical(mid)}, {{4, 1}, bomb({4, 1})}});
+  fire(mid);
+  int sounding = 0;
+  for (int y = 0; y < 9; ++y)
+    if (at({4, y})->info().sKILL == SKILL_NORMAL && at({4, y})->getPlaySound()) ++sounding;
+  EXPECT_EQ(sounding, 1) << "one plain piece of the line keeps its sound";
+  EXPECT_TRUE(at({4, 1})->getPlaySound()) << "a special in the line keeps its own sound";
+  settle();
+}
+
+TEST_F(SpecialEffects, ABombSilencesThePlainPiecesOfItsBlast) {
+  const Cell mid{4, 4};
+  build({{mid, bomb(mid)}, {{4, 3}, horizontal({4, 3})}});
+  fire(mid);
+  EXPECT_FALSE(at({3, 4})->getPlaySound());
+  EXPECT_FALSE(at({4, 6})->getPlaySound());
+  EXPECT_TRUE(at({4, 3})->getPlaySound());
+  EXPECT_EQ(GameControll::GameBoomCount(), 1);
+  settle();
+  EXPECT_EQ(GameControll::GameBoomCount(), 0);
+}
+
+TEST_F(SpecialEffects, ARainbowWithoutPartnerTakesEveryPieceOfOneColourOnTheBoard) {
+  const Cell mid{4, 4};
+  build({{mid, rainbow()}});
+  fire(mid);
+  CellSet claimed = reserved();
+  ASSERT_TRUE(claimed.count({4, 4})) << "the rainbow reserves itself";
+  claimed.erase({4, 4});
+  ASSERT_FALSE(claimed.empty());
+  const int colour = at({claimed.begin()->first, claimed.begin()->second})->info().m_Id;
+  CellSet ofColour;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y)
+      if (at({x, y})->info().m_Id == colour) ofColour.insert({x, y});
+  EXPECT_EQ(claimed, ofColour);
+  EXPECT_EQ(count("soundskill5cake3"), 1);
+  EXPECT_GT(GameControll::GameBoomCount(), 0);
+  settle();
+  EXPECT_EQ(GameControll::GameBoomCount(), 0);
+  EXPECT_EQ(GameControll::GameClearningCount(), 0);
+}
+
+TEST_F(SpecialEffects, ARainbowWithNoBaseColourLeftTakesNothingAndStillEnds) {
+  std::vector<std::pair<Cell, std::string>> keys;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) keys.push_back({{x, y}, "-1"});
+  keys.push_back({{2, 2}, rainbow()});
+  build(keys);
+  fire({2, 2});
+  EXPECT_EQ(reserved(), (CellSet{{2, 2}}));
+  const int frames = settle();
+  EXPECT_GE(frames, 53) << "the rainbow waits its 0.9 s";
+  EXPECT_LE(frames, 56);
+  EXPECT_EQ(GameControll::GameBoomCount(), 0);
+}
+
+TEST_F(SpecialEffects, AFireSendsOneFlightThatHoldsTheCounterUntilItLands) {
+  const Cell mid{4, 4};
+  build({{mid, fireKey(mid)}});
+  fire(mid);
+  EXPECT_EQ(reserved().size(), 1u) << "the flight's target is reserved";
+  EXPECT_EQ(GameControll::GameBoomCount(), 1);
+  const int frames = settle();
+  EXPECT_GE(frames, 71) << "a flight takes 1.2 s";
+  EXPECT_LE(frames, 75);
+  EXPECT_EQ(GameControll::GameBoomCount(), 0);
+}
+
+}  // namespace
