@@ -148,6 +148,35 @@ class GameControll : public engine::Component {
   // The one touch entry: flg true for the press, false for drag and release; pos in board-local units.
   void setClickGrid(bool flg, engine::Vec2 pos, bool isDoubleClick, bool isMouseUp);
   static void setGridWillBeClearn(const std::vector<gridControll*>& tempList);
+  // Checks the two picked pieces and starts the exchange.
+  void slideEnd();
+  void doExchange();
+  // A swap that involves two specials or a rainbow: refused only for a rainbow with a plain non-base element.
+  static bool isCanExchange(gridControll* firstG, gridControll* sercondG);
+  // The swap tween; with flg false it goes on into the swap back. moveOne: only the first piece moves.
+  void doMoveExchange(gridControll* firstGrid, gridControll* sercondGrid, bool flg, bool moveOne);
+  void doMoveExchangeFail(gridControll* firstGrid, gridControll* sercondGrid);
+  engine::Vec3 getmiddlePos() const { return middlePos; }
+  bool CheckTopElimate() const { return false; }
+
+  engine::Handle<gridControll> firstClick;
+  engine::Handle<gridControll> secrondClick;
+  // Hint timer state every accepted touch resets (read by the hints).
+  bool isOperation = false;
+  // An armed booster and its kind (a board::ITEM_TYPE); the boosters arm and disarm it.
+  bool isUserSkill = false;
+  int itemType = 0;
+  void setUserSkill(bool armed, int type) {
+    isUserSkill = armed;
+    itemType = type;
+  }
+
+ private:
+  // The resolution of one swapped piece once the swap tween is over: its group clears and makes its special.
+  void resolveSwappedPiece(const engine::Handle<gridControll>& handle,
+                           const std::vector<engine::Handle<gridControll>>& members);
+
+ public:
   // ---- end swap ----
 
   // ---- Matching and special creation (GameControll_match.cpp) ----
@@ -160,6 +189,33 @@ class GameControll : public engine::Component {
   // Hits the obstacles beside a cleared piece.
   void CheckAroundElimate(board::Cell pos, int id);
   void createMEADOW(board::Cell pos);
+
+  // Run lists of a piece's own cell, appended to gridList.
+  std::vector<gridControll*> getColSameList(gridControll* gControl, std::vector<gridControll*> gridList = {});
+  std::vector<gridControll*> getRowSameList(gridControll* gControl, std::vector<gridControll*> gridList = {});
+  std::vector<gridControll*> arrangementList(const std::vector<gridControll*>& list1,
+                                             const std::vector<gridControll*>& list2, gridControll* checkPos);
+  board::Cell canCreateAircraft(const std::vector<gridControll*>& listCol, const std::vector<gridControll*>& listRow,
+                                board::Cell mPos, int elementID);
+  // The special a run list makes around pos; SKILL_NORMAL for none. No side effects.
+  SKILL_TYPE getCreateSkill(const std::vector<gridControll*>& newList, board::Cell pos);
+  // Makes the special of a run list on pos (or, with ischeckPos and an unclickable centre, on a random
+  // clickable member); false when the list makes none.
+  bool createSkill(const std::vector<gridControll*>& newList, board::Cell pos, bool ischeckPos);
+  static void setCreateSkill(const std::vector<gridControll*>& newList, board::Cell pos, SKILL_TYPE skillType,
+                             bool checkCanClick);
+  static void PlayCreateSkillSound(SKILL_TYPE type);
+  bool checkClearnByList(const std::vector<board::Cell>& posList, board::Cell skillPos, bool isDropCheck);
+  bool checkGridIsSameBy(board::Cell pos, int m_id) const { return model_.checkGridIsSameBy(pos, m_id); }
+  bool checkHadMeadow(const std::vector<gridControll*>& list) const;
+  void createMEADOWByList(const std::vector<gridControll*>& list);
+  // World position of a cell's centre.
+  engine::Vec3 getWordPositionByPoint(int x, int y, float z) const;
+  // Places one cell text on the running board with its scene objects (belongs to building).
+  void ParseGird(int x, int y, const std::string& cellText, SKILL_TYPE createType);
+  // The HUD's goal tracker: accepts count pieces of element id for a goal (and lowers what it still needs).
+  // Without one, no piece is taken for a goal.
+  std::function<bool(int id, int count)> checkCollect;
   // ---- end match ----
 
   // ---- Gravity and refill (GameControll_gravity.cpp) ----

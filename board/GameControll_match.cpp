@@ -1,18 +1,214 @@
 // GameControll: matching and the creation of specials.
+#include <any>
+
 #include "board/GameControll.h"
+#include "board/cells/GridImage_Di.h"
+#include "board/cells/gridControll.h"
+#include "board/rules/AroundHits.h"
+#include "board/rules/FloorRules.h"
+#include "board/rules/MatchRuns.h"
+#include "board/rules/Score.h"
+#include "board/rules/SwapRules.h"
+#include "core/data/UserUtility.h"
+#include "core/events/DispathMethod.h"
+#include "core/events/GameEvents.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 
-bool GameControll::checkElimateByOne(gridControll* /*grid*/, bool /*isDropCheck*/) {
-  return false;
+namespace {
+
+using Pieces = std::vector<gridControll*>;
+
+gridControll* viewOf(OccupantState* state) {
+  return state ? state->view.cast<gridControll>().get() : nullptr;
 }
 
-bool GameControll::getMoveToPointListCol(gridControll* /*gControl*/, board::Cell /*pos*/) {
-  return false;
+// Occupants without a scene component (never expected on a running board) drop out of the list.
+Pieces viewsOf(const board::RunList& run) {
+  Pieces out;
+  out.reserve(run.size());
+  for (OccupantState* state : run)
+    if (gridControll* view = viewOf(state)) out.push_back(view);
+  return out;
 }
 
-void GameControll::reSetGridCheckState() {}
+board::RunList statesOf(const Pieces& pieces) {
+  board::RunList out;
+  out.reserve(pieces.size());
+  for (gridControll* piece : pieces)
+    if (piece) out.push_back(piece->data().get());
+  return out;
+}
 
-void GameControll::checkPopClearn(board::Cell /*tempPos*/) {}
+}  // namespace
 
-void GameControll::CheckAroundElimate(board::Cell /*pos*/, int /*id*/) {}
+std::vector<gridControll*> GameControll::getColSameList(gridControll* gControl, std::vector<gridControll*> gridList) {
+  if (!gControl) return gridList;
+  board::RunList run;
+  board::getColSameList(model_, gControl->info(), run);
+  for (gridControll* view : viewsOf(run)) gridList.push_back(view);
+  return gridList;
+}
 
-void GameControll::createMEADOW(board::Cell /*pos*/) {}
+std::vector<gridControll*> GameControll::getRowSameList(gridControll* gControl, std::vector<gridControll*> gridList) {
+  if (!gControl) return gridList;
+  board::RunList run;
+  board::getRowSameList(model_, gControl->info(), run);
+  for (gridControll* view : viewsOf(run)) gridList.push_back(view);
+  return gridList;
+}
+
+std::vector<gridControll*> GameControll::arrangementList(const std::vector<gridControll*>& list1,
+                                                         const std::vector<gridControll*>& list2,
+                                                         gridControll* checkPos) {
+  if (!checkPos) return list1.size() > list2.size() ? list1 : list2;
+  return viewsOf(board::arrangementList(model_, statesOf(list1), statesOf(list2), checkPos->info()));
+}
+
+board::Cell GameControll::canCreateAircraft(const std::vector<gridControll*>& listCol,
+                                            const std::vector<gridControll*>& listRow, board::Cell mPos,
+                                            int elementID) {
+  return board::canCreateAircraft(model_, statesOf(listCol), statesOf(listRow), mPos, elementID);
+}
+
+SKILL_TYPE GameControll::getCreateSkill(const std::vector<gridControll*>& newList, board::Cell pos) {
+  if (!model_.getMapGridData(pos, GRID_CENTER)) return SKILL_NORMAL;
+  return board::specialOfRun(statesOf(newList), pos);
+}
+
+bool GameControll::createSkill(const std::vector<gridControll*>& newList, board::Cell pos, bool ischeckPos) {
+  gridControll* centre = getMapGridData(pos, GRID_CENTER);
+  if (!centre) return false;
+  const SKILL_TYPE special = getCreateSkill(newList, pos);
+  if (special == SKILL_NORMAL) return false;
+  if (ischeckPos && !centre->CheckCanClick()) {
+    setCreateSkill(newList, pos, special, true);
+    return true;
+  }
+  centre->setSkill(special, true);
+  setCreateSkill(newList, pos, SKILL_NORMAL, false);
+  centre->setsynthesisSkill(true, pos);
+  return true;
+}
+
+void GameControll::setCreateSkill(const std::vector<gridControll*>& newList, board::Cell pos, SKILL_TYPE skillType,
+                                  bool checkCanClick) {
+  for (gridControll* member : newList) member->setsynthesisSkill(true, pos);
+  if (!checkCanClick) return;
+  Pieces clickable;
+  for (gridControll* member : newList)
+    if (member->CheckCanClick()) clickable.push_back(member);
+  if (clickable.empty()) return;
+  gridControll* chosen =
+      clickable[static_cast<std::size_t>(boardRandom().Range(0, static_cast<int>(clickable.size())))];
+  chosen->setSkill(skillType, true);
+  const board::Cell at = chosen->info().m_pos;
+  for (gridControll* member : newList) member->setsynthesisSkill(true, at);
+}
+
+void GameControll::PlayCreateSkillSound(SKILL_TYPE type) {
+  switch (type) {
+    case SKILL_VLINE:
+    case SKILL_HLINE:
+    case SKILL_BOOM:
+    case SKILL_FIRE:
+      UserUtility::Instance()->PlaySound("合成炸弹音效");
+      break;
+    case SKILL_RAINBOW:
+      UserUtility::Instance()->PlaySound("合成彩球音效");
+      break;
+    default:
+      break;
+  }
+}
+
+bool GameControll::checkElimateByOne(gridControll* grid, bool /*isDropCheck*/) {
+  if (!grid || !grid->isNormal() || !grid->isBaseGrid()) return false;
+  std::vector<board::Cell> group;
+  board::getArrountSameGrid(model_, grid->info(), group);
+  board::resetGridCheck(model_, group, false);
+  if (group.size() <= 2) return false;
+  return checkClearnByList(group, {0, 0}, false);
+}
+
+bool GameControll::checkClearnByList(const std::vector<board::Cell>& posList, board::Cell /*skillPos*/,
+                                     bool /*isDropCheck*/) {
+  std::optional<board::GroupCentre> group = board::pickGroupCentre(model_, posList);
+  if (!group) return false;
+  gridControll* centre = getMapGridData(group->centre, GRID_CENTER);
+  if (!centre) return false;
+  const Pieces run = viewsOf(group->run);
+  const board::Cell at = group->centre;
+
+  createSkill(run, at, true);
+  AddScoreByType(Normal, getWordPositionByPoint(at.x, at.y, 0));
+  PlayCreateSkillSound(getCreateSkill(run, at));
+  ++comboNum;
+  if (centre->isMEADOW() || checkHadMeadow(run)) {
+    createMEADOW(at);
+    createMEADOWByList(run);
+  }
+  centre->setWillBeClearn(true);
+  centre->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+  for (gridControll* member : run) {
+    member->setWillBeClearn(true);
+    member->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+  }
+  tempTipTime = 0;
+  isOperation = true;
+  return true;
+}
+
+bool GameControll::getMoveToPointListCol(gridControll* gControl, board::Cell pos) {
+  if (!gControl) return false;
+  return board::getMoveToPointListCol(model_, gControl->info(), pos);
+}
+
+void GameControll::reSetGridCheckState() {
+  board::reSetGridCheckState(model_);
+}
+
+void GameControll::checkPopClearn(board::Cell tempPos) {
+  if (!board::popsicleUncovered(model_, tempPos)) return;
+  gridControll* main = getMapGridData(tempPos, GRID_ALBUTTOM);
+  if (!main) return;
+  main->setWillBeClearn(true);
+  main->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+}
+
+bool GameControll::checkHadMeadow(const std::vector<gridControll*>& list) const {
+  return board::checkHadMeadow(model_, statesOf(list));
+}
+
+void GameControll::createMEADOW(board::Cell pos) {
+  if (board::isPosCrossBorder(pos) || !board::meadowCanGrow(model_, pos)) return;
+  ParseGird(pos.x, pos.y, std::to_string(ID_MEADOW), SKILL_NORMAL);
+  if (!checkCollect || !checkCollect(ID_MEADOW, 1)) return;
+  engine::Vec3 at = getWordPositionByPoint(pos.x, pos.y, 0);
+  if (GridImage_Di* tile = getGridFrame(pos)) at = tile->transform().position();
+  DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(ID_MEADOW), std::any(at));
+}
+
+void GameControll::createMEADOWByList(const std::vector<gridControll*>& list) {
+  std::vector<board::Cell> cells;
+  for (gridControll* member : list) cells.push_back(member->info().m_pos);
+  for (board::Cell cell : cells) createMEADOW(cell);
+}
+
+void GameControll::CheckAroundElimate(board::Cell pos, int id) {
+  for (OccupantState* target : board::aroundHitTargets(model_, pos))
+    if (gridControll* view = viewOf(target)) view->ElimateByAround(id);
+}
+
+engine::Vec3 GameControll::getWordPositionByPoint(int x, int y, float z) const {
+  const engine::Vec3 local = getPositionByPoint(x, y, z);
+  engine::SceneObject* container = layerContainer(GRID_CENTER);
+  if (!container) container = parentTran.get();
+  return container ? container->transform().transformPoint(local) : local;
+}
+
+void GameControll::ParseGird(int x, int y, const std::string& cellText, SKILL_TYPE createType) {
+  board::BoardBuilder builder(model_, dropList, boardRandom());
+  builder.setHooks(buildHooks());
+  builder.ParseGird(x, y, cellText, createType);
+}

@@ -56,9 +56,62 @@ class gridControll : public engine::Component {
   // The board's way to clear an occupant: the timing set by setClearnTime, then clearnSelfObj.
   void setClearnTime(float playAniT, float removeT);
   void clearnSelfObj(int elimateType, float playAniTime, float removeDataTime);
+  void clearnSelfObjNew(int elimateType);
+  void doClearn();
   // One hit.
   void HitBlood(bool isPanxiao);
   void doRemoveWithNoAni(int etype, bool flg);
+  // A cover on top took the hit for this centre piece.
+  bool DoTopObstacleElimate(bool isPangxiao);
+  // Side and bottom hits caused by this occupant's clear.
+  void checkAdjacentElimate();
+  void DoElimateAround();
+  void DoElimateDown();
+  void skillPanxiao();
+  // A side hit from a cleared neighbour of element id.
+  void ElimateByAround(int id);
+  void doRemoveAniAndOhter(bool clearData);
+  void removeData();
+  void checkColloect();
+  void ResetCellModel();
+  void updateClearnState(bool flg);
+  void resetBloodGrid(int tempBlood);
+  // Makes the pending special on this cell, and gathering into it.
+  void toCreateSkill();
+  void playSynthesisAni();
+
+  // Accessors of the clear state.
+  void setSkill(SKILL_TYPE s, bool flg);
+  void setsynthesisSkill(bool v, board::Cell pos) {
+    synthesisSkill = v;
+    synthesisPos = pos;
+  }
+  void setDonotTriggerSkill(bool v) { triggerSkill = v; }
+  void setGridElimateBySkillPos(board::Cell pos) { triggerSkillPos = pos; }
+  void SetCleanType(int type) { eliType = type; }
+  void setWillBeClearn(bool v) {
+    if (data_) data_->willBeClearn = v;
+  }
+  bool GetWillBeClearn() const { return data_ && data_->willBeClearn; }
+  void setGridClearnState(bool v) {
+    if (!data_) return;
+    data_->willBeClearn = v;
+    data_->isClearning = v;
+  }
+  void setArroundElimate(bool v) { arroundElimate = v; }
+  bool arroundHadElimate() const { return arroundElimate; }
+
+  int eliType = ELIMATE_NORMAL;
+  float _playAniTime = 0;
+  float _removeDataTime = 0;
+  bool triggerSkill = true;
+  board::Cell triggerSkillPos{0, 0};
+  bool synthesisSkill = false;
+  board::Cell synthesisPos{-1, -1};
+  bool arroundElimate = false;
+  bool isplayShouji = false;
+  bool isSkillElimate = false;
+  std::vector<int> currentClearnColorList;
   // ---- end clearing ----
 
   // ---- Specials and visuals (gridControll_skill.cpp) ----

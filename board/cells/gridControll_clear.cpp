@@ -1,10 +1,395 @@
 // gridControll: hits, clearing and removal of an occupant.
+#include <algorithm>
+#include <any>
+
+#include "board/BoardDelay.h"
+#include "board/GameControll.h"
+#include "board/cells/ClearAnimations.h"
 #include "board/cells/gridControll.h"
+#include "board/data/ConfigTime.h"
+#include "board/rules/AroundHits.h"
+#include "board/rules/HitPoints.h"
+#include "board/rules/Score.h"
+#include "core/events/DispathMethod.h"
+#include "core/events/GameEvents.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/motion/EngineTweens.h"
 
-void gridControll::setClearnTime(float /*playAniT*/, float /*removeT*/) {}
+namespace {
 
-void gridControll::clearnSelfObj(int /*elimateType*/, float /*playAniTime*/, float /*removeDataTime*/) {}
+float normalElementTime() {
+  const ConfigTime* times = ConfigTime::i();
+  return times ? times->normal_elementTime : 0.0f;
+}
 
-void gridControll::HitBlood(bool /*isPanxiao*/) {}
+float gatherTime() {
+  const ConfigTime* times = ConfigTime::i();
+  return times ? times->skill_Gather_together : 0.0f;
+}
 
-void gridControll::doRemoveWithNoAni(int /*etype*/, bool /*flg*/) {}
+bool isSkeletonElement(int id) {
+  return id == ID_SAND || id == ID_FROSTING || id == ID_MANGOSTEAN;
+}
+
+// Side clears that hit the neighbours by the board's rule; the other kinds hit them as a special's blast.
+bool hitsAroundByRule(int eliType) {
+  return eliType == ELIMATE_NORMAL || eliType == ELIMATE_ITEM3 || eliType == ELIMATE_RAINBOOM ||
+         eliType == ELIMATE_DOUBLERAINBOOM;
+}
+
+}  // namespace
+
+void gridControll::setClearnTime(float playAniT, float removeT) {
+  _playAniTime = playAniT;
+  _removeDataTime = removeT;
+}
+
+void gridControll::setSkill(SKILL_TYPE s, bool flg) {
+  if (!data_) return;
+  data_->sKILL = s;
+  data_->isCreateSkill = flg;
+}
+
+void gridControll::clearnSelfObj(int elimateType, float /*playAniTime*/, float /*removeDataTime*/) {
+  GameControll* board = GameControll::instance();
+  if (board && board->isStop) return;
+  clearnSelfObjNew(elimateType);
+}
+
+void gridControll::clearnSelfObjNew(int elimateType) {
+  if (!data_) return;
+  eliType = elimateType;
+  const bool clearable = data_->row && data_->row->beEliminated;
+  if (!data_->isClearning && !data_->isMoveing && clearable) {
+    setElementCount();
+    if (eliType == ELIMATE_NORMAL)
+      doClearn();
+    else
+      board::runAfter(*this, _playAniTime, [this] { doClearn(); });
+    return;
+  }
+  if (!clearable) data_->willBeClearn = false;
+}
+
+void gridControll::doClearn() {
+  if (!data_ || !data_->row) return;
+  GameControll* board = GameControll::instance();
+  const elimateGridInfo& row = *data_->row;
+  float wait = _removeDataTime - _playAniTime;
+  if (wait <= 0) wait = normalElementTime();
+
+  if (DoTopObstacleElimate(false)) {
+    synthesisSkill = false;
+    const float spared = eliType == ELIMATE_NORMAL ? normalElementTime() : wait;
+    board::runAfter(*this, spared, [this] {
+      checkElementCount();
+      setGridClearnState(false);
+    });
+    _playAniTime = _removeDataTime = 0;
+    return;
+  }
+
+  if (!data_->isCreateSkill && data_->sKILL > SKILL_NORMAL && row.skillElimate && triggerSkill && board) {
+    const bool rainbow = data_->sKILL == SKILL_RAINBOW;
+    if (rainbow) setGridClearnState(false);
+    board->doSkillElimate(this, nullptr, ELIMATE_NORMAL, true, isMEADOW());
+    if (rainbow) {
+      // The rainbow's own effect removes it.
+      checkElementCount();
+      _playAniTime = _removeDataTime = 0;
+      return;
+    }
+  }
+
+  if (row.layerIndex == 2 && board) {
+    for (int direction : {GRID_UP, GRID_RIGHT, GRID_DOWN, GRID_LEFT})
+      if (gridControll* next = board->getArrountGrid(data_->m_pos, direction, GRID_CENTER))
+        if (next->info().m_Id == ID_CAT_WINDOW) next->arroundElimate = true;
+  }
+
+  if (synthesisSkill) {
+    playSynthesisAni();
+    checkAdjacentElimate();
+    synthesisSkill = false;
+  } else if (eliType >= ELIMATE_ITEM1 && !row.skillElimate) {
+    // A special's blast does not touch this element.
+    setGridClearnState(false);
+    checkElementCount();
+  } else if (data_->mBlood > 0) {
+    HitBlood(false);
+  } else {
+    if (eliType != ELIMATE_NORMAL) {
+      doRemoveAniAndOhter(false);
+      board::runAfter(*this, wait, [this] {
+        checkElementCount();
+        removeData();
+      });
+    } else if (_removeDataTime > 0) {
+      board::runAfter(*this, _playAniTime, [this] { doRemoveAniAndOhter(false); });
+      board::runAfter(*this, wait, [this] {
+        checkElementCount();
+        removeData();
+      });
+    } else {
+      doRemoveAniAndOhter(false);
+      board::runAfter(*this, normalElementTime(), [this] { removeData(); });
+    }
+    if (board && data_->m_Id == ID_SLIME) board->setNeedcreateYuni();
+    if (board && data_->m_Id == ID_SLIME_TOP) {
+      board->setNeedCreateYuniTop();
+      std::vector<board::Cell>& tops = board->model().registries.yuniTopList;
+      tops.erase(std::remove(tops.begin(), tops.end(), data_->m_pos), tops.end());
+    }
+  }
+  _playAniTime = _removeDataTime = 0;
+}
+
+bool gridControll::DoTopObstacleElimate(bool isPangxiao) {
+  GameControll* board = GameControll::instance();
+  if (!board || !data_ || data_->gridLayer != GRID_CENTER) return false;
+  gridControll* top = board->getMapGridData(data_->m_pos, GRID_TOP);
+  if (!top || !top->info().row || !top->info().row->beEliminated) return false;
+  if (top->isNormal()) top->HitBlood(isPangxiao);
+  return true;
+}
+
+void gridControll::HitBlood(bool /*isPanxiao*/) {
+  if (!data_) return;
+  GameControll* board = GameControll::instance();
+  if (data_->m_Id == ID_CAT_WINDOW) arroundElimate = true;
+  if (data_->m_Id == ID_SLIME_TOP && board) board->setNeedCreateYuniTop();
+  setElementCount();
+  const board::Hit hit = board::applyHit(data_->mBlood, data_->m_Id);
+  switch (hit.outcome) {
+    case board::HitOutcome::Damaged:
+      data_->mBlood = hit.bloodLeft;
+      DoRemoveSound();
+      ResetCellModel();
+      break;
+    case board::HitOutcome::Removed:
+      data_->mBlood = hit.bloodLeft;
+      DoRemoveSound();
+      doRemoveAniAndOhter(true);
+      break;
+    case board::HitOutcome::Cleared:
+      // No hit points (or none left): the ordinary clear, so the unit taken above comes back.
+      data_->mBlood = -1;
+      doClearn();
+      break;
+  }
+}
+
+void gridControll::ResetCellModel() {
+  if (!data_) return;
+  setGridClearnState(true);
+  if (data_->mBlood <= 0) return;
+  float seconds = 0;
+  if (data_->m_Id == ID_CAT_WINDOW) {
+    seconds = 0.2f;
+  } else if (isSkeletonElement(data_->m_Id)) {
+    seconds = board::skeletonSeconds(data_->row ? data_->row->objName : "", "down");
+  } else {
+    seconds = board::clipSeconds("shouji");
+  }
+  board::runAfter(*this, seconds, [this] {
+    if (data_->m_Id != ID_CAT_WINDOW) data_->goal_objName = data_->getobjName();
+    setGridClearnState(false);
+    checkElementCount();
+  });
+}
+
+void gridControll::updateClearnState(bool flg) {
+  isplayShouji = true;
+  board::runAfter(*this, board::clipSeconds("shouji"), [this, flg] {
+    if (flg) {
+      currentClearnColorList.clear();
+      isSkillElimate = false;
+      checkElementCount();
+    }
+    setGridClearnState(false);
+    isplayShouji = false;
+  });
+}
+
+void gridControll::resetBloodGrid(int /*tempBlood*/) {
+  arroundElimate = false;
+  if (data_) data_->mBlood = 2;
+}
+
+void gridControll::doRemoveAniAndOhter(bool clearData) {
+  if (!data_ || !data_->row) return;
+  GameControll* board = GameControll::instance();
+  if (data_->m_Id == ID_RAINBOOM) object().setActive(false);
+  if (data_->m_Id == ID_BUBBLE && board) {
+    std::vector<board::Cell>& bubbles = board->model().registries.bubbleList;
+    bubbles.erase(std::remove(bubbles.begin(), bubbles.end(), data_->m_pos), bubbles.end());
+  }
+  const bool ordinary = data_->row->isCanElimate;
+  if (ordinary && board) {
+    const OccupantState* terrain = board->model().getMapGridData(data_->m_pos, GRID_ALTOP);
+    if (terrain && terrain->m_Id == Id_EXTENDED_TERRAIN) board->CreateTerrain(data_->m_pos);
+  }
+  checkColloect();
+  float seconds = 0;
+  if (ordinary)
+    seconds = board::skeletonSeconds("gridElimate", "xiaochu");
+  else if (isSkeletonElement(data_->m_Id))
+    seconds = board::skeletonSeconds(data_->row->objName, "remove");
+  else
+    seconds = board::clipSeconds("element_clear");
+  if (clearData)
+    board::runAfter(*this, seconds, [this] {
+      checkElementCount();
+      removeData();
+    });
+  DoRemoveSound();
+  checkAdjacentElimate();
+}
+
+void gridControll::removeData() {
+  if (!data_) return;
+  GameControll* board = GameControll::instance();
+  const board::Cell at = data_->m_pos;
+  if (board && !data_->isCreateSkill) board->forgetOccupant(data_);
+  checkElementCount();
+  setGridClearnState(false);
+  if (board) {
+    gridControll* below = board->getMapGridData(at, GRID_ALBUTTOM);
+    if (below && below->isNormal() && below->info().m_Id == ID_POPSICLE) board->checkPopClearn(at);
+  }
+  engine::destroy(object(), 0.5f);
+}
+
+void gridControll::doRemoveWithNoAni(int etype, bool flg) {
+  if (!data_ || data_->isMoveing || data_->isClearning) return;
+  eliType = etype;
+  object().setActive(false);
+  if (flg) checkColloect();
+  checkElementCount();
+  checkAdjacentElimate();
+  removeData();
+}
+
+void gridControll::checkColloect() {
+  if (!data_) return;
+  GameControll* board = GameControll::instance();
+  if (!board) return;
+  if (!data_->goal_objName.empty() && board->checkCollect && board->checkCollect(data_->m_Id, 1))
+    DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(data_->m_Id), std::any(transform().position()));
+  board->model().updateBoardCount(data_->m_Id, -1);
+}
+
+void gridControll::checkAdjacentElimate() {
+  if (!data_ || !data_->row) return;
+  const int id = data_->m_Id;
+  const bool piece = data_->gridLayer == GRID_CENTER && data_->row->isCanElimate;
+  if (piece || (id >= ID_HLINE && id <= ID_FIRE) || id == ID_RAINBOOM) DoElimateAround();
+  if (data_->row->isRemoveBottom) DoElimateDown();
+}
+
+void gridControll::DoElimateAround() {
+  GameControll* board = GameControll::instance();
+  if (!board || !data_) return;
+  if (hitsAroundByRule(eliType))
+    board->CheckAroundElimate(data_->m_pos, data_->m_Id);
+  else
+    skillPanxiao();
+}
+
+void gridControll::DoElimateDown() {
+  GameControll* board = GameControll::instance();
+  if (!board || !data_) return;
+  gridControll* bottom = board->getMapGridData(data_->m_pos, GRID_BUTTOM);
+  if (bottom && bottom->isNormal() && bottom->info().row && bottom->info().row->beEliminated) bottom->HitBlood(false);
+}
+
+void gridControll::skillPanxiao() {
+  GameControll* board = GameControll::instance();
+  if (!board || !data_) return;
+  for (int direction : {GRID_UP, GRID_RIGHT, GRID_DOWN, GRID_LEFT}) {
+    const board::Cell next = board::getArrountPos(data_->m_pos, direction);
+    for (int layer : {GRID_LAYER7, GRID_LAYER6, GRID_ALTOP, GRID_TOP, GRID_CENTER}) {
+      gridControll* target = board->getMapGridData(next, layer);
+      const elimateGridInfo* row = target ? target->info().row : nullptr;
+      if (!row || !row->beEliminated || !row->skillPangxiao) continue;
+      if (target->isNormal()) target->ElimateByAround(data_->m_Id);
+      break;
+    }
+  }
+}
+
+void gridControll::ElimateByAround(int id) {
+  if (!data_) return;
+  const int hits = board::aroundHitCount(*data_, id);
+  for (int i = 0; i < hits; ++i) HitBlood(true);
+}
+
+void gridControll::toCreateSkill() {
+  if (!data_ || data_->sKILL == SKILL_NORMAL || !data_->isCreateSkill) return;
+  GameControll* board = GameControll::instance();
+  if (!board) return;
+  const SKILL_TYPE special = data_->sKILL;
+  const board::Cell at = data_->m_pos;
+  const engine::Vec3 worldPos = transform().position();
+  if (special == SKILL_RAINBOW)
+    board->ParseGird(at.x, at.y, std::to_string(ID_RAINBOOM), SKILL_NORMAL);
+  else
+    board->ParseGird(at.x, at.y, std::to_string(data_->m_Id), special);
+  if (gridControll* made = board->getMapGridData(at, GRID_CENTER); made && made != this) {
+    made->setSkill(special, false);
+  }
+  switch (special) {
+    case SKILL_VLINE:
+    case SKILL_HLINE:
+      board->AddScoreByType(HC_Line, worldPos);
+      break;
+    case SKILL_FIRE:
+      board->AddScoreByType(HC_Fire, worldPos);
+      break;
+    case SKILL_BOOM:
+      board->AddScoreByType(HC_Boom, worldPos);
+      break;
+    case SKILL_RAINBOW:
+      board->AddScoreByType(HC_Rainbow, worldPos);
+      break;
+    default:
+      break;
+  }
+}
+
+void gridControll::playSynthesisAni() {
+  GameControll* board = GameControll::instance();
+  if (!board || !data_) return;
+  const float seconds = gatherTime();
+  const bool ordinary = data_->row && data_->row->isCanElimate;
+  if (data_->m_pos == synthesisPos) {
+    board::runAfter(*this, seconds, [this] {
+      GameControll* owner = GameControll::instance();
+      checkColloect();
+      if (owner && data_->selfSkill != SKILL_NORMAL && data_->selfSkill != SKILL_RAINBOW)
+        owner->doSkillElimate(this, nullptr, ELIMATE_NORMAL, true, isMEADOW());
+      toCreateSkill();
+      checkElementCount();
+      engine::destroy(object());
+    });
+  } else if (data_->sKILL != SKILL_NORMAL && data_->sKILL != SKILL_RAINBOW) {
+    engine::destroy(object());
+  } else {
+    const engine::Vec3 to = GameControll::getPositionByPoint(synthesisPos.x, synthesisPos.y, 0);
+    auto tween = motion::moveLocal(object(), to, seconds);
+    motion::play(std::move(tween));
+    board::runAfter(*this, seconds, [this] {
+      object().setActive(false);
+      if (GameControll* owner = GameControll::instance()) owner->forgetOccupant(data_);
+      checkColloect();
+      checkElementCount();
+      engine::destroy(object());
+    });
+  }
+  if (ordinary && data_) {
+    const OccupantState* terrain = board->model().getMapGridData(data_->m_pos, GRID_ALTOP);
+    if (terrain && terrain->m_Id == Id_EXTENDED_TERRAIN) board->CreateTerrain(data_->m_pos);
+  }
+}
