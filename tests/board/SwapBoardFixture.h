@@ -10,10 +10,10 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "board/model/BusyCounters.h"
-#include "core/data/ProfileServices.h"
 #include "core/data/UserUtility.h"
 #include "core/events/DispathMethod.h"
 #include "core/schedule/DelayFunction.h"
+#include "core/util/AudioControl.h"
 #include "platform/engine/Engine.h"
 #include "tests/board/BoardTestSupport.h"
 
@@ -23,12 +23,13 @@
 class SwapBoardTest : public ::testing::Test {
  protected:
   // Sounds played, by key.
-  struct SoundLog final : ProfileAudio {
+  struct SoundLog final : AudioControl {
     void PlayAudioDic(std::string_view key, bool isMusic) override {
       if (!isMusic) played.emplace_back(key);
     }
     void SetBGM() override {}
     void SetSound() override {}
+    void PlayAudio(int /*soundNumber*/) override {}
     std::vector<std::string> played;
   };
 
@@ -37,7 +38,7 @@ class SwapBoardTest : public ::testing::Test {
     engine::reset();
     DispathMethod::reset();
     engine::random::seed(11);
-    ProfileAudio::install(&sounds);
+    AudioControl::install(&sounds);
     engine::SceneObject& root = engine::createObject("Game");
     root.addComponent<DelayFunction>();
     engine::SceneObject& boardRoot = engine::createObject("Board", &root);
@@ -53,7 +54,7 @@ class SwapBoardTest : public ::testing::Test {
 
   ~SwapBoardTest() override {
     engine::reset();
-    ProfileAudio::install(nullptr);
+    AudioControl::install(nullptr);
     UserUtility::resetForTest();
     DispathMethod::reset();
     BusyCounters::reset();
