@@ -214,7 +214,8 @@ std::vector<gridControll*> GameControll::doubleRainboom(Cell cell, bool direct) 
 void GameControll::doRaniBoomAni(gridControll* rainbow, SKILL_TYPE kind, gridControll* partner) {
   if (!rainbow || kind <= SKILL_NORMAL) return;
   playPoolEffect("rainBoomSpine", "animation", cellWorldPosition(rainbow->info().m_pos));
-  rainbow->info().willBeClearn = true;
+  rainbow->setElementCount();
+  rainbow->SetCleanType(ELIMATE_NORMAL);
   const int n = rainBoomWithSkill(rainbow, kind, partner);
   GameBoomCount(1);
   const float wait =
@@ -225,7 +226,7 @@ void GameControll::doRaniBoomAni(gridControll* rainbow, SKILL_TYPE kind, gridCon
       // It goes without firing again.
       setTriggerSkill(*self, false);
       self->setClearnTime(0, effectSpeeds().raniSkillCreateElimateTime);
-      self->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+      self->doClearn();
     }
     GameBoomCount(-1);
   });

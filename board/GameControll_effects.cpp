@@ -1,14 +1,10 @@
 // GameControll: firing one special, the line, blast and lightning machinery the combinations reuse.
 #include <cmath>
-#include <optional>
-#include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "board/GameControll.h"
+#include "board/cells/ClearAnimations.h"
 #include "board/cells/GridImage_Di.h"
 #include "board/cells/gridControll.h"
-#include "board/data/BoardAssets.h"
 #include "board/data/ConfigSpeed.h"
 #include "board/data/ConfigTime.h"
 #include "board/data/gameConstData.h"
@@ -307,25 +303,6 @@ bool GameControll::hasSkillGridGreater(const std::vector<gridControll*>& newList
 
 namespace {
 
-// Lengths of the board's skeletal animations by effect and animation name, read once from the board's
-// animation table; 0 for an unknown one, so a waiter goes on in the next frame.
-float animationLength(const std::string& effect, const std::string& animation) {
-  static std::optional<nlohmann::json> table;
-  if (!table) {
-    std::optional<std::string> text = board::loadBoardText("BoardAnimations");
-    if (!text) return 0;
-    table = nlohmann::json::parse(*text, nullptr, false);
-    if (table->is_discarded()) table = nlohmann::json::object();
-  }
-  const nlohmann::json* skeletons = table->contains("skeletons") ? &(*table)["skeletons"] : nullptr;
-  if (!skeletons || !skeletons->contains(effect)) return 0;
-  const nlohmann::json& entry = (*skeletons)[effect];
-  if (!entry.contains(animation)) return 0;
-  const nlohmann::json& anim = entry[animation];
-  const nlohmann::json& duration = anim.is_object() ? anim.value("duration", nlohmann::json(0)) : anim;
-  return duration.is_number() ? duration.get<float>() : 0;
-}
-
 engine::Routine afterSeconds(float seconds, std::function<void()> fn) {
   co_await engine::waitSeconds(seconds);
   fn();
@@ -359,7 +336,7 @@ engine::SceneObject* GameControll::playPoolEffect(const std::string& pool, const
   if (effect)
     if (auto* skeleton = effect->getComponent<motion::SkeletonComponent>()) skeleton->play(animation, false);
   engine::Handle<engine::SceneObject> handle = effect;
-  effectDelay(animationLength(pool, animation), [this, pool, handle, onDone] {
+  effectDelay(board::skeletonSeconds(pool, animation), [this, pool, handle, onDone] {
     returnEffect(pool, handle.get());
     if (onDone) onDone();
   });
@@ -415,8 +392,12 @@ std::vector<gridControll*> GameControll::presentOf(const std::vector<engine::Han
   return present;
 }
 
-void GameControll::setTriggerSkill(gridControll& /*piece*/, bool /*fire*/) {}
+void GameControll::setTriggerSkill(gridControll& piece, bool fire) {
+  piece.setDonotTriggerSkill(fire);
+}
 
-void GameControll::setHitFrom(gridControll& /*piece*/, Cell /*trigger*/) {}
+void GameControll::setHitFrom(gridControll& piece, Cell trigger) {
+  piece.setGridElimateBySkillPos(trigger);
+}
 
 void GameControll::showPiece(gridControll& /*piece*/, bool /*show*/) {}

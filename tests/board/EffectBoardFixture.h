@@ -103,6 +103,25 @@ class EffectBoard : public ::testing::Test, public AudioControl {
     return frames;
   }
 
+  // Steps frames while the blast counter is above 0 (at most limit frames); returns the frames stepped.
+  int framesWhileBlasting(int limit = 1200) {
+    int frames = 0;
+    while (GameControll::GameBoomCount() > 0 && frames < limit) {
+      engine::stepFrame(1.0f / 60);
+      ++frames;
+    }
+    return frames;
+  }
+
+  // Cells without a centre piece.
+  CellSet emptied() const {
+    CellSet out;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y)
+        if (!at({x, y})) out.insert({x, y});
+    return out;
+  }
+
   int count(const std::string& sound) const {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
   }

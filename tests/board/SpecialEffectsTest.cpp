@@ -6,9 +6,9 @@ using Cell = board::Cell;
 
 class SpecialEffects : public EffectBoard {};
 
-// Each single special fired on the open pattern: the pieces it claims, its sounds and special-use goal
-// events, and the blast counter it holds until its effect has ended.
-TEST_F(SpecialEffects, EverySingleSpecialClaimsItsShapeAndGivesTheBlastCounterBack) {
+// Each single special fired on the open pattern: the pieces it claims and clears, its sounds and special-use
+// goal events, and the blast counter it holds until its effect has ended.
+TEST_F(SpecialEffects, EverySingleSpecialClearsItsShapeAndGivesTheCountersBack) {
   struct Case {
     const char* name;
     Cell cell;
@@ -36,8 +36,8 @@ TEST_F(SpecialEffects, EverySingleSpecialClaimsItsShapeAndGivesTheBlastCounterBa
     EXPECT_EQ(goalEvents, c.goalEvents);
     EXPECT_GT(GameControll::GameBoomCount(), 0) << "the effect holds the blast counter while it plays";
     settle();
-    EXPECT_EQ(GameControll::GameBoomCount(), 0);
-    EXPECT_EQ(GameControll::GameClearningCount(), 0);
+    EXPECT_EQ(emptied(), c.claimed);
+    EXPECT_TRUE(BusyCounters::isQuiet());
   }
   EXPECT_EQ(diamond({0, 0}, 2).size(), 6u);
   EXPECT_EQ(diamond({4, 4}, 2).size(), 13u);
@@ -96,22 +96,88 @@ TEST_F(SpecialEffects, ARainbowWithNoBaseColourLeftTakesNothingAndStillEnds) {
   build(keys);
   fire({2, 2});
   EXPECT_EQ(reserved(), (CellSet{{2, 2}}));
-  const int frames = settle();
+  const int frames = framesWhileBlasting();
   EXPECT_GE(frames, 53) << "the rainbow waits its 0.9 s";
   EXPECT_LE(frames, 56);
-  EXPECT_EQ(GameControll::GameBoomCount(), 0);
+  settle();
+  EXPECT_EQ(at({2, 2}), nullptr) << "and then clears itself";
+  EXPECT_TRUE(BusyCounters::isQuiet());
 }
 
 TEST_F(SpecialEffects, AFireSendsOneFlightThatHoldsTheCounterUntilItLands) {
   const Cell mid{4, 4};
   build({{mid, fireKey(mid)}});
   fire(mid);
-  EXPECT_EQ(reserved().size(), 1u) << "the flight's target is reserved";
+  CellSet claimed = reserved();
+  ASSERT_EQ(claimed.size(), 2u) << "the fire clears at once and its flight's target is reserved";
+  EXPECT_TRUE(claimed.count({4, 4}));
   EXPECT_EQ(GameControll::GameBoomCount(), 1);
-  const int frames = settle();
+  const int frames = framesWhileBlasting();
   EXPECT_GE(frames, 71) << "a flight takes 1.2 s";
   EXPECT_LE(frames, 75);
-  EXPECT_EQ(GameControll::GameBoomCount(), 0);
+  settle();
+  EXPECT_EQ(emptied(), claimed);
+  EXPECT_TRUE(BusyCounters::isQuiet());
+}
+
+}  // namespace
+
+namespace {
+
+using Cell = board::Cell;
+
+class SpecialChains : public EffectBoard {};
+
+// A special in the path of another fires in turn when its own clearing delay has passed.
+TEST_F(SpecialChains, SpecialsHitByAnEffectFireInTurn) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Cell, std::string>> keys;
+    Cell fired;
+    CellSet cleared;
+  };
+  const Case cases[] = {
+      {"bomb in a column",
+       {{{4, 4}, vertical({4, 4})}, {{4, 1}, bomb({4, 1})}},
+       {4, 4},
+       unite(column(4), diamond({4, 1}, 2))},
+      {"row across a column",
+       {{{4, 4}, vertical({4, 4})}, {{4, 7}, horizontal({4, 7})}},
+       {4, 4},
+       unite(column(4), row(7))},
+      {"column from a bomb",
+       {{{4, 4}, bomb({4, 4})}, {{5, 5}, vertical({5, 5})}},
+       {4, 4},
+       unite(diamond({4, 4}, 2), column(5))},
+      {"three in a chain",
+       {{{0, 0}, horizontal({0, 0})}, {{6, 0}, vertical({6, 0})}, {{6, 8}, horizontal({6, 8})}},
+       {0, 0},
+       unite(unite(row(0), column(6)), row(8))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build(c.keys);
+    fire(c.fired);
+    settle();
+    EXPECT_EQ(emptied(), c.cleared);
+    EXPECT_TRUE(BusyCounters::isQuiet());
+  }
+}
+
+TEST_F(SpecialChains, ASpecialFurtherAlongTheLineFiresLater) {
+  build({{{4, 4}, vertical({4, 4})}, {{4, 5}, bomb({4, 5})}, {{4, 0}, horizontal({4, 0})}});
+  fire({4, 4});
+  int bombFired = -1;
+  int lineFired = -1;
+  for (int frame = 1; frame <= 120 && (bombFired < 0 || lineFired < 0); ++frame) {
+    engine::stepFrame(1.0f / 60);
+    if (bombFired < 0 && !at({3, 5})) bombFired = frame;
+    if (lineFired < 0 && !at({0, 0})) lineFired = frame;
+  }
+  ASSERT_GT(bombFired, 0);
+  ASSERT_GT(lineFired, 0);
+  EXPECT_LT(bombFired, lineFired) << "distance 1 fires before distance 4";
+  settle();
 }
 
 }  // namespace
