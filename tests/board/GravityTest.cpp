@@ -4,6 +4,7 @@
 
 #include "core/events/DispathMethod.h"
 #include "core/events/GameEvents.h"
+#include "core/sdk_api/SdkApi.h"
 #include "tests/board/GravityBoardFixture.h"
 
 namespace {
@@ -151,6 +152,46 @@ TEST_F(Gravity, ACountedMoveForcesOneMissingPieceIntoTheTopRefill) {
   EXPECT_EQ(idAt({1, 0}), 2);
   EXPECT_EQ(idAt({2, 0}), 2);
   EXPECT_FALSE(board->hadMove) << "the forced piece uses up the move";
+}
+
+// Says yes to every floating red envelope and counts the questions.
+class YesToEnvelopes final : public sdk_api::SDKData {
+ public:
+  int FreeStepLevel() const override { return 0; }
+  bool IsShowFlyRedBag() override {
+    ++asked;
+    return true;
+  }
+  int asked = 0;
+};
+
+TEST_F(Gravity, ALandedPieceMayStartAFloatingEnvelopeAfterTheFirstLevel) {
+  struct Case {
+    int level;
+    int envelopes;
+  };
+  for (const Case& c : {Case{1, 0}, Case{2, 1}}) {
+    SCOPED_TRACE(c.level);
+    YesToEnvelopes sdkData;
+    sdk_api::Services services;
+    services.sdkData = &sdkData;
+    sdk_api::install(services);
+    std::vector<engine::Vec3> sent;
+    DispathMethod::reset();
+    DispathMethod::registerEvent(std::string(GameEvents::HongBaoUIAddHongBao),
+                                 DispathMethod::MethodDelgate::keyed("envelope", [&sent](std::any position) {
+                                   sent.push_back(std::any_cast<engine::Vec3>(position));
+                                 }));
+    board->mPlayLevelId = c.level;
+    draw({"#c#", "#.#", "#.#"});
+    ASSERT_LT(settle(), 900);
+    sdk_api::install({});
+    EXPECT_EQ(sdkData.asked, 3) << "asked for each of the three pieces that landed";
+    ASSERT_EQ(static_cast<int>(sent.size()), c.envelopes * 3);
+    if (!sent.empty()) {
+      EXPECT_EQ(sent[0], pieceAt({1, 2})->transform().position()) << "from where the first piece landed";
+    }
+  }
 }
 
 }  // namespace
