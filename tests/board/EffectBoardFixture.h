@@ -12,6 +12,7 @@
 
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
+#include "board/data/ConfigSpeed.h"
 #include "board/model/BusyCounters.h"
 #include "core/events/DispathMethod.h"
 #include "core/util/AudioControl.h"

@@ -1,0 +1,168 @@
+#include "tests/board/EffectBoardFixture.h"
+
+namespace {
+
+using Cell = board::Cell;
+
+// Two pieces swapped onto each other: first is the dragged one on F, second the other on S. The swap has
+// reserved both, as the swap input does.
+class ComboEffects : public EffectBoard {
+ public:
+  static constexpr Cell F{4, 4};
+  static constexpr Cell S{5, 4};
+
+  void swapFire(const std::string& firstKey, const std::string& secondKey) {
+    build({{F, firstKey}, {S, secondKey}});
+    at(F)->info().willBeClearn = true;
+    at(S)->info().willBeClearn = true;
+    board->triggerSkill(at(F), at(S));
+  }
+
+  CellSet ofColour(int colour) const {
+    CellSet out;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y)
+        if (patternColour({x, y}) == colour) out.insert({x, y});
+    return out;
+  }
+  static CellSet whole() {
+    CellSet out;
+    for (int x = 0; x < 9; ++x) out = unite(out, column(x));
+    return out;
+  }
+};
+
+// The pairs whose cells do not depend on a draw: what each clears, and the board quiet afterwards.
+TEST_F(ComboEffects, EveryFixedPairClearsItsShapeAndTheBoardSettles) {
+  struct Case {
+    const char* name;
+    std::string first, second;
+    CellSet cleared;
+    std::vector<std::string> sounds;
+  };
+  const CellSet cross = unite(column(4), row(4));
+  const CellSet thickCross = unite(unite(unite(column(3), column(4)), column(5)), unite(unite(row(3), row(4)), row(5)));
+  const Case cases[] = {
+      {"vertical + horizontal", vertical(F), horizontal(S), cross, {"单火箭"}},
+      {"horizontal + horizontal", horizontal(F), horizontal(S), cross, {"单火箭"}},
+      {"horizontal + vertical", horizontal(F), vertical(S), cross, {"单火箭"}},
+      {"line + bomb", vertical(F), bomb(S), thickCross, {"火箭+炸弹", "单火箭"}},
+      {"bomb + line", bomb(F), horizontal(S), thickCross, {"火箭+炸弹", "单火箭"}},
+      {"bomb + bomb", bomb(F), bomb(S), diamond(F, 3), {"炸弹+炸弹"}},
+      {"two rainbows", rainbow(), rainbow(), whole(), {"彩球+彩球"}},
+      {"rainbow + plain",
+       rainbow(),
+       std::to_string(patternColour(S)),
+       unite(ofColour(patternColour(S)), {{4, 4}}),
+       {"soundskill5cake3"}},
+      {"plain + rainbow",
+       std::to_string(patternColour(F)),
+       rainbow(),
+       unite(ofColour(patternColour(F)), {{5, 4}}),
+       {"soundskill5cake3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sounds.clear();
+    swapFire(c.first, c.second);
+    settle();
+    EXPECT_EQ(emptied(), c.cleared);
+    for (const std::string& sound : c.sounds) EXPECT_GE(count(sound), 1) << sound;
+    EXPECT_TRUE(BusyCounters::isQuiet());
+  }
+  EXPECT_EQ(diamond(F, 3).size(), 25u);
+}
+
+TEST_F(ComboEffects, LineAndBombClearTheColumnsFirstAndTheRowsLater) {
+  swapFire(vertical(F), bomb(S));
+  const float rocket = ConfigSpeed::i()->rocketBoomTime;
+  int columnGone = -1, rowGone = -1;
+  for (int frame = 1; frame <= 240 && (columnGone < 0 || rowGone < 0); ++frame) {
+    engine::stepFrame(1.0f / 60);
+    if (columnGone < 0 && !at({3, 0})) columnGone = frame;
+    if (rowGone < 0 && !at({0, 3})) rowGone = frame;
+  }
+  ASSERT_GT(columnGone, 0);
+  ASSERT_GT(rowGone, 0);
+  EXPECT_GE(columnGone, static_cast<int>(rocket * 60)) << "the columns wait rocketBoomTime";
+  EXPECT_GE(rowGone - columnGone, 40) << "the rows come 0.7 s after the columns";
+  settle();
+}
+
+TEST_F(ComboEffects, LineAndBombOnTheLeftEdgeTakeOnlyTheColumnsOnTheBoard) {
+  const Cell edgeF{0, 4};
+  build({{edgeF, vertical(edgeF)}, {{1, 4}, bomb({1, 4})}});
+  at(edgeF)->info().willBeClearn = true;
+  at({1, 4})->info().willBeClearn = true;
+  board->triggerSkill(at(edgeF), at({1, 4}));
+  settle();
+  EXPECT_EQ(emptied(), unite(unite(column(0), column(1)), unite(unite(row(3), row(4)), row(5))));
+  EXPECT_TRUE(BusyCounters::isQuiet());
+}
+
+TEST_F(ComboEffects, TwoRainbowsReachTheBoardInRingsAroundTheDraggedOne) {
+  // A bomb in ring 1 (straight below F) and one in ring 3 (two cells off on both axes: a diagonal cell
+  // comes one ring later) fire when their rings are reached.
+  build({{F, rainbow()}, {S, rainbow()}, {{4, 5}, bomb({4, 5})}, {{6, 6}, bomb({6, 6})}});
+  at(F)->info().willBeClearn = true;
+  at(S)->info().willBeClearn = true;
+  board->triggerSkill(at(F), at(S));
+  std::vector<int> bombFrames;
+  for (int frame = 1; frame <= 240 && bombFrames.size() < 2; ++frame) {
+    const std::size_t before = sounds.size();
+    engine::stepFrame(1.0f / 60);
+    for (std::size_t i = before; i < sounds.size(); ++i)
+      if (sounds[i] == "SoundBomb2") bombFrames.push_back(frame);
+  }
+  ASSERT_EQ(bombFrames.size(), 2u);
+  const int ringStep = static_cast<int>(ConfigSpeed::i()->DoubleRainJiangeTime * 60 + 0.5f);
+  EXPECT_NEAR(bombFrames[1] - bombFrames[0], 2 * ringStep, 1);
+  settle();
+  EXPECT_EQ(emptied(), whole());
+}
+
+TEST_F(ComboEffects, KindsThatNeverStandOnTheBoardDoNothing) {
+  build({{F, vertical(F)}, {S, bomb(S)}});
+  at(S)->info().sKILL = SKILL_ITEM2;
+  board->triggerSkill(at(F), at(S));
+  settle();
+  EXPECT_TRUE(emptied().empty());
+}
+
+// A fire with a line, a bomb or a fire flies to targets and lands the partner's effect there.
+TEST_F(ComboEffects, AFireCarriesItsPartnersEffectToItsTarget) {
+  struct Case {
+    const char* name;
+    std::string second;
+    int flights;
+  };
+  const Case cases[] = {
+      {"fire + vertical", vertical(S), 1},
+      {"fire + horizontal", horizontal(S), 1},
+      {"fire + bomb", bomb(S), 1},
+      {"fire + fire", fireKey(S), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    swapFire(fireKey(F), c.second);
+    CellSet targets = reserved();
+    targets.erase({4, 4});
+    targets.erase({5, 4});
+    ASSERT_EQ(static_cast<int>(targets.size()), c.flights) << "each flight reserves its target";
+    EXPECT_EQ(GameControll::GameBoomCount(), c.flights);
+    framesWhileBlasting();
+    settle();
+    CellSet gone = emptied();
+    EXPECT_TRUE(gone.count({4, 4}) && gone.count({5, 4})) << "both pieces clear";
+    for (const auto& [x, y] : targets) {
+      CellSet expected = {{x, y}};
+      if (c.second == vertical(S)) expected = column(x);
+      if (c.second == horizontal(S)) expected = row(y);
+      if (c.second == bomb(S)) expected = diamond({x, y}, 2);
+      for (const auto& cell : expected) EXPECT_TRUE(gone.count(cell)) << cell.first << "," << cell.second;
+    }
+    EXPECT_TRUE(BusyCounters::isQuiet());
+  }
+}
+
+}  // namespace
