@@ -72,6 +72,16 @@ class SwapBoardTest : public ::testing::Test {
       }
   }
 
+  // Takes every occupant off the board (their objects go at the end of the next frame).
+  void clearBoard() {
+    for (int layer = 0; layer < kGridLayerCount; ++layer)
+      for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+          if (std::shared_ptr<OccupantState> gone = board->model().setMapGridData(nullptr, {x, y}, layer))
+            if (gridControll* view = gone->view.cast<gridControll>().get()) engine::destroy(view->object());
+    engine::stepFrame(1.0f / 60);
+  }
+
   static engine::Vec2 touchAt(board::Cell cell) {
     engine::Vec3 p = GameControll::getPositionByPoint(cell.x, cell.y, 0);
     return {p.x, p.y};
