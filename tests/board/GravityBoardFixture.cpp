@@ -125,12 +125,10 @@ void GravityBoard::frame() {
 
 int GravityBoard::settle(int limit) {
   for (int frames = 0; frames < limit; ++frames) {
-    if (GameControll::isBoom()) {
-      board->fillDown();
-      if (BusyCounters::isQuiet()) return frames;
-    }
+    if (GameControll::isBoom()) board->fillDown();
     if (GameControll::isDrop() && GameControll::isBoom()) board->autoCheckelimate();
     board->autoCheckeAlbuttomElimate();
+    if (BusyCounters::isQuiet()) return frames;
     engine::stepFrame(1.0f / 60);
   }
   return limit;

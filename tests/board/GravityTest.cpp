@@ -30,6 +30,23 @@ TEST_F(Gravity, AColumnOfHolesFillsFromTheTopUntilTheBoardIsQuiet) {
     EXPECT_EQ(&pieceAt({1, y})->transform().parent()->object(), layers[GRID_CENTER]) << "new pieces sit on the layer";
 }
 
+TEST_F(Gravity, ACascadeRunsUntilTheBoardIsQuietWithEveryCounterBackAtZero) {
+  // The column of 1s clears; the 2 above falls into the bottom row and completes a second line.
+  draw({"2cc",  //
+        "1cc",  //
+        "1cc",  //
+        "122"});
+  engine::Handle<gridControll> two = pieceAt({0, 0});
+  ASSERT_LT(settle(), 900);
+  EXPECT_EQ(centres(), (std::vector<std::string>(4, "ccc")));
+  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_EQ(board->model().registries.currentBoardCountDic[kCrate], 12);
+  for (int i = 0; i < 40; ++i) engine::stepFrame(1.0f / 60);  // cleared objects go a little after their data
+  EXPECT_FALSE(two) << "the falling 2 made the second line and went with it";
+  EXPECT_EQ(centreObjects(), centreEntries());
+  expectViewsOnTheirCells();
+}
+
 TEST_F(Gravity, FallsAroundBlockersGapsAndFeedColumns) {
   struct Case {
     const char* name;
