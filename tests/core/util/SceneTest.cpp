@@ -201,6 +201,7 @@ TEST_F(Scene, ClonesCopyTheTreeAndTheCopyableComponents) {
   EXPECT_EQ(piece.parent(), &board);
 
   engine::SceneObject& layer = make("Layer");
+  layer.transform().setLocalRotation(90);
   engine::SceneObject* placed = Commonfun::CloneGameObject(&piece, &layer.transform());
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed->parent(), &layer);
