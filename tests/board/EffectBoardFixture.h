@@ -83,14 +83,16 @@ class EffectBoard : public ::testing::Test, public AudioControl {
 
   gridControll* at(Cell c) const { return board->getMapGridData(c, GRID_CENTER); }
 
-  void fire(Cell c) { board->doSkillElimate(at(c), nullptr, ELIMATE_NORMAL, true, false); }
+  // Fires the special on the cell the way the game does: clearing it with its fire-on-clear flag set.
+  void fire(Cell c) { at(c)->clearnSelfObj(ELIMATE_NORMAL, 0, 0); }
 
-  // Cells whose centre piece is reserved for clearing.
+  // Cells whose centre piece is reserved for clearing or clearing.
   CellSet reserved() const {
     CellSet out;
     for (int x = 0; x < 9; ++x)
       for (int y = 0; y < 9; ++y)
-        if (gridControll* piece = at({x, y}); piece && piece->info().willBeClearn) out.insert({x, y});
+        if (gridControll* piece = at({x, y}); piece && (piece->info().willBeClearn || piece->info().isClearning))
+          out.insert({x, y});
     return out;
   }
 

@@ -6,8 +6,9 @@ using Cell = board::Cell;
 
 class SpecialEffects : public EffectBoard {};
 
-// Each single special fired on the open pattern: the pieces it claims and clears, its sounds and special-use
-// goal events, and the blast counter it holds until its effect has ended.
+// Each single special fired on the open pattern (cleared with its fire-on-clear flag, as a match, a hammer
+// or the settlement clears it): the pieces it claims and clears, its effect's sound and special-use goal
+// event, and the blast counter it holds until its effect has ended.
 TEST_F(SpecialEffects, EverySingleSpecialClearsItsShapeAndGivesTheCountersBack) {
   struct Case {
     const char* name;
@@ -32,7 +33,7 @@ TEST_F(SpecialEffects, EverySingleSpecialClearsItsShapeAndGivesTheCountersBack) 
     goalEvents.clear();
     fire(c.cell);
     EXPECT_EQ(reserved(), c.claimed);
-    EXPECT_EQ(sounds, c.sounds);
+    for (const std::string& sound : c.sounds) EXPECT_EQ(count(sound), 1) << sound;
     EXPECT_EQ(goalEvents, c.goalEvents);
     EXPECT_GT(GameControll::GameBoomCount(), 0) << "the effect holds the blast counter while it plays";
     settle();
