@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/JsonManager.h"
 #include "core/util/CommonFunction.h"
 #include "core/util/Commonfun.h"
 
@@ -95,6 +96,14 @@ void BM_ResolveCSV(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CommonFunction::ResolveCSV(line));
 }
 BENCHMARK(BM_ResolveCSV);
+
+// A small level-like record: plain members, a nested object and a list of objects.
+void BM_ResolveJson(benchmark::State& state) {
+  const std::string text = R"({"id": 12, "moves": 30, "target": {"score": 5000, "stars": [1000, 3000, 5000]},
+      "cells": [{"x": 0, "y": 0, "kind": "ice"}, {"x": 1, "y": 0, "kind": "box"}, {"x": 2, "y": 4, "kind": "ice"}]})";
+  for (auto _ : state) benchmark::DoNotOptimize(CommonFunction::ResolveJson(text));
+}
+BENCHMARK(BM_ResolveJson);
 
 void BM_IntChooseTime3(benchmark::State& state) {
   int seconds = 0;
