@@ -364,7 +364,7 @@ class GameControll : public engine::Component {
   static constexpr float kRainbowTime = 0.9f;  // a rainbow's strokes and its own clearing
   // Runs fn after seconds of scaled time (0 or less: the next frame) as a routine of the board.
   void effectDelay(float seconds, std::function<void()> fn);
-  engine::Vec3 cellWorldPosition(board::Cell cell) const;
+  engine::Vec3 worldOf(board::Cell cell) const { return getWordPositionByPoint(cell.x, cell.y, 0); }
   // Takes an effect object at a world position; playPoolEffect also plays a skeletal animation once on it,
   // gives it back and runs onDone when the animation's length has passed (also without an object).
   engine::SceneObject* takeEffect(const std::string& pool, engine::Vec3 worldPos);

@@ -30,7 +30,7 @@ void GameControll::triggerSkill(gridControll* first, gridControll* second) {
   const SKILL_TYPE b = second->info().sKILL;
   const Cell F = first->info().m_pos;
   const Cell S = second->info().m_pos;
-  const engine::Vec3 at = cellWorldPosition(F);
+  const engine::Vec3 at = worldOf(F);
   const bool createNeadow = first->isMEADOW() || second->isMEADOW();
   engine::Handle<gridControll> firstHandle = first;
   engine::Handle<gridControll> secondHandle = second;
@@ -213,7 +213,7 @@ std::vector<gridControll*> GameControll::doubleRainboom(Cell cell, bool direct) 
 
 void GameControll::doRaniBoomAni(gridControll* rainbow, SKILL_TYPE kind, gridControll* partner) {
   if (!rainbow || kind <= SKILL_NORMAL) return;
-  playPoolEffect("rainBoomSpine", "animation", cellWorldPosition(rainbow->info().m_pos));
+  playPoolEffect("rainBoomSpine", "animation", worldOf(rainbow->info().m_pos));
   rainbow->setElementCount();
   rainbow->SetCleanType(ELIMATE_NORMAL);
   const int n = rainBoomWithSkill(rainbow, kind, partner);

@@ -52,7 +52,7 @@ void GameControll::doSkillElimate(gridControll* tempGrid, gridControll* colorGri
   if (!tempGrid) return;
   OccupantState& s = tempGrid->info();
   const Cell cell = s.m_pos;
-  const engine::Vec3 at = cellWorldPosition(cell);
+  const engine::Vec3 at = worldOf(cell);
   switch (s.selfSkill) {
     case SKILL_VLINE:
       AddScoreByType(Use_Line, at);
@@ -148,8 +148,7 @@ void GameControll::playhvLineAni(Cell pos, bool flg) {
   checkSkillCollect(ID_SKIL_LBALL, pos);
   if (gridControll* piece = getMapGridData(pos, GRID_CENTER); piece && piece->getPlaySound()) playEffectSound("单火箭");
   GameBoomCount(1);
-  engine::SceneObject* effect =
-      playPoolEffect("lineSpine", "animation", cellWorldPosition(pos), [] { GameBoomCount(-1); });
+  engine::SceneObject* effect = playPoolEffect("lineSpine", "animation", worldOf(pos), [] { GameBoomCount(-1); });
   if (effect) effect->transform().setLocalRotation(flg ? -90.0f : 0.0f);
 }
 
@@ -176,7 +175,7 @@ void GameControll::rainBomm(gridControll* gridRain, gridControll* eGrid) {
   if (!gridRain) return;
   showPiece(*gridRain, false);
   const Cell from = gridRain->info().m_pos;
-  playPoolEffect("rainBoomSpine", "animation", cellWorldPosition(from));
+  playPoolEffect("rainBoomSpine", "animation", worldOf(from));
   playEffectSound("soundskill5cake3");
   const bool createNeadow = gridRain->isMEADOW() || (eGrid && eGrid->isMEADOW()) || checkCollectHadMeadow();
 
@@ -217,7 +216,7 @@ void GameControll::rainBoomLianxian(gridControll* gridRain, Cell posTo, float dt
     effectDelay(strike, [this, posTo, dtime, totalTime, strike, callBack, iscreateNeadow] {
       GameBoomCount(-1);
       if (getMapGridData(posTo, GRID_CENTER)) {
-        playPoolEffect("mofang_xian_dian", "animation", cellWorldPosition(posTo));
+        playPoolEffect("mofang_xian_dian", "animation", worldOf(posTo));
         if (callBack) callBack();
       }
       GameClearningCount(1);
@@ -237,7 +236,7 @@ void GameControll::launchRainBowThunder(gridControll* item, gridControll* target
   const engine::Vec3 a = item->transform().localPosition();
   const engine::Vec3 b = target->transform().localPosition();
   const float length = std::hypot(b.x - a.x, b.y - a.y);
-  engine::SceneObject* line = takeEffect("rainLine", cellWorldPosition(item->info().m_pos));
+  engine::SceneObject* line = takeEffect("rainLine", worldOf(item->info().m_pos));
   if (!line) return;
   line->transform().setLocalScale({1, length / 184.0f, 1});
   const engine::Vec3 wa = item->transform().position();
@@ -268,7 +267,7 @@ void GameControll::doNormalElimate(gridControll* tempGrid) {
 
 void GameControll::checkSkillCollect(int gid, Cell pos) {
   // The goal bar lowers the goal's pending count before its flight starts (once the HUD is reachable).
-  engine::Vec3 where = cellWorldPosition(pos);
+  engine::Vec3 where = worldOf(pos);
   if (GridImage_Di* tile = getGridFrame(pos)) where = tile->transform().position();
   DispathMethod::dispathEvent("goalItemEventGoal" + std::to_string(gid), where);
 }
@@ -312,12 +311,6 @@ engine::Routine afterSeconds(float seconds, std::function<void()> fn) {
 
 void GameControll::effectDelay(float seconds, std::function<void()> fn) {
   startRoutine(afterSeconds(seconds, std::move(fn)));
-}
-
-engine::Vec3 GameControll::cellWorldPosition(Cell cell) const {
-  const engine::Vec3 local = getPositionByPoint(cell.x, cell.y, 0);
-  if (engine::SceneObject* root = parentTran.get()) return root->transform().transformPoint(local);
-  return local;
 }
 
 engine::SceneObject* GameControll::takeEffect(const std::string& pool, engine::Vec3 worldPos) {

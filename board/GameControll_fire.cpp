@@ -115,8 +115,8 @@ Cell GameControll::getNotNullGridPos() {
 
 void GameControll::createTianXiaoAni(const std::string& /*objName*/, Cell start, Cell end, std::function<void()> onLand,
                                      int colourId) {
-  const engine::Vec3 from = cellWorldPosition(start);
-  const engine::Vec3 to = cellWorldPosition(end);
+  const engine::Vec3 from = worldOf(start);
+  const engine::Vec3 to = worldOf(end);
   engine::SceneObject* butterfly = takeEffect("ButterflySpine", from);
   if (!butterfly) {
     if (onLand) onLand();
@@ -139,7 +139,7 @@ void GameControll::updateRotateToMovepoint(engine::SceneObject& object, engine::
 }
 
 void GameControll::playFlyAniBoom(int colourId, Cell cell) {
-  engine::SceneObject* burst = playPoolEffect("ButterflySpine", "zhakai", cellWorldPosition(cell));
+  engine::SceneObject* burst = playPoolEffect("ButterflySpine", "zhakai", worldOf(cell));
   if (burst)
     if (auto* skeleton = burst->getComponent<motion::SkeletonComponent>())
       skeleton->player().setSkin(butterflySkin(colourId));

@@ -182,3 +182,104 @@ TEST_F(SpecialChains, ASpecialFurtherAlongTheLineFiresLater) {
 }
 
 }  // namespace
+
+namespace {
+
+using Cell = board::Cell;
+
+class EffectMeadow : public EffectBoard {
+ public:
+  CellSet meadowCells() const {
+    CellSet out;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y)
+        if (const OccupantState* floor = board->model().getMapGridData({x, y}, GRID_BUTTOM);
+            floor && floor->m_Id == ID_MEADOW)
+          out.insert({x, y});
+    return out;
+  }
+};
+
+// Effects lay meadow on what they clear while meadow is an open goal, or when meadow is among the cells.
+TEST_F(EffectMeadow, EffectsLayMeadowOnTheCellsTheyClear) {
+  struct Case {
+    const char* name;
+    std::vector<LevelGoal> goals;
+    std::vector<std::pair<Cell, std::string>> extra;
+    std::string special;
+    CellSet meadow;
+  };
+  const Cell mid{4, 4};
+  const Case cases[] = {
+      {"horizontal line, meadow a goal", {{ID_MEADOW, 20}}, {}, horizontal(mid), row(4)},
+      {"vertical line, meadow a goal", {{ID_MEADOW, 20}}, {}, vertical(mid), column(4)},
+      {"bomb, meadow a goal", {{ID_MEADOW, 20}}, {}, bomb(mid), diamond(mid, 2)},
+      {"horizontal line over one meadow cell",
+       {},
+       {{{7, 4}, "51_" + std::to_string(patternColour({7, 4}))}},
+       horizontal(mid),
+       row(4)},
+      {"horizontal line, no meadow anywhere", {{ID1, 5}}, {}, horizontal(mid), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    board->goals = c.goals;
+    std::vector<std::pair<Cell, std::string>> keys = c.extra;
+    keys.push_back({mid, c.special});
+    build(keys);
+    fire(mid);
+    settle();
+    EXPECT_EQ(meadowCells(), c.meadow);
+  }
+}
+
+class Lightning : public EffectBoard {
+ public:
+  int lightningObjects() const {
+    int shown = 0;
+    for (const auto& line : board->RainBowThunderList)
+      if (line) ++shown;
+    return shown;
+  }
+};
+
+TEST_F(Lightning, TheFirstStrokeToEndRemovesEveryLightningObject) {
+  build({{{4, 4}, rainbow()}});
+  gridControll* rainbowPiece = at({4, 4});
+  // Two strokes to different targets, the second one starting later.
+  board->rainBoomLianxian(rainbowPiece, {0, 0}, 0.0f, 1.0f, {}, false);
+  board->rainBoomLianxian(rainbowPiece, {8, 8}, 0.1f, 1.5f, {}, false);
+  for (int frame = 0; frame < 7; ++frame) engine::stepFrame(1.0f / 60);
+  EXPECT_EQ(lightningObjects(), 2) << "both strokes show their lightning";
+  while (at({0, 0}) && at({0, 0})->isNormal()) engine::stepFrame(1.0f / 60);
+  EXPECT_EQ(lightningObjects(), 0) << "the first stroke to end takes both";
+  EXPECT_TRUE(at({8, 8})->isNormal()) << "while the second target is not cleared yet";
+  settle();
+  EXPECT_EQ(emptied(), (CellSet{{0, 0}, {8, 8}}));
+  EXPECT_TRUE(BusyCounters::isQuiet());
+}
+
+TEST_F(Lightning, AStrokeWithACallbackLeavesItsTargetToIt) {
+  build({{{4, 4}, rainbow()}});
+  int arrived = 0;
+  board->rainBoomLianxian(
+      at({4, 4}), {2, 2}, 0.0f, 0.9f, [&arrived] { ++arrived; }, false);
+  settle();
+  EXPECT_EQ(arrived, 1);
+  EXPECT_NE(at({2, 2}), nullptr);
+  EXPECT_TRUE(BusyCounters::isQuiet());
+}
+
+TEST_F(Lightning, AStrokeStretchesItsLineToTheTarget) {
+  build({{{4, 4}, rainbow()}});
+  board->launchRainBowThunder(at({4, 4}), at({4, 0}));
+  ASSERT_EQ(lightningObjects(), 1);
+  engine::SceneObject* line = board->RainBowThunderList.front().get();
+  EXPECT_NEAR(line->transform().localScale().y, 4 * 70 / 184.0f, 1e-4f);
+  EXPECT_NEAR(line->transform().up().y, 1.0f, 1e-4f) << "pointing at the target above";
+  board->stopRainBowThunder();
+  engine::stepFrame(1.0f / 60);
+  EXPECT_EQ(lightningObjects(), 0);
+}
+
+}  // namespace
