@@ -16,11 +16,13 @@
 #include "board/model/BoardBuilder.h"
 #include "board/model/BoardModel.h"
 #include "board/model/BusyCounters.h"
+#include "board/rules/BoosterRules.h"
 #include "board/rules/FireTargets.h"
 #include "board/rules/SpecialArea.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/motion/Motion.h"
 
 class gridControll;
 class GridImage_Di;
@@ -82,6 +84,23 @@ class GameControll : public engine::Component {
   float gameSpeed = 0.15f;
   engine::Vec3 middlePos;
   board::DropTable dropList;
+  std::vector<int> extraScoreTimesList;  // per score type, awards made since the last move
+  bool isSettlement = false;             // the win settlement has begun
+  bool isSettlementSecond = false;       // its specials are all fired
+  bool isSettlementSkill = false;        // it is firing the specials left
+  bool testBool = false;
+  int targetIndex = 0;       // goal counters made on the HUD
+  bool isOperation = false;  // a hint wait has begun (never cleared)
+  int comboTimes = 0;
+  engine::Handle<engine::SceneObject> currComboSpine;  // the combo banner while it shows
+  bool isUserSkill = false;                            // a booster is armed
+  board::ITEM_TYPE itemType = board::ITEM_NONE;
+  bool isSkillGuide = false;
+  float gridBgScale = 0.9f;
+  float skillHX = -1;
+  std::string levelInput;                                    // the developer's level-number field
+  std::vector<engine::Handle<engine::SceneObject>> AllItem;  // the settlement's flights
+  engine::Handle<engine::SceneObject> settlementObj;         // owner of the settlement's launch timers
 
   // Counters (GameControll_model.cpp): the properties read, the setters add a delta.
   static int GameMovingCount() { return BusyCounters::movingCount; }
@@ -120,9 +139,49 @@ class GameControll : public engine::Component {
   bool StartLevel(int id);
   // Loads level file cid and builds its board; false (after the error line) when it has no record.
   bool redLevel(int cid);
+  // The same level file again (no start report, no state change).
+  void replayGame();
+  void nextGame();
+  // Developer jumps: the play level delta away (when above 0), or the one typed in levelInput.
+  void startLevelById(int delta);
+  void jumpTolevel();
+  // Revive: adds a signed number of moves (never below 0) and lets play go on from the board as it is.
+  void DoRelife(int step);
+  // Developer loss: 0 moves and decided.
+  void devGUIOver();
   void ChangeGameState(Game_State state);
+  // True lets the player play (STATE_GAME); both enable or disable the HUD's buttons.
+  void setButtonClick(bool flg);
+  // The goal pop-up has closed: hints may run; level 1 starts its tutorial.
+  void isShowGUIde();
+  void setUserSkill(bool use, board::ITEM_TYPE type);
+  void setDebug();
   bool isGameStop() const { return isStop; }
   bool isGameOver() const { return isOver; }
+  bool getGameOverState() const { return isOver; }
+  int getCurrentStar() const { return gameStar; }
+  bool getUserSkill() const { return isUserSkill; }
+
+  // The owner of the scheduler entries and tweens that belong to the running level. It is replaced when a
+  // level is loaded, so delays of the old level never reach the new board: give it (not the board's own
+  // object) as the owner of board delays.
+  engine::SceneObject& levelOwner();
+  // Calls fn after `seconds` of game time, unless the level is replaced first. Counted until it runs.
+  void runLevelDelay(float seconds, std::function<void()> fn);
+  // Counts a tween of the level as pending work until it ends (it is killed when the level is replaced).
+  void trackLevelTween(motion::TweenHandle tween);
+  // Delays of runLevelDelay still to run, or tracked tweens still playing.
+  bool hasPendingLevelWork() const;
+
+ private:
+  void replaceLevelOwner();
+  void resetBoosterPrice();
+  engine::Handle<engine::SceneObject> levelOwner_;
+  int pendingLevelDelays_ = 0;
+  unsigned levelGeneration_ = 0;
+  std::vector<motion::TweenHandle> levelTweens_;
+
+ public:
   // ---- end level ----
 
   // ---- Frame loop (GameControll_loop.cpp) ----
@@ -134,14 +193,37 @@ class GameControll : public engine::Component {
   int AddScoreByType(int scoreType);
   int AddScoreByType(int scoreType, engine::Vec3 worldPos);
   void AddScore(int delta);
+  // The HUD's bar follows the score; the stars follow the bar.
+  void updateStarAndProgress();
   void PlayComboSpine(int n, bool mascot);
+  void InitComboName() {}  // the banner names are fixed (board/rules/ComboBanner)
+  // Told of every award that scored: its type and points.
+  std::function<void(int scoreType, int points)> scoreAwarded;
   // ---- end score ----
 
   // ---- End of level (GameControll_end.cpp) ----
+  // One phase of the win settlement per quiet frame.
   void playWinAni();
+  void playCompleteAni();
+  // Turns the moves left into timed launches onto plain pieces.
+  void settlementGame();
   void JumpSettlement();
   void GameOver(bool win);
   bool borderIsClearnComplete() const;
+  std::vector<gridControll*> getSkillGridAll(SKILL_TYPE type) const;
+  std::vector<gridControll*> getSkillGridGreaterAll(SKILL_TYPE type) const;
+  std::vector<board::Cell> getBaseRandomList() const;
+  // A flight of a template along a quadratic curve in board-local units; onArrive gets the object.
+  engine::SceneObject* createFlyAni(const std::string& templateName, bool onTop, engine::Vec3 start, engine::Vec3 end,
+                                    float time, std::function<void(engine::SceneObject&)> onArrive);
+  void PlayJieSuanSpine();
+
+ private:
+  void launchSettlementMove(engine::Handle<gridControll> piece, float waitTime, bool playSound);
+  int settlementMoves_ = 0;                                    // the settlement's own count of moves still to fly
+  std::vector<std::weak_ptr<OccupantState>> settlementFired_;  // specials the settlement has fired
+
+ public:
   // ---- end end-of-level ----
 
   // ---- Swap input and exchange (GameControll_swap.cpp) ----
@@ -399,6 +481,7 @@ class GameControll : public engine::Component {
 
   // Engine hooks (GameControll_life.cpp).
   void awake() override;
+  void start() override;
   void onDestroy() override;
 
   // The board's random draws: the engine's seedable source.

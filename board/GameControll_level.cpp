@@ -1,75 +1,292 @@
-// GameControll: level start and game states.
+// GameControll: level start, replay, next level, revive, game states and the level's own timers.
 #include <algorithm>
 
 #include "board/BoardLog.h"
 #include "board/GameControll.h"
 #include "board/data/TextSplit.h"
 #include "board/data/gameConstData.h"
+#include "board/ports/GameScreens.h"
+#include "board/ports/PanelGame.h"
+#include "board/ports/SdkPorts.h"
+#include "board/rules/LevelStartRetry.h"
+#include "board/rules/Moves.h"
+#include "board/rules/Score.h"
+#include "core/data/LocalData.h"
+#include "core/data/UserUtility.h"
+#include "core/events/DispathMethod.h"
+#include "core/events/GameEvents.h"
+#include "core/schedule/DelayFunction.h"
 #include "core/util/CommonFunction.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/motion/EngineTweens.h"
 
 namespace {
 
-// Goals from the record's goal text: items "key,count" joined by "_"; an item whose key is empty or "0",
-// or that does not have two parts, makes no goal.
-std::vector<LevelGoal> goalsOf(const LevelDB& record) {
-  std::vector<LevelGoal> goals;
-  for (const std::string& item : board::splitText(record.ConditionTarget(), '_')) {
-    std::vector<std::string> parts = board::splitText(item, ',');
-    if (parts.size() != 2 || parts[0].empty() || parts[0] == "0") continue;
-    goals.push_back({CommonFunction::ConvertInt(parts[0]), CommonFunction::ConvertInt(parts[1])});
-  }
-  return goals;
+// The element id of a goal key: the part before a ".", when there is one.
+int goalIdOf(const std::string& key) {
+  return CommonFunction::ConvertInt(key.substr(0, key.find('.')));
+}
+
+bool isGoalKey(const std::string& key) {
+  return !key.empty() && key != "0";
 }
 
 }  // namespace
 
 bool GameControll::StartLevel(int id) {
-  // A list without the row tries the next play levels, but never more often than the list has rows.
-  int tries = std::max(levelInfo::maxLevel(), 1) + 1;
-  for (int level = id; tries-- > 0; ++level) {
-    const levelInfo* row = levelInfo::GetInfoById(level);
-    if (!row) continue;
-    mPlayLevelId = level;
-    _lvlInfo = *row;
-    if (!redLevel(row->cid)) return false;
-    ChangeGameState(STATE_GAME);
-    return true;
+  board::LevelStartTry found = board::findStartLevel(
+      id, levelInfo::maxLevel(), [](int level) { return levelInfo::GetInfoById(level) != nullptr; });
+  if (!found.level) {
+    board::logError("no level-list row for play level " + std::to_string(id) + " or the " +
+                    std::to_string(found.tries - 1) + " levels after it");
+    return false;
   }
-  board::logError("no level-list row for play level " + std::to_string(id) + " or the levels after it");
-  return false;
+  mPlayLevelId = *found.level;
+  board::sdkManager().LevelStart(mPlayLevelId);
+  _lvlInfo = *levelInfo::GetInfoById(mPlayLevelId);
+  if (!redLevel(_lvlInfo->cid)) return false;
+  ChangeGameState(STATE_GAME);
+  resetBoosterPrice();
+  GameScreens::instance().showEffectLayer(true);
+  DispathMethod::dispathEvent(GameEvents::CanvasGuideHide);
+  return true;
 }
 
 bool GameControll::redLevel(int cid) {
-  currentLevelId = cid;
+  // Checked first, so that a missing record leaves the running level as it was.
   const levelBean* record = gameConstData::getLevelData(cid);
   if (!record) {
     board::logError("关卡ID" + std::to_string(cid) + "没有数据");
     return false;
   }
-  _levelBean = record;
+  replaceLevelOwner();
+
+  UserUtility::Instance()->PlayMusic("BGM");
+  DispathMethod::dispathEvent(GameEvents::BackGroundUIReStart);
+  DispathMethod::dispathEvent(GameEvents::HongBaoUIClearHongBao);
+  DispathMethod::dispathEvent(GameEvents::PlayCatSpine, DOG_STATE::Normal);
+
+  PanelGame& hud = PanelGame::instance();
+  isTarget = true;
+  isSkillGuide = false;
   gold = 10;
   score = 0;
+  extraScoreTimesList.clear();
   gameStar = 0;
-  comboNum = 0;
-  hadMove = false;
-  isOver = false;
-  isStop = false;
-  isRefresh = false;
-  tempTipTime = 0;
+  hud.updateStarShow(0);
+  hud.updateProgress(0);
+
+  currentLevelId = cid;
+  GameScreens::instance().showEffectLayer(false);
+  _levelBean = record;
   const LevelDB& level = record->LevelDB;
   dropList = board::parseDropConfig(level.dropconfig1);
   initBylevelId(level.MapValue);
+  sortRiverList();
+
+  // The old level's move and cascade do not carry over.
+  hadMove = false;
+  comboNum = 0;
+  tempTipTime = 0;
+  isRefresh = false;
+  comboTimes = 0;
+  isOver = false;
+  isStop = false;
+  testBool = false;
+  isSettlement = false;
+  isSettlementSecond = false;
+  isSettlementSkill = false;
   BusyCounters::reset();
-  moveStep = CommonFunction::ConvertInt(level.Movement);
+  targetIndex = 0;
+
+  int storedMoves = LocalData::GetInt("serLevelStep" + std::to_string(mPlayLevelId));
+  moveStep = storedMoves != 0 ? storedMoves : CommonFunction::ConvertInt(level.Movement);
   starScoreList = {CommonFunction::ConvertInt(level.Star1Time), CommonFunction::ConvertInt(level.Star2Time),
                    CommonFunction::ConvertInt(level.Star3Time)};
-  goals = goalsOf(level);
+
+  std::vector<int> countOverride;
+  std::string overrideText = LocalData::GetString("serLevelTarget" + std::to_string(mPlayLevelId));
+  if (!overrideText.empty())
+    for (const std::string& part : board::splitText(overrideText, '-'))
+      countOverride.push_back(CommonFunction::ConvertInt(part));
+
+  hud.clearnGoalParent();
+  hud.setMoveText(moveStep, false);
+  hud.setLevelText(mPlayLevelId);
+  hud.setScoreText(0);
+
+  goals.clear();
+  std::vector<std::string> items = board::splitText(level.ConditionTarget(), '_');
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::vector<std::string> parts = board::splitText(items[i], ',');
+    std::string key = parts[0];
+    int count = 0;
+    if (i < countOverride.size()) {
+      count = countOverride[i];
+    } else {
+      if (parts.size() != 2) continue;
+      count = CommonFunction::ConvertInt(parts[1]);
+    }
+    if (!isGoalKey(key)) continue;
+    goals.push_back({goalIdOf(key), count});
+    hud.initGoalItem(key, count, targetIndex++);
+  }
+
+  GameScreens::instance().showNeedPlane([handle = engine::Handle<GameControll>(this)] {
+    if (GameControll* game = handle.get()) game->isShowGUIde();
+  });
+  GameScreens::instance().showEffectLayer(true);
+  DispathMethod::dispathEvent(GameEvents::checkButtonLock);
   return true;
 }
 
+void GameControll::replayGame() {
+  redLevel(currentLevelId);
+  resetBoosterPrice();
+}
+
+void GameControll::nextGame() {
+  StartLevel(mPlayLevelId + 1);
+  resetBoosterPrice();
+  if (std::optional<std::vector<int>> prices = board::quorbisSDK().GameReliveCfg(); prices && !prices->empty())
+    board::sdkStorage().setInt("RELIFE_DIAMOND_CURRENTCOST", prices->front(), true);
+}
+
+void GameControll::startLevelById(int delta) {
+  if (mPlayLevelId + delta > 0) StartLevel(mPlayLevelId + delta);
+}
+
+void GameControll::jumpTolevel() {
+  int level = CommonFunction::ConvertInt(levelInput);
+  if (level > 0) StartLevel(level);
+}
+
+void GameControll::DoRelife(int step) {
+  isOver = false;
+  isStop = false;
+  moveStep = board::movesAfterRelife(moveStep, step);
+  PanelGame::instance().setMoveText(moveStep, step > 0);
+}
+
+void GameControll::devGUIOver() {
+  DoRelife(-1000);
+  isOver = true;
+}
+
+void GameControll::resetBoosterPrice() {
+  if (std::optional<std::vector<int>> prices = board::quorbisSDK().BuyPropsCfg(); prices && !prices->empty())
+    board::sdkStorage().setInt("BUYPROPS_DIAMOND_CURRENTCOST", prices->front(), true);
+}
+
 void GameControll::ChangeGameState(Game_State state) {
+  LocalData::Save();
   m_state = state;
-  bool boardShown = state == STATE_GAME || state == STATE_GUIDE || state == STATE_REFRESHGRID;
-  if (engine::SceneObject* root = parentTran.get()) root->setActive(boardShown);
+  GameScreens& screens = GameScreens::instance();
+  engine::SceneObject* root = parentTran.get();
+  switch (state) {
+    case STATE_LVL:
+      if (root) root->setActive(false);
+      screens.showMainPanel(false);
+      screens.showGamePanel(false);
+      screens.refreshMainPanelTexts();
+      screens.showMainPanel(true);
+      break;
+    case STATE_ONMAIN:
+      if (root) root->setActive(false);
+      screens.showMainPanel(false);
+      screens.showGamePanel(false);
+      screens.showMainPanel(true);
+      break;
+    case STATE_GAME:
+      if (root) root->setActive(true);
+      screens.showMainPanel(false);
+      screens.showGamePanel(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameControll::setButtonClick(bool flg) {
+  if (flg) ChangeGameState(STATE_GAME);
+  PanelGame::instance().setPauseBtnClick(flg);
+  DispathMethod::dispathEvent(GameEvents::skillBtnCanClick, static_cast<int>(flg));
+  DispathMethod::dispathEvent(GameEvents::cancelAllshowSplit);
+}
+
+void GameControll::isShowGUIde() {
+  isTarget = false;
+  if (mPlayLevelId == 1) GameScreens::instance().showCanvasGuide(mPlayLevelId);
+}
+
+void GameControll::setUserSkill(bool use, board::ITEM_TYPE type) {
+  isUserSkill = use;
+  itemType = type;
+  if (!use) {
+    DispathMethod::dispathEvent(GameEvents::cancelItemCheck);
+    PanelItem::instance().doMove(true);
+  }
+}
+
+void GameControll::setDebug() {
+  isDebug = !isDebug;
+  board::logDebug(isDebug ? "调试中" : "开启调试");
+}
+
+engine::SceneObject& GameControll::levelOwner() {
+  if (!levelOwner_) levelOwner_ = &engine::createObject("LevelTimers", &object());
+  return *levelOwner_;
+}
+
+void GameControll::replaceLevelOwner() {
+  motion::killTweensOf(object());
+  for (motion::TweenHandle tween : levelTweens_) motion::killTween(tween);
+  levelTweens_.clear();
+  for (const auto& flight : AllItem)
+    if (engine::SceneObject* item = flight.get()) {
+      motion::killTweensOf(*item);
+      engine::destroyImmediate(*item);
+    }
+  AllItem.clear();
+  if (engine::SceneObject* settlement = settlementObj.get()) engine::destroyImmediate(*settlement);
+  settlementObj.reset();
+  if (engine::SceneObject* banner = currComboSpine.get()) {
+    motion::killTweensOf(*banner);
+    engine::destroyImmediate(*banner);
+  }
+  currComboSpine.reset();
+  // Entries owned by the old owner are dropped unheard once it is gone.
+  if (engine::SceneObject* owner = levelOwner_.get()) engine::destroyImmediate(*owner);
+  levelOwner_.reset();
+  pendingLevelDelays_ = 0;
+  ++levelGeneration_;
+}
+
+void GameControll::runLevelDelay(float seconds, std::function<void()> fn) {
+  if (!DelayFunction::getInstance()) {
+    board::logError("no scheduler: a board delay is dropped");
+    return;
+  }
+  ++pendingLevelDelays_;
+  engine::Handle<GameControll> self = this;
+  unsigned generation = levelGeneration_;
+  auto call = DelayFunction::VoidDelegate::keyed(&levelOwner(), "levelDelay", [self, generation, fn = std::move(fn)] {
+    GameControll* game = self.get();
+    if (!game || game->levelGeneration_ != generation) return;
+    --game->pendingLevelDelays_;
+    fn();
+  });
+  DelayFunction::Static_RunFunctionForSeconds(call, &levelOwner(), seconds);
+}
+
+void GameControll::trackLevelTween(motion::TweenHandle tween) {
+  std::erase_if(levelTweens_, [](motion::TweenHandle h) { return !motion::engineTweens().isActive(h); });
+  levelTweens_.push_back(tween);
+}
+
+bool GameControll::hasPendingLevelWork() const {
+  if (pendingLevelDelays_ > 0) return true;
+  return std::any_of(levelTweens_.begin(), levelTweens_.end(),
+                     [](motion::TweenHandle h) { return motion::engineTweens().isActive(h); });
 }

@@ -1,0 +1,99 @@
+#include "tests/board/harness/BoardHarness.h"
+
+#include "board/model/BoardText.h"
+#include "board/ports/GameScreens.h"
+#include "board/ports/PanelGame.h"
+#include "core/data/LocalData.h"
+#include "core/data/ProfileServices.h"
+#include "core/data/UserUtility.h"
+#include "core/events/DispathMethod.h"
+#include "core/schedule/DelayFunction.h"
+#include "platform/engine/Engine.h"
+#include "platform/motion/EngineTweens.h"
+
+namespace boardtest {
+
+namespace {
+
+void resetProcessState() {
+  engine::reset();
+  motion::resetEngineTweens();
+  BusyCounters::reset();
+  DispathMethod::reset();
+  LocalData::ClearMemory();
+  UserUtility::resetForTest();
+}
+
+}  // namespace
+
+BoardHarness::BoardHarness(std::uint64_t seed) {
+  resetProcessState();
+  engine::random::seed(seed);
+  ProfileAudio::install(&audio);
+  GameScreens::install(&screens);
+  sdk.install();
+  trace.listenToGameEvents();
+
+  // Created first, so that the scheduler walks its tables before the board's frame.
+  engine::createObject("DelayFunction").addComponent<DelayFunction>();
+  engine::SceneObject& hudObject = engine::createObject("PanelGame");
+  hud = &hudObject.addComponent<HudDouble>();
+  hud->trace = &trace;
+  PanelGame::install(hud);
+
+  engine::SceneObject& root = engine::createObject("Game");
+  engine::SceneObject& boardRoot = engine::createObject("Board", &root);
+  engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
+  for (int layer = 0; layer < kGridLayerCount; ++layer)
+    layers.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
+  board = &root.addComponent<GameControll>();
+  board->parentTran = &boardRoot;
+  board->bgParentTran = &tiles;
+  for (engine::SceneObject* layer : layers) board->gridLayerControl.push_back(layer);
+  board->scoreAwarded = [this](int type, int points) {
+    trace.add("score " + std::to_string(type) + " +" + std::to_string(points));
+  };
+  step();  // the board's start: the main panel
+}
+
+BoardHarness::~BoardHarness() {
+  PanelGame::install(nullptr);
+  GameScreens::install(nullptr);
+  ProfileAudio::install(nullptr);
+  sdk_api::install({});
+  resetProcessState();
+}
+
+void BoardHarness::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    sdk.closePendingReward();
+    engine::stepFrame(kFrame);
+  }
+}
+
+void BoardHarness::swap(board::Cell from, board::Cell to) {
+  engine::Vec3 a = GameControll::getPositionByPoint(from.x, from.y, 0);
+  engine::Vec3 b = GameControll::getPositionByPoint(to.x, to.y, 0);
+  board->setClickGrid(true, {a.x, a.y}, false, false);
+  board->setClickGrid(false, {b.x, b.y}, false, false);
+  board->setClickGrid(false, {b.x, b.y}, false, true);
+}
+
+bool BoardHarness::quiet() const {
+  return BusyCounters::isQuiet() && !board->hasPendingLevelWork();
+}
+
+std::optional<int> BoardHarness::runUntilQuiet(int maxFrames) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (quiet()) return frame;
+    step();
+  }
+  if (quiet()) return maxFrames;
+  return std::nullopt;
+}
+
+std::string BoardHarness::dump() const {
+  return board::boardText(board->model());
+}
+
+}  // namespace boardtest
