@@ -82,11 +82,12 @@ TEST_F(GameControllScene, ReplacingTheLevelDestroysTheOldObjects) {
   engine::Handle<gridControll> old = board->getMapGridData({0, 0}, GRID_CENTER);
   ASSERT_TRUE(old);
   ASSERT_TRUE(board->StartLevel(8));
+  // The built board, before its first frame lets gravity fill the gap at (4, 6).
+  EXPECT_EQ(board->getMapGridData({4, 6}, GRID_CENTER), nullptr);
   engine::stepFrame(1.0f / 60);
   EXPECT_FALSE(old) << "the first board's objects are gone after the frame";
   EXPECT_NE(board->getMapGridData({0, 0}, GRID_CENTER), nullptr) << "and the new board's entries stay";
   EXPECT_EQ(board->getMapGridData({4, 0}, GRID_CENTER)->info().m_Id, -2);
-  EXPECT_EQ(board->getMapGridData({4, 6}, GRID_CENTER), nullptr);
 }
 
 TEST_F(GameControllScene, AnOccupantDestroyedEarlyLeavesNoStaleEntryAndNoHeldCounter) {

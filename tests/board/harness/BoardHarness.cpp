@@ -4,10 +4,10 @@
 #include "board/ports/GameScreens.h"
 #include "board/ports/PanelGame.h"
 #include "core/data/LocalData.h"
-#include "core/data/ProfileServices.h"
 #include "core/data/UserUtility.h"
 #include "core/events/DispathMethod.h"
 #include "core/schedule/DelayFunction.h"
+#include "core/util/AudioControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/motion/EngineTweens.h"
 
@@ -29,7 +29,7 @@ void resetProcessState() {
 BoardHarness::BoardHarness(std::uint64_t seed) {
   resetProcessState();
   engine::random::seed(seed);
-  ProfileAudio::install(&audio);
+  AudioControl::install(&audio);
   GameScreens::install(&screens);
   sdk.install();
   trace.listenToGameEvents();
@@ -59,7 +59,7 @@ BoardHarness::BoardHarness(std::uint64_t seed) {
 BoardHarness::~BoardHarness() {
   PanelGame::install(nullptr);
   GameScreens::install(nullptr);
-  ProfileAudio::install(nullptr);
+  AudioControl::install(nullptr);
   sdk_api::install({});
   resetProcessState();
 }

@@ -57,4 +57,8 @@ void AudioRecorder::PlayAudioDic(std::string_view key, bool isMusic) {
   trace_.add(std::string(isMusic ? "music " : "sound ") + std::string(key));
 }
 
+void AudioRecorder::PlayAudio(int soundNumber) {
+  trace_.add("sound #" + std::to_string(soundNumber));
+}
+
 }  // namespace boardtest

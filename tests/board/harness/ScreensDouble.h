@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/ports/GameScreens.h"
-#include "core/data/ProfileServices.h"
+#include "core/util/AudioControl.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 
@@ -48,12 +48,13 @@ class ScreensDouble final : public GameScreens {
 };
 
 // The audio controller: every sound and music the profile lets through, as "sound <key>" / "music <key>".
-class AudioRecorder final : public ProfileAudio {
+class AudioRecorder final : public AudioControl {
  public:
   explicit AudioRecorder(EventTrace& trace) : trace_(trace) {}
   void PlayAudioDic(std::string_view key, bool isMusic) override;
   void SetBGM() override {}
   void SetSound() override {}
+  void PlayAudio(int soundNumber) override;
 
  private:
   EventTrace& trace_;
