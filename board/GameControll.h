@@ -89,12 +89,9 @@ class GameControll : public engine::Component {
   bool isSettlementSecond = false;       // its specials are all fired
   bool isSettlementSkill = false;        // it is firing the specials left
   bool testBool = false;
-  int targetIndex = 0;       // goal counters made on the HUD
-  bool isOperation = false;  // a hint wait has begun (never cleared)
+  int targetIndex = 0;  // goal counters made on the HUD
   int comboTimes = 0;
   engine::Handle<engine::SceneObject> currComboSpine;  // the combo banner while it shows
-  bool isUserSkill = false;                            // a booster is armed
-  board::ITEM_TYPE itemType = board::ITEM_NONE;
   bool isSkillGuide = false;
   float gridBgScale = 0.9f;
   float skillHX = -1;
@@ -154,7 +151,6 @@ class GameControll : public engine::Component {
   void setButtonClick(bool flg);
   // The goal pop-up has closed: hints may run; level 1 starts its tutorial.
   void isShowGUIde();
-  void setUserSkill(bool use, board::ITEM_TYPE type);
   void setDebug();
   bool isGameStop() const { return isStop; }
   bool isGameOver() const { return isOver; }

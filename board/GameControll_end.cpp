@@ -181,7 +181,7 @@ void GameControll::GameOver(bool win) {
       board::afterWin({user.GetLevelStart(mPlayLevelId), user.NowLevel()}, mPlayLevelId, gameStar);
   user.SetLevelStart(mPlayLevelId, record.bestStars);
   if (record.currentLevel != user.NowLevel()) user.NowLevel(record.currentLevel);
-  setUserSkill(false, board::ITEM_NONE);
+  setUserSkill(false, board::ITEM_NONE);  // disarms any booster
   board::sdkManager().LevelReward(
       {}, [] { GameScreens::instance().showPanelWin(); }, 0);
 }

@@ -220,15 +220,6 @@ void GameControll::isShowGUIde() {
   if (mPlayLevelId == 1) GameScreens::instance().showCanvasGuide(mPlayLevelId);
 }
 
-void GameControll::setUserSkill(bool use, board::ITEM_TYPE type) {
-  isUserSkill = use;
-  itemType = type;
-  if (!use) {
-    DispathMethod::dispathEvent(GameEvents::cancelItemCheck);
-    PanelItem::instance().doMove(true);
-  }
-}
-
 void GameControll::setDebug() {
   isDebug = !isDebug;
   board::logDebug(isDebug ? "调试中" : "开启调试");

@@ -1,5 +1,6 @@
 // GameControll: moves, score, stars and the combo banner.
 #include "board/GameControll.h"
+#include "board/cells/ClearAnimations.h"
 #include "board/ports/GameScreens.h"
 #include "board/ports/PanelGame.h"
 #include "board/ports/SdkPorts.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/motion/EngineTweens.h"
-#include "platform/motion/MotionComponents.h"
 
 namespace {
 
@@ -85,13 +85,10 @@ void GameControll::PlayComboSpine(int n, bool mascot) {
   currComboSpine = banner;
   banner->transform().setPosition({0, 0, 0});
 
-  auto* spine = banner->getComponent<motion::SkeletonComponent>();
-  if (!spine) spine = &banner->addComponent<motion::SkeletonComponent>();
-  if (spine->skeletonName() != kBannerPool) spine->setSkeleton(kBannerPool);
+  // The banner's animation runs for its authored length; then the banner goes back to its pool.
   engine::Handle<GameControll> self = this;
   engine::Handle<engine::SceneObject> shown = banner;
-  spine->play(*name, false);
-  spine->player().onEntryComplete([self, shown] {
+  runLevelDelay(board::skeletonSeconds(kBannerPool, *name), [self, shown] {
     engine::SceneObject* object = shown.get();
     if (!object) return;
     if (GameControll* game = self.get(); game && game->currComboSpine.get() == object) game->currComboSpine.reset();
