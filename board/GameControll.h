@@ -325,6 +325,8 @@ class GameControll : public engine::Component {
   int createNewGrioByShowMaxId();
   int getCreateGridRandomId();
   int getCreateGridRandomIdByDropId(int DropId);
+  // Nothing calls it.
+  static std::string getCreateMouthRandomId(int /*id*/) { return "0"; }
   // Pieces that took a gravity step since the last match check.
   std::vector<engine::Handle<gridControll>> dropGridList;
 

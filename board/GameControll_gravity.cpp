@@ -209,6 +209,7 @@ void GameControll::fillDown() {
       if (Stepbystepilling(piece, true)) {
         dropGridList.emplace_back(piece);
         tempTipTime = 0;
+        isOperation = true;
         continue;
       }
       auto moved = movedLastTime_.find(data);

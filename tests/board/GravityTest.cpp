@@ -130,10 +130,14 @@ TEST_F(Gravity, ANetTravelsWithItsPieceAndHoldsItUntilItArrives) {
   EXPECT_EQ(GameControll::GameMovingCount(), 0);
 }
 
-TEST_F(Gravity, PiecesThatSteppedAreCheckedOnceAndForgotten) {
+TEST_F(Gravity, APieceThatStepsIsListedForTheCheckAndResetsTheHintTimer) {
   draw({"c", "."});
+  board->tempTipTime = 2.5f;
+  board->isOperation = false;
   board->fillDown();
   ASSERT_EQ(board->dropGridList.size(), 1u) << "the crate that stepped; the new one from the spawn row did not step";
+  EXPECT_EQ(board->tempTipTime, 0);
+  EXPECT_TRUE(board->isOperation);
   board->autoCheckelimate();
   EXPECT_TRUE(board->dropGridList.empty());
 }
