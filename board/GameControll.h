@@ -130,6 +130,18 @@ class GameControll : public engine::Component {
   // Building (GameControll_build.cpp).
   board::BoardExtent initBylevelId(const std::string& mapData);
   void CreateTerrain(board::Cell cell);
+  // Makes the occupant the element of the key in place, created as createType; its view shows the new visual.
+  void rekeyOccupant(OccupantState& data, const std::string& key, SKILL_TYPE createType);
+  // Slides the occupant's object to the cell's position in 0.1 s, holding a moving unit and its chosen mark
+  // meanwhile; the board entries stay as they are.
+  void domoveOnGrid(gridControll* occupant, board::Cell cell);
+  // Scales and centres the board of width x height used cells in its screen frame (MapFrame, between
+  // MapFrameTop and MapFrameBottom); the effect layer follows.
+  void resetGridParentPosition(int width, int height);
+  void resetGridParentSize() {}
+  // Scene references of the scaling, set by the scene; without them nothing moves.
+  engine::Handle<engine::SceneObject> scaleTran, MapFrame, MapFrameTop, MapFrameBottom;
+  engine::Handle<engine::SceneObject> LayerEffect;  // the effect layer root of the screens
 
   // ---- Level start, replay, next level, revive (GameControll_level.cpp) ----
   // Starts a play level; a level without a list row tries the next ones (boundedly). False when none starts.

@@ -1,13 +1,22 @@
 // GameControll: building the board from a level map, and the scene objects of occupants and tiles.
+#include <algorithm>
+#include <cmath>
+
 #include "board/GameControll.h"
 #include "board/cells/GridImage_Di.h"
 #include "board/cells/gridControll.h"
+#include "board/data/gameConstData.h"
+#include "board/model/BoardFit.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/motion/EngineTweens.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
+
+constexpr double kSlideSeconds = 0.1;
 
 // An object from the template, or a bare object with the component when the template cannot be had.
 template <class T>
@@ -55,6 +64,7 @@ board::BoardExtent GameControll::initBylevelId(const std::string& mapData) {
     for (int y = 0; y < 9; ++y)
       if (gridControll* centre = getMapGridData({x, y}, GRID_CENTER)) centre->reSetGridIndex();
   middlePos = getPositionByPoint(extent.width() / 2, extent.height() / 2, 0);
+  resetGridParentPosition(extent.width(), extent.height());
   return extent;
 }
 
@@ -68,6 +78,7 @@ void GameControll::occupantPlaced(const std::shared_ptr<OccupantState>& data) {
   // A body of several cells sits on the middle of its block, whose top-left cell is its own.
   if (data->isMainDogg) position = {position.x + 35, position.y - 35, position.z};
   view->transform().setLocalPosition(position);
+  view->createObjByName(data->goal_objName, true);
 }
 
 void GameControll::occupantRemoved(const std::shared_ptr<OccupantState>& data) {
@@ -75,7 +86,10 @@ void GameControll::occupantRemoved(const std::shared_ptr<OccupantState>& data) {
 }
 
 void GameControll::occupantRekeyed(OccupantState& data) {
-  if (gridControll* view = data.view.cast<gridControll>().get()) view->renameForCell();
+  if (gridControll* view = data.view.cast<gridControll>().get()) {
+    view->renameForCell();
+    view->createObjByName(data.goal_objName, true);
+  }
 }
 
 void GameControll::syncTiles() {
@@ -105,5 +119,57 @@ void GameControll::CreateTerrain(board::Cell cell) {
   if (gridControll* view = terrain->view.cast<gridControll>().get()) {
     view->renameForCell();
     view->transform().setLocalPosition(getPositionByPoint(terrain->m_pos.x, terrain->m_pos.y, 0));
+  }
+}
+
+void GameControll::rekeyOccupant(OccupantState& data, const std::string& key, SKILL_TYPE createType) {
+  board::BoardBuilder builder(model_, dropList, boardRandom());
+  builder.setHooks(buildHooks());
+  builder.rekey(data, key, createType);
+}
+
+void GameControll::domoveOnGrid(gridControll* occupant, board::Cell cell) {
+  if (!occupant || !occupant->data()) return;
+  OccupantState& data = occupant->info();
+  // The unit is the occupant's own when it holds none, so that its destruction mid-slide gives it back.
+  const bool ownUnit = !data.moveingCount;
+  if (ownUnit) data.moveingCount = true;
+  BusyCounters::addMoving(1);
+  data.willBeClearn = true;
+  engine::Handle<gridControll> view = occupant;
+  std::weak_ptr<OccupantState> state = occupant->data();
+  auto slide = motion::moveLocal(occupant->object(), getPositionByPoint(cell.x, cell.y, 0), kSlideSeconds);
+  slide->onComplete([view, state, ownUnit] {
+    std::shared_ptr<OccupantState> s = state.lock();
+    if (!s) return;
+    s->willBeClearn = false;
+    if (!ownUnit) {
+      BusyCounters::addMoving(-1);
+    } else if (gridControll* v = view.get()) {
+      v->checkMoveingCount();
+    }
+  });
+  motion::play(std::move(slide));
+}
+
+void GameControll::resetGridParentPosition(int width, int height) {
+  engine::SceneObject* root = scaleTran.get();
+  engine::SceneObject* frame = MapFrame.get();
+  if (!root || !frame) return;
+  float topY = MapFrameTop ? MapFrameTop->transform().localPosition().y : 0;
+  float bottomY = MapFrameBottom ? MapFrameBottom->transform().localPosition().y : 0;
+  float frameWidth = 0, frameHeight = 0;
+  if (auto* box = frame->getComponent<ui::RectTransform>()) {
+    frameWidth = box->rect().width;
+    frameHeight = box->rect().height;
+  }
+  frameHeight = std::max(std::abs(topY - bottomY), frameHeight);
+  float currentScale = gameConstData::i ? gameConstData::i->currentScale : 1;
+  board::BoardFit fit = board::fitBoard(currentScale, frameWidth, frameHeight, topY, bottomY, width, height);
+  root->transform().setLocalScale({fit.scale, fit.scale, fit.scale});
+  root->transform().setLocalPosition(fit.localPosition);
+  if (engine::SceneObject* effects = LayerEffect.get()) {
+    effects->transform().setLocalScale({fit.scale, fit.scale, fit.scale});
+    effects->transform().setLocalPosition(fit.localPosition);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "board/BoardLog.h"
 #include "board/GameControll.h"
+#include "board/cells/LegacyClip.h"
 #include "board/cells/RemoveSound.h"
 #include "board/data/ConfigSpeed.h"
 #include "board/model/BusyCounters.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/motion/EngineTweens.h"
 
 void gridControll::bind(std::shared_ptr<OccupantState> data) {
   data_ = std::move(data);
@@ -70,6 +72,9 @@ void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
     board::logDebug("移动数组为0 无法移动");
     return;
   }
+  motion::killTweensOf(object());
+  transform().setLocalScale({1, 1, 1});
+  isMoveLastTime = true;
   data_->isMoveing = true;
   if (!data_->moveingCount) {
     data_->moveingCount = true;
@@ -78,6 +83,7 @@ void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
   data_->m_pos = cells.back();
   std::vector<engine::Vec3> path{transform().localPosition()};
   for (board::Cell cell : cells) path.push_back(GameControll::getPositionByPoint(cell.x, cell.y, 0));
+  board::playLegacyClip(object(), "element_fall");
   const ConfigSpeed* speed = ConfigSpeed::i();
   moveRoutine_ = startRoutine(moveAlong(PathMove(std::move(path), speed ? speed->dropOneGridTime : 0)));
 }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "board/cells/OccupantState.h"
 #include "board/cells/PathMove.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/motion/Motion.h"
+
+class useItemSpine;
+class catWindow;
+class ufo;
+class feedingbottle;
+class colorJuiceBox;
+class jellyControll;
+class conjoinedBody;
 
 // The scene component of one occupant of one board cell on one layer. Its data is shared with the board's
 // entry for the cell; it asks GameControll for its neighbours and never holds the board.
@@ -114,9 +126,49 @@ class gridControll : public engine::Component {
   std::vector<int> currentClearnColorList;
   // ---- end clearing ----
 
-  // ---- Specials and visuals (gridControll_skill.cpp) ----
+  // ---- Specials and visuals (gridControll_skill.cpp, gridControll_visual.cpp) ----
+  // Turns the occupant in place into a special of its own colour (skipped while the board is stopped); with
+  // flg it clears itself dtime seconds later, which fires the special. Without a visual it leaves the board.
   void changeToSkill(SKILL_TYPE skillType, float dtime, bool flg, bool playShow);
+  // Makes the occupant the element of keyId in place (census and visual follow).
   void reSetGridInfo(const std::string& keyId);
+  // The key shown inside a jelly; "0" stands for a random colour of the board.
+  void setTempKey(const std::string& keyValue);
+  const std::string& getJellyTempKey() const { return jellyTempKey; }
+
+  // Shows the visual of that name from the board's visual pool (the old one goes back); with doAfterId the
+  // view side of the occupant's registrations runs too. Nothing without a row or a name.
+  void createObjByName(const std::string& objName, bool doAfterId);
+  // Gives the visual back to the pool; the occupant then shows nothing.
+  void recycleMofan();
+  engine::SceneObject* visual() const { return mofan.get(); }
+  const std::string& getCreateObjName() const;
+  // Turns the visual by the direction parameter: 0 180 degrees, 1 90, 2 0, 3 -90.
+  void setRotation();
+  // The river bend's skin, then "zuo" looping.
+  void initRiverSpine();
+  // Sand, frosting and mangosteen: hit or removal state, or idle, once; callback at its end.
+  void playSpineDownOrRemove(GridspineType gtype, std::function<void()> callback);
+  void setMofang(bool flg);
+  // The landing bounce.
+  void playDropAni();
+  // The pulse of a newly made special.
+  void playPropAni();
+  // The mouse hole's light, then callAction; nothing without the light's component.
+  void playUfoAnimation(std::function<void()> callAction);
+
+  bool IsMoveLastTime() const { return isMoveLastTime; }
+  bool isPlaySkillShow() const { return isShowAni; }
+  bool getPlayShow() const { return playShow; }
+
+  // The element components of the current visual, or nothing.
+  useItemSpine* _baseGridSpine() const;
+  catWindow* _catwindow() const;
+  ufo* _ufo() const;
+  feedingbottle* _feedingbottle() const;
+  colorJuiceBox* _colorJuiceBox() const;
+  jellyControll* _jellycontroll() const;
+  conjoinedBody* _conjoinedBody() const;
   // ---- end specials ----
 
   // Destruction gives back any counter unit still held and clears the board entry that still names it.
@@ -128,4 +180,20 @@ class gridControll : public engine::Component {
   std::shared_ptr<OccupantState> data_;
   bool isPlaysound = true;
   engine::RoutineId moveRoutine_{};
+
+  // Specials and visuals.
+  void afterInitGrid();
+  engine::Routine fireAfter(float seconds);
+  template <class T>
+  T* visualComponent() const;
+
+  engine::Handle<engine::SceneObject> mofan;
+  std::string mofanName_;  // the pool name the visual was taken under
+  bool isShowAni = false;
+  bool changToSkillAndClearn = false;
+  float changSkillEliTime = 0;
+  bool playShow = true;
+  bool isMoveLastTime = false;
+  std::string jellyTempKey;
+  motion::TweenHandle SeqPropAni, SeqPropAniLoop;
 };

@@ -152,13 +152,16 @@ int BoardBuilder::randomColourFor(Cell cell) {
 }
 
 void BoardBuilder::reSetGridInfo(OccupantState& occupant, int keyId) {
-  model_.updateBoardCount(occupant.m_Id, -1);
+  rekey(occupant, std::to_string(keyId), SKILL_NORMAL);
+}
+
+bool BoardBuilder::rekey(OccupantState& occupant, const std::string& key, SKILL_TYPE createType) {
   OccupantState fresh;
-  std::string key = std::to_string(keyId);
-  if (!parseOccupantKey(fresh, key, occupant.m_pos, SKILL_NORMAL, [this](Cell c) { return randomColourFor(c); })) {
+  if (!parseOccupantKey(fresh, key, occupant.m_pos, createType, [this](Cell c) { return randomColourFor(c); })) {
     logError("elimateGridInfo is null " + key);
-    return;
+    return false;
   }
+  model_.updateBoardCount(occupant.m_Id, -1);
   // The occupant stays the same piece in play: its cell, layer and busy state carry over.
   fresh.gridLayer = occupant.gridLayer;
   fresh.willBeClearn = occupant.willBeClearn;
@@ -172,6 +175,7 @@ void BoardBuilder::reSetGridInfo(OccupantState& occupant, int keyId) {
   model_.updateBoardCount(occupant.m_Id, 1);
   afterInitGrid(occupant);
   if (hooks_.rekeyed) hooks_.rekeyed(occupant);
+  return true;
 }
 
 void BoardBuilder::noElimateInstart() {

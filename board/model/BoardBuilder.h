@@ -58,6 +58,9 @@ class BoardBuilder {
   int randomColourFor(Cell cell);
   // Re-keys a centre occupant in place (the census follows).
   void reSetGridInfo(OccupantState& occupant, int keyId);
+  // Makes the occupant the element of the key, created as createType, in place: it keeps its cell, layer and
+  // busy state. A key without catalogue row changes nothing (after the error line).
+  bool rekey(OccupantState& occupant, const std::string& key, SKILL_TYPE createType);
 
  private:
   void afterInitGrid(OccupantState& occupant);

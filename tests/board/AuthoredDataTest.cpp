@@ -17,6 +17,7 @@
 #include "board/data/levelInfo.h"
 #include "board/rules/BoosterRules.h"
 #include "core/util/CommonFunction.h"
+#include "platform/motion/MotionAssets.h"
 #include "tests/board/BoardTestSupport.h"
 
 namespace {
@@ -253,8 +254,25 @@ TEST_F(AuthoredData, EveryAnimationTheBoardWaitsOnHasADuration) {
       {"ButterflySpine", "zhakai"},      {"ItemChuizi", "chui"},      {"SkillOOSpine", "Ski11_Combine2"},
       {"haixing", "haixing1shouchuang"}, {"yunibingkuai", "chuxian"}, {"JieSuanSpine", "partytime"},
   };
-  for (const auto& [skeleton, track] : tracks)
-    EXPECT_GT(animations["skeletons"][skeleton][track].value("duration", 0.0), 0) << skeleton << " " << track;
+  // Read the way the motion stand-ins read them.
+  EXPECT_GT(motion::registerMotionTable(animations), 0);
+  for (const auto& [skeleton, track] : tracks) {
+    std::shared_ptr<const motion::SkeletonData> data = motion::loadSkeleton(skeleton);
+    ASSERT_TRUE(data) << skeleton;
+    const motion::SkeletonAnimation* animation = data->findAnimation(track);
+    ASSERT_NE(animation, nullptr) << skeleton << " " << track;
+    EXPECT_GT(animation->duration, 0) << skeleton << " " << track;
+  }
+  // The skins the occupants set.
+  const std::pair<const char*, const char*> skins[] = {
+      {"transferGate", "jin"}, {"transferGate2", "chu"},          {"river", "shuzhezuo"},
+      {"riverboat", "xiayou"}, {"yunibingkuai", "yunibingkuai3"},
+  };
+  for (const auto& [skeleton, skin] : skins) {
+    std::shared_ptr<const motion::SkeletonData> data = motion::loadSkeleton(skeleton);
+    ASSERT_TRUE(data) << skeleton;
+    EXPECT_TRUE(data->hasSkin(skin)) << skeleton << " " << skin;
+  }
 }
 
 }  // namespace

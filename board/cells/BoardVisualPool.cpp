@@ -1,0 +1,84 @@
+#include "board/cells/BoardVisualPool.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "board/BoardLog.h"
+#include "board/cells/components/ElementComponentTypes.h"
+#include "board/data/BoardAssets.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/motion/MotionAssets.h"
+#include "platform/motion/MotionComponents.h"
+
+namespace board {
+
+namespace {
+
+class TemplateVisualPool final : public VisualPool {
+ public:
+  engine::SceneObject* take(std::string_view name, engine::SceneObject& parent) override {
+    ensureBoardVisualAssets();
+    if (isPlainVisualName(name)) {
+      std::string templateName = "board/visuals/" + std::string(name);
+      std::error_code error;
+      if (std::filesystem::exists(engine::templateRoot() / (templateName + ".json"), error)) {
+        if (engine::SceneObject* made = engine::instantiate(templateName, &parent)) {
+          made->setName(std::string(name));
+          return made;
+        }
+      }
+    }
+    return &engine::createObject(std::string(name), &parent);
+  }
+
+  void giveBack(std::string_view /*name*/, engine::SceneObject& visual) override {
+    // Off the occupant at once, so that nothing finds it there before the end of the frame.
+    visual.setActive(false);
+    visual.transform().setParent(nullptr, false);
+    engine::destroy(visual);
+  }
+};
+
+VisualPool* installedPool = nullptr;
+
+}  // namespace
+
+VisualPool& visualPool() {
+  static TemplateVisualPool standIn;
+  return installedPool ? *installedPool : standIn;
+}
+
+void installVisualPool(VisualPool* pool) {
+  installedPool = pool;
+}
+
+bool isPlainVisualName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+void ensureBoardVisualAssets() {
+  static bool timingsRead = false;
+  motion::registerMotionComponentTypes();
+  registerElementComponentTypes();
+  if (timingsRead) return;
+  std::optional<std::string> text = loadBoardText("BoardAnimations");
+  if (!text) return;
+  nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+  if (table.is_discarded()) {
+    logError("BoardAnimations does not parse");
+    return;
+  }
+  motion::registerMotionTable(table);
+  timingsRead = true;
+}
+
+}  // namespace board
