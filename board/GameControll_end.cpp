@@ -45,6 +45,26 @@ board::SettlementTiming settlementTiming(bool bannerShowing) {
   return timing;
 }
 
+// One unit of the clearing counter held by a settlement flight until it lands, or until it is destroyed
+// unlanded (a skip, a level replaced): the board is not quiet while a converted move is still in the air.
+class SettlementFlightHold final : public engine::Component {
+ public:
+  void take() {
+    if (held_) return;
+    held_ = true;
+    GameControll::GameClearningCount(1);
+  }
+  void release() {
+    if (!held_) return;
+    held_ = false;
+    GameControll::GameClearningCount(-1);
+  }
+  void onDestroy() override { release(); }
+
+ private:
+  bool held_ = false;
+};
+
 float flightDistance(engine::Vec3 a, engine::Vec3 b) {
   float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -132,6 +152,8 @@ void GameControll::launchSettlementMove(engine::Handle<gridControll> piece, floa
 
   engine::SceneObject* picture = createFlyAni(target->info().getobjName() + special.suffix, true, from, to, flightTime,
                                               [this, piece, kind = special.kind, wait](engine::SceneObject& flight) {
+                                                if (auto* hold = flight.getComponent<SettlementFlightHold>())
+                                                  hold->release();
                                                 engine::destroy(flight);
                                                 gridControll* arrived = piece.get();
                                                 if (!arrived) return;
@@ -142,6 +164,7 @@ void GameControll::launchSettlementMove(engine::Handle<gridControll> piece, floa
   engine::SceneObject* token = createFlyAni("BuShu", false, from, to, flightTime, [wait](engine::SceneObject& flight) {
     engine::destroy(flight, std::min(wait, 1.0f));
   });
+  if (picture) picture->addComponent<SettlementFlightHold>().take();
   for (engine::SceneObject* flight : {picture, token})
     if (flight) AllItem.emplace_back(flight);
 

@@ -1,9 +1,12 @@
 #include "tests/board/harness/BoardHarness.h"
 
+#include <unistd.h>
+
 #include "board/model/BoardText.h"
 #include "board/ports/GameScreens.h"
 #include "board/ports/PanelGame.h"
 #include "core/data/LocalData.h"
+#include "core/data/SharedPrefStore.h"
 #include "core/data/UserUtility.h"
 #include "core/events/DispathMethod.h"
 #include "core/schedule/DelayFunction.h"
@@ -14,6 +17,14 @@
 namespace boardtest {
 
 namespace {
+
+std::filesystem::path freshDataFolder() {
+  static int made = 0;
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("board-harness-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+  std::filesystem::remove_all(folder);
+  return folder;
+}
 
 void resetProcessState() {
   engine::reset();
@@ -28,6 +39,8 @@ void resetProcessState() {
 
 BoardHarness::BoardHarness(std::uint64_t seed) {
   resetProcessState();
+  dataFolder_ = freshDataFolder();
+  core::openSharedPrefStore(dataFolder_);
   engine::random::seed(seed);
   AudioControl::install(&audio);
   GameScreens::install(&screens);
@@ -62,6 +75,9 @@ BoardHarness::~BoardHarness() {
   AudioControl::install(nullptr);
   sdk_api::install({});
   resetProcessState();
+  core::closeSharedPrefStore();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataFolder_, ignored);
 }
 
 void BoardHarness::step(int frames) {
