@@ -86,6 +86,13 @@ std::size_t firstColonOutsideQuotes(std::string_view text) {
 
 }  // namespace
 
+jsonValue::jsonValue() = default;
+jsonValue::jsonValue(const jsonValue&) = default;
+jsonValue::jsonValue(jsonValue&&) noexcept = default;
+jsonValue& jsonValue::operator=(const jsonValue&) = default;
+jsonValue& jsonValue::operator=(jsonValue&&) noexcept = default;
+jsonValue::~jsonValue() = default;
+
 void jsonValue::Resolve(std::string_view text) {
   *this = jsonValue{};
   resolve(text, 0);

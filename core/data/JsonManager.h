@@ -21,6 +21,15 @@ class JsonDate {
 // and anything else as the node's own text, without its surrounding double quotes.
 class jsonValue {
  public:
+  // Declared here and defaulted in the source file: a node holds containers of nodes, and clang works out the
+  // implicit members of such a type too early.
+  jsonValue();
+  jsonValue(const jsonValue&);
+  jsonValue(jsonValue&&) noexcept;
+  jsonValue& operator=(const jsonValue&);
+  jsonValue& operator=(jsonValue&&) noexcept;
+  ~jsonValue();
+
   // Bounds-safe on any text: a group left open runs to the end of the text, a member without a ":" is
   // skipped, and groups nested deeper than kMaxDepth are kept as their text.
   void Resolve(std::string_view text);

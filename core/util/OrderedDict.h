@@ -50,10 +50,16 @@ class OrderedDict {
   iterator end() { return entries_.end(); }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
-  friend bool operator==(const OrderedDict&, const OrderedDict&) = default;
 
  private:
   std::vector<Entry> entries_;
 };
+
+// Outside the class, so that a dictionary may hold values of its own enclosing type (a tree node's children):
+// a defaulted friend would need the entry type complete where the dictionary is declared.
+template <class Key, class Value>
+bool operator==(const OrderedDict<Key, Value>& a, const OrderedDict<Key, Value>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 using StringDict = OrderedDict<std::string, std::string>;
