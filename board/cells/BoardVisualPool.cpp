@@ -77,6 +77,15 @@ void ensureBoardVisualAssets() {
     logError("BoardAnimations does not parse");
     return;
   }
+  // The skins of a skeleton are kept beside its animations, so that the animation lengths keep their short form.
+  if (table.contains("skins") && table["skins"].is_object() && table.contains("skeletons") &&
+      table["skeletons"].is_object()) {
+    nlohmann::json& skeletons = table["skeletons"];
+    for (const auto& [name, skins] : table["skins"].items()) {
+      if (!skeletons.contains(name) || !skeletons[name].is_object() || skeletons[name].contains("animations")) continue;
+      skeletons[name] = nlohmann::json{{"animations", skeletons[name]}, {"skins", skins}};
+    }
+  }
   motion::registerMotionTable(table);
   timingsRead = true;
 }

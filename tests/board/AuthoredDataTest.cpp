@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "board/cells/BoardVisualPool.h"
 #include "board/data/ConfigCurve.h"
 #include "board/data/ConfigSpeed.h"
 #include "board/data/ConfigTime.h"
@@ -254,8 +255,10 @@ TEST_F(AuthoredData, EveryAnimationTheBoardWaitsOnHasADuration) {
       {"ButterflySpine", "zhakai"},      {"ItemChuizi", "chui"},      {"SkillOOSpine", "Ski11_Combine2"},
       {"haixing", "haixing1shouchuang"}, {"yunibingkuai", "chuxian"}, {"JieSuanSpine", "partytime"},
   };
-  // Read the way the motion stand-ins read them.
-  EXPECT_GT(motion::registerMotionTable(animations), 0);
+  for (const auto& [skeleton, track] : tracks)
+    EXPECT_GT(animations["skeletons"][skeleton][track].value("duration", 0.0), 0) << skeleton << " " << track;
+  // And the way the occupants' skeleton stand-ins read them.
+  board::ensureBoardVisualAssets();
   for (const auto& [skeleton, track] : tracks) {
     std::shared_ptr<const motion::SkeletonData> data = motion::loadSkeleton(skeleton);
     ASSERT_TRUE(data) << skeleton;

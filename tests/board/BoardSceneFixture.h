@@ -51,6 +51,13 @@ class BoardScene : public ::testing::Test {
     return nullptr;
   }
 
+  // The first occupant of the element on any layer.
+  gridControll* firstAnywhere(int id) const {
+    for (int layer = 0; layer < kGridLayerCount; ++layer)
+      if (gridControll* g = first(id, layer)) return g;
+    return nullptr;
+  }
+
   int census(int id) const {
     const auto& counts = board->model().registries.currentBoardCountDic;
     auto it = counts.find(id);
