@@ -104,3 +104,81 @@ TEST_F(SwapBoardTest, AFirstPickStaysForALaterDragOntoAnotherNeighbour) {
 }
 
 }  // namespace
+
+namespace {
+
+using board::Cell;
+
+// Keys of coloured specials: thousands digit 1 a horizontal line, 2 a vertical line, 3 a bomb.
+TEST_F(SwapBoardTest, ARainbowSwappedWithAPlainPieceTakesItsColour) {
+  draw({"R2.", "1.1", "3.1"}, {{'R', "17"}});
+  swap({0, 0}, {0, 1});
+  EXPECT_TRUE(played("SoundPlayerMove"));
+  EXPECT_FALSE(played("SoundError"));
+  settle();
+  for (Cell cell : {Cell{0, 0}, Cell{0, 1}, Cell{2, 1}, Cell{2, 2}})
+    EXPECT_EQ(centre(cell), nullptr) << cell.x << "," << cell.y;
+  EXPECT_EQ(centreId({1, 0}), 2);
+  EXPECT_EQ(centreId({0, 2}), 3);
+  expectQuiet();
+}
+
+TEST_F(SwapBoardTest, ARainbowSwappedWithAPlainElementThatCannotMatchIsRefused) {
+  // Element 8 can be clicked but is no colour piece.
+  draw({"RE"}, {{'R', "17"}, {'E', "8"}});
+  gridControll* rainbow = centre({0, 0});
+  gridControll* element = centre({1, 0});
+  ASSERT_NE(element, nullptr);
+  ASSERT_TRUE(element->CheckCanClick());
+  ASSERT_FALSE(element->isBaseGrid());
+  swap({0, 0}, {1, 0});
+  EXPECT_TRUE(played("SoundError"));
+  settle();
+  EXPECT_EQ(centre({0, 0}), rainbow);
+  EXPECT_EQ(centre({1, 0}), element);
+  EXPECT_TRUE(rainbow->isNormal());
+  EXPECT_TRUE(element->isNormal());
+  EXPECT_EQ(board->moveStep, 10);
+  expectQuiet();
+}
+
+TEST_F(SwapBoardTest, TwoLineSpecialsSwappedMoveOnlyTheFirstOntoTheSecond) {
+  draw({"HV", "23", "45"}, {{'H', "1001"}, {'V', "2002"}});
+  gridControll* first = centre({0, 0});
+  gridControll* second = centre({1, 0});
+  const engine::Vec3 secondStart = second->transform().localPosition();
+  swap({0, 0}, {1, 0});
+  engine::stepFrame(1.0f / 60);
+  engine::stepFrame(1.0f / 60);
+  EXPECT_EQ(second->transform().localPosition(), secondStart) << "the second piece does not tween";
+  EXPECT_GT(first->transform().localPosition().x, GameControll::getPositionByPoint(0, 0, 0).x);
+  EXPECT_LT(first->transform().localPosition().z, 0) << "the first piece flies in front";
+  settle();
+  expectQuiet();
+}
+
+TEST_F(SwapBoardTest, ASpecialBesideOneEqualPieceDoesNotMakeTheSwapValid) {
+  draw({"H21", "345"}, {{'H', "1001"}});
+  gridControll* special = centre({0, 0});
+  swap({0, 0}, {1, 0});
+  EXPECT_TRUE(played("SoundError"));
+  EXPECT_TRUE(special->GetWillBeClearn()) << "the special stays claimed while it travels";
+  settle();
+  EXPECT_EQ(centre({0, 0}), special);
+  EXPECT_TRUE(special->isNormal()) << "released when the swap-back ends";
+  EXPECT_EQ(special->info().sKILL, SKILL_HLINE);
+  expectQuiet();
+}
+
+TEST_F(SwapBoardTest, ASpecialSwappedIntoALineFiresWhenTheLineClears) {
+  // The vertical line (colour 1) moves down into the row 1 1 and completes it; clearing it fires its column.
+  draw({"V2.", "211", "3..", "4..", "5.."}, {{'V', "2001"}});
+  swap({0, 0}, {0, 1});
+  settle();
+  for (Cell cell : {Cell{0, 0}, Cell{0, 1}, Cell{1, 1}, Cell{2, 1}, Cell{0, 2}, Cell{0, 3}, Cell{0, 4}})
+    EXPECT_EQ(centre(cell), nullptr) << cell.x << "," << cell.y;
+  EXPECT_EQ(centreId({1, 0}), 2) << "the line takes only its own column";
+  expectQuiet();
+}
+
+}  // namespace
