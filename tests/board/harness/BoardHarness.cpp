@@ -100,11 +100,15 @@ bool BoardHarness::quiet() const {
 }
 
 std::optional<int> BoardHarness::runUntilQuiet(int maxFrames) {
-  for (int frame = 0; frame < maxFrames; ++frame) {
-    if (quiet()) return frame;
-    step();
+  // Landed pieces are matched on the frame after they land, so the counters can all read 0 for a moment in
+  // the middle of a cascade: the board is at rest once it stays quiet across a whole frame.
+  bool quietBefore = false;
+  for (int frame = 0; frame <= maxFrames; ++frame) {
+    bool now = quiet();
+    if (now && quietBefore) return frame;
+    quietBefore = now;
+    if (frame < maxFrames) step();
   }
-  if (quiet()) return maxFrames;
   return std::nullopt;
 }
 

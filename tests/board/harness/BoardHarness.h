@@ -43,7 +43,8 @@ class BoardHarness {
   void swap(board::Cell from, board::Cell to);
   // The board is quiet: all four counters are 0 and no level delay or board tween is pending.
   bool quiet() const;
-  // Steps until quiet (checked before each frame); the frames it took, or nothing when maxFrames ran out.
+  // Steps until the board stays quiet across a whole frame; the frames it took, or nothing when maxFrames ran
+  // out. A board already at rest takes one frame.
   std::optional<int> runUntilQuiet(int maxFrames = 3600);
   // Steps until the condition holds (checked before each frame); false when maxFrames ran out.
   template <class Condition>
