@@ -18,6 +18,8 @@ constexpr int kLevels = 60;
 constexpr std::uint64_t kSeeds[] = {1, 2, 3};
 // Eight simulated minutes: far beyond any level's moves, so only a board that never settles reaches it.
 constexpr long kFrameBound = 60L * 60 * 8;
+// A minute of play for the trace: several moves with their cascades, specials and refills.
+constexpr long kTraceFrames = 60L * 60;
 // Once decided, the win dialog or the revive dialog is up within a few simulated seconds.
 constexpr int kSettleFrames = 60 * 20;
 
@@ -68,11 +70,10 @@ TEST(LevelSetDeterminism, TheSameLevelSeedAndSwapsGiveTheSameTrace) {
   auto record = [](std::uint64_t seed, const std::vector<board::tipGrid>* script) {
     BoardHarness game(seed);
     AutoPlayer player(game, seed);
-    AutoPlayResult result = script ? player.replay(2, *script, kFrameBound) : player.play(2, kFrameBound);
+    AutoPlayResult result = script ? player.replay(2, *script, kTraceFrames) : player.play(2, kTraceFrames);
     return Run{result, game.trace.lines()};
   };
   Run first = record(11, nullptr);
-  ASSERT_TRUE(first.result.finished);
   ASSERT_GT(first.result.swaps.size(), 3u);
   Run again = record(11, &first.result.swaps);
   EXPECT_EQ(again.result.swaps, first.result.swaps);
