@@ -171,6 +171,63 @@ class gridControll : public engine::Component {
   conjoinedBody* _conjoinedBody() const;
   // ---- end specials ----
 
+  // ---- Queries, accessors and the spawner's wait list (gridControll_queries.cpp) ----
+  // As isCanCheckElimate, without the visited test.
+  bool isCanGetToElimate() const;
+  // A side clear affects it.
+  bool CheckCanCleanByAround() const;
+  // No cover on it, and its row clears it when it is uncovered.
+  bool isCanTriggerAutoElimate() const;
+  // The cell has a BUTTOM occupant.
+  bool checkHadTopGrid() const;
+  // A popsicle with nothing left on the BUTTOM layer of its cell.
+  bool isPopsicleCanElimate() const;
+
+  bool getCheckState() const { return data_ && data_->isChecked; }
+  void setCheckState(bool v) {
+    if (data_) data_->isChecked = v;
+  }
+  SKILL_TYPE getSkillType() const { return data_ ? data_->sKILL : SKILL_NORMAL; }
+  SKILL_TYPE getSelfSkillType() const { return data_ ? data_->selfSkill : SKILL_NORMAL; }
+  bool getIsMoving() const { return isMoving(); }
+  void setIsMoving(bool v) {
+    if (data_) data_->isMoveing = v;
+  }
+  bool getGuide() const { return isGuide; }
+  void setGuide(bool v) { isGuide = v; }
+  int getMofangDeriction() const { return data_ ? data_->gridDerction : 0; }
+  // The direction parameter when idType is this occupant's element, else -1.
+  int getGridDirction(int idType) const { return data_ && data_->m_Id == idType ? data_->gridDerction : -1; }
+  int getJellyCreateID() const { return jellyCreateID; }
+  const std::string& getConfigParames() const { return comfigParams; }
+  bool getIsrandomCreate() const { return data_ && data_->iscreateRandom; }
+  bool getPanxiaoForTianxiao() const { return tianxiaoPanbian; }
+  void setPanxiaoForTianxiao(bool v) { tianxiaoPanbian = v; }
+  int getDropId() const { return data_ ? data_->DropId : 1; }
+  int getPOPSICLEType() const { return data_ ? data_->POPSICLEType : 0; }
+  static std::vector<int> getPanxiaoDirection() { return {GRID_UP, GRID_RIGHT, GRID_DOWN, GRID_LEFT}; }
+  // Sets the cell only (the board entries are the caller's).
+  void setPos(board::Cell pos) {
+    if (data_) data_->m_pos = pos;
+  }
+  // With exactly one number: applies it as the element parameter and returns the visual for the new hit points
+  // when the row's typeExt is 1, else ""; any other count returns "".
+  std::string reloveConfigData(int mId, const std::string& parmas);
+  // The visual of the first strMore entry whose hit-point part is key; "" when none.
+  static std::string GetObjNameByKey(const std::string& key, const std::string& strMore);
+
+  // The spawner's switch and its list of keys waiting to drop.
+  void setCreateMouth(bool flg) { createMouthEnable = flg; }
+  bool checkCreateMouthIsEnable() const { return createMouthEnable; }
+  void updateStepMountNum(const std::string& value) { waitCMList.push_back(value); }
+  // The first waiting key, or "-2" when none waits.
+  std::string getwaitList() const { return waitCMList.empty() ? "-2" : waitCMList.front(); }
+  void deductionWaitList() {
+    if (!waitCMList.empty()) waitCMList.erase(waitCMList.begin());
+  }
+  bool isCantains(const std::string& value) const;
+  // ---- end queries ----
+
   // Destruction gives back any counter unit still held and clears the board entry that still names it.
   void onDestroy() override;
 
@@ -196,4 +253,12 @@ class gridControll : public engine::Component {
   bool isMoveLastTime = false;
   std::string jellyTempKey;
   motion::TweenHandle SeqPropAni, SeqPropAniLoop;
+
+  // Queries and accessors.
+  bool isGuide = false;
+  int jellyCreateID = -1;
+  std::string comfigParams;
+  bool tianxiaoPanbian = true;
+  bool createMouthEnable = true;
+  std::vector<std::string> waitCMList;
 };
