@@ -7,6 +7,7 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "board/model/BusyCounters.h"
+#include "core/schedule/DelayFunction.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -25,6 +26,7 @@ std::string patternMap(const std::vector<std::pair<board::Cell, std::string>>& k
 GameControll& scene() {
   engine::reset();
   BusyCounters::reset();
+  engine::createObject("DelayFunction").addComponent<DelayFunction>();
   engine::SceneObject& root = engine::createObject("Game");
   engine::SceneObject& boardRoot = engine::createObject("Board", &root);
   GameControll& game = root.addComponent<GameControll>();

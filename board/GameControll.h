@@ -454,7 +454,7 @@ class GameControll : public engine::Component {
 
  private:
   static constexpr float kRainbowTime = 0.9f;  // a rainbow's strokes and its own clearing
-  // Runs fn after seconds of scaled time (0 or less: the next frame) as a routine of the board.
+  // Runs fn after seconds of scaled time (0 or less: the next frame) as a delay of the running level.
   void effectDelay(float seconds, std::function<void()> fn);
   engine::Vec3 worldOf(board::Cell cell) const { return getWordPositionByPoint(cell.x, cell.y, 0); }
   // Takes an effect object at a world position; playPoolEffect also plays a skeletal animation once on it,

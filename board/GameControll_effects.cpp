@@ -9,11 +9,12 @@
 #include "board/data/ConfigTime.h"
 #include "board/data/gameConstData.h"
 #include "board/model/BusyCounters.h"
+#include "board/ports/GameScreens.h"
+#include "board/ports/PanelGame.h"
 #include "board/rules/Score.h"
 #include "board/rules/SpecialArea.h"
 #include "core/data/UserUtility.h"
 #include "core/events/DispathMethod.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -266,16 +267,14 @@ void GameControll::doNormalElimate(gridControll* tempGrid) {
 }
 
 void GameControll::checkSkillCollect(int gid, Cell pos) {
-  // The goal bar lowers the goal's pending count before its flight starts (once the HUD is reachable).
+  PanelGame::instance().checkCollect(gid, true);
   engine::Vec3 where = worldOf(pos);
   if (GridImage_Di* tile = getGridFrame(pos)) where = tile->transform().position();
   DispathMethod::dispathEvent("goalItemEventGoal" + std::to_string(gid), where);
 }
 
 bool GameControll::checkCollectHadMeadow() {
-  for (const board::GoalItem& goal : openGoals())
-    if (goal.goalId == ID_MEADOW) return true;
-  return false;
+  return PanelGame::instance().checkCollect(ID_MEADOW, false);
 }
 
 void GameControll::shakeCheckBoard() {
@@ -300,27 +299,19 @@ bool GameControll::hasSkillGridGreater(const std::vector<gridControll*>& newList
 
 // ---- shared helpers of the effects, combinations and fire flights ----
 
-namespace {
-
-engine::Routine afterSeconds(float seconds, std::function<void()> fn) {
-  co_await engine::waitSeconds(seconds);
-  fn();
-}
-
-}  // namespace
-
 void GameControll::effectDelay(float seconds, std::function<void()> fn) {
-  startRoutine(afterSeconds(seconds, std::move(fn)));
+  // A level delay: it ends with the level, so an effect never reaches the board of the next one.
+  runLevelDelay(seconds, std::move(fn));
 }
 
 engine::SceneObject* GameControll::takeEffect(const std::string& pool, engine::Vec3 worldPos) {
-  engine::SceneObject& effect = engine::createObject(pool, &object());
-  effect.transform().setPosition(worldPos);
-  return &effect;
+  engine::SceneObject* effect = GameScreens::instance().getPoolObj(pool, nullptr);
+  if (effect) effect->transform().setPosition(worldPos);
+  return effect;
 }
 
-void GameControll::returnEffect(const std::string& /*pool*/, engine::SceneObject* effect) {
-  if (effect && !effect->isDestroyed()) engine::destroy(*effect);
+void GameControll::returnEffect(const std::string& pool, engine::SceneObject* effect) {
+  if (effect && !effect->isDestroyed()) GameScreens::instance().addGameObjPool(pool, *effect);
 }
 
 engine::SceneObject* GameControll::playPoolEffect(const std::string& pool, const std::string& animation,
@@ -350,7 +341,8 @@ bool GameControll::listOnMeadow(const std::vector<gridControll*>& pieces) const 
 
 std::vector<board::GoalItem> GameControll::openGoals() const {
   std::vector<board::GoalItem> items;
-  for (const LevelGoal& goal : goals) items.push_back({goal.id, false});
+  for (const PanelGame::GoalItem& goal : PanelGame::instance().goalItemList())
+    items.push_back({goal.goalId, goal.isComplete});
   return items;
 }
 

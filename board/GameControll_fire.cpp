@@ -128,10 +128,11 @@ void GameControll::createTianXiaoAni(const std::string& /*objName*/, Cell start,
   }
   updateRotateToMovepoint(*butterfly, from, to);
   engine::Handle<engine::SceneObject> handle = butterfly;
-  motion::play(motion::move(*butterfly, to, kFlightTime)).onComplete([this, handle, onLand] {
+  motion::Motion& flight = motion::play(motion::move(*butterfly, to, kFlightTime)).onComplete([this, handle, onLand] {
     returnEffect("ButterflySpine", handle.get());
     if (onLand) onLand();
   });
+  trackLevelTween(flight.handle());
 }
 
 void GameControll::updateRotateToMovepoint(engine::SceneObject& object, engine::Vec3 from, engine::Vec3 to) {

@@ -1,3 +1,4 @@
+#include "board/rules/Score.h"
 #include "tests/board/EffectBoardFixture.h"
 
 namespace {
@@ -32,43 +33,50 @@ class ComboEffects : public EffectBoard {
   }
 };
 
-// The pairs whose cells do not depend on a draw: what each clears, and the board quiet afterwards.
-TEST_F(ComboEffects, EveryFixedPairClearsItsShapeAndTheBoardSettles) {
+// The pairs whose cells do not depend on a draw: what each clears, what it scores, its sound, and the board
+// quiet afterwards.
+TEST_F(ComboEffects, EveryFixedPairClearsItsShapeScoresAndTheBoardSettles) {
   struct Case {
     const char* name;
     std::string first, second;
     CellSet cleared;
-    std::vector<std::string> sounds;
+    std::vector<int> scores;
+    std::string sound;
   };
   const CellSet cross = unite(column(4), row(4));
   const CellSet thickCross = unite(unite(unite(column(3), column(4)), column(5)), unite(unite(row(3), row(4)), row(5)));
+  const std::vector<int> lineLine = {Use_Line_Line, Use_Line_Line};
+  const std::vector<int> lineBomb = {Use_Line_Boom, Use_Line_Boom};
   const Case cases[] = {
-      {"vertical + horizontal", vertical(F), horizontal(S), cross, {"单火箭"}},
-      {"horizontal + horizontal", horizontal(F), horizontal(S), cross, {"单火箭"}},
-      {"horizontal + vertical", horizontal(F), vertical(S), cross, {"单火箭"}},
-      {"line + bomb", vertical(F), bomb(S), thickCross, {"火箭+炸弹", "单火箭"}},
-      {"bomb + line", bomb(F), horizontal(S), thickCross, {"火箭+炸弹", "单火箭"}},
-      {"bomb + bomb", bomb(F), bomb(S), diamond(F, 3), {"炸弹+炸弹"}},
-      {"two rainbows", rainbow(), rainbow(), whole(), {"彩球+彩球"}},
+      {"vertical + horizontal", vertical(F), horizontal(S), cross, lineLine, "单火箭"},
+      {"horizontal + horizontal", horizontal(F), horizontal(S), cross, lineLine, "单火箭"},
+      {"horizontal + vertical", horizontal(F), vertical(S), cross, lineLine, "单火箭"},
+      {"vertical + vertical", vertical(F), vertical(S), cross, lineLine, "单火箭"},
+      {"line + bomb", vertical(F), bomb(S), thickCross, lineBomb, "火箭+炸弹"},
+      {"bomb + line", bomb(F), horizontal(S), thickCross, lineBomb, "火箭+炸弹"},
+      {"bomb + bomb", bomb(F), bomb(S), diamond(F, 3), {Use_Boom_Boom}, "炸弹+炸弹"},
+      {"two rainbows", rainbow(), rainbow(), whole(), {}, "彩球+彩球"},
       {"rainbow + plain",
        rainbow(),
        std::to_string(patternColour(S)),
        unite(ofColour(patternColour(S)), {{4, 4}}),
-       {"soundskill5cake3"}},
+       {},
+       "soundskill5cake3"},
       {"plain + rainbow",
        std::to_string(patternColour(F)),
        rainbow(),
        unite(ofColour(patternColour(F)), {{5, 4}}),
-       {"soundskill5cake3"}},
+       {},
+       "soundskill5cake3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sounds.clear();
     swapFire(c.first, c.second);
     settle();
     EXPECT_EQ(emptied(), c.cleared);
-    for (const std::string& sound : c.sounds) EXPECT_GE(count(sound), 1) << sound;
-    EXPECT_TRUE(BusyCounters::isQuiet());
+    EXPECT_EQ(awardTypes(), c.scores);
+    EXPECT_GE(count(c.sound), 1) << c.sound;
+    EXPECT_TRUE(quiet());
   }
   EXPECT_EQ(diamond(F, 3).size(), 25u);
 }
@@ -78,7 +86,7 @@ TEST_F(ComboEffects, LineAndBombClearTheColumnsFirstAndTheRowsLater) {
   const float rocket = ConfigSpeed::i()->rocketBoomTime;
   int columnGone = -1, rowGone = -1;
   for (int frame = 1; frame <= 240 && (columnGone < 0 || rowGone < 0); ++frame) {
-    engine::stepFrame(1.0f / 60);
+    game.step();
     if (columnGone < 0 && !at({3, 0})) columnGone = frame;
     if (rowGone < 0 && !at({0, 3})) rowGone = frame;
   }
@@ -97,7 +105,7 @@ TEST_F(ComboEffects, LineAndBombOnTheLeftEdgeTakeOnlyTheColumnsOnTheBoard) {
   board->triggerSkill(at(edgeF), at({1, 4}));
   settle();
   EXPECT_EQ(emptied(), unite(unite(column(0), column(1)), unite(unite(row(3), row(4)), row(5))));
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST_F(ComboEffects, TwoRainbowsReachTheBoardInRingsAroundTheDraggedOne) {
@@ -109,10 +117,9 @@ TEST_F(ComboEffects, TwoRainbowsReachTheBoardInRingsAroundTheDraggedOne) {
   board->triggerSkill(at(F), at(S));
   std::vector<int> bombFrames;
   for (int frame = 1; frame <= 240 && bombFrames.size() < 2; ++frame) {
-    const std::size_t before = sounds.size();
-    engine::stepFrame(1.0f / 60);
-    for (std::size_t i = before; i < sounds.size(); ++i)
-      if (sounds[i] == "SoundBomb2") bombFrames.push_back(frame);
+    const int before = count("SoundBomb2");
+    game.step();
+    for (int i = before; i < count("SoundBomb2"); ++i) bombFrames.push_back(frame);
   }
   ASSERT_EQ(bombFrames.size(), 2u);
   const int ringStep = static_cast<int>(ConfigSpeed::i()->DoubleRainJiangeTime * 60 + 0.5f);
@@ -154,6 +161,7 @@ TEST_F(ComboEffects, AFireCarriesItsPartnersEffectToItsTarget) {
     settle();
     CellSet gone = emptied();
     EXPECT_TRUE(gone.count({4, 4}) && gone.count({5, 4})) << "both pieces clear";
+    EXPECT_EQ(awardTypes(), std::vector<int>{Use_Fire}) << "the carried effect scores nothing of its own";
     for (const auto& [x, y] : targets) {
       CellSet expected = {{x, y}};
       if (c.second == vertical(S)) expected = column(x);
@@ -161,7 +169,7 @@ TEST_F(ComboEffects, AFireCarriesItsPartnersEffectToItsTarget) {
       if (c.second == bomb(S)) expected = diamond({x, y}, 2);
       for (const auto& cell : expected) EXPECT_TRUE(gone.count(cell)) << cell.first << "," << cell.second;
     }
-    EXPECT_TRUE(BusyCounters::isQuiet());
+    EXPECT_TRUE(quiet());
   }
 }
 

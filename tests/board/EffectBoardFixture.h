@@ -15,14 +15,14 @@
 #include "board/data/ConfigSpeed.h"
 #include "board/model/BusyCounters.h"
 #include "core/events/DispathMethod.h"
-#include "core/util/AudioControl.h"
 #include "platform/engine/Engine.h"
 #include "tests/board/BoardTestSupport.h"
+#include "tests/board/harness/BoardHarness.h"
 
-// A headless game scene whose board is drawn by the test: every cell holds a plain piece of a pattern
-// without any line of three or square, and the test puts the specials it needs on top. It records the
-// sounds played and the special-use goal events dispatched.
-class EffectBoard : public ::testing::Test, public AudioControl {
+// The project's headless harness (scheduler, HUD, screens and audio doubles) around a board drawn by the
+// test: every cell holds a plain piece of a pattern without any line of three or square, and the test puts
+// the specials it needs on top. It records the special-use goal events dispatched.
+class EffectBoard : public ::testing::Test {
  public:
   using Cell = board::Cell;
   using CellSet = std::set<std::pair<int, int>>;
@@ -37,20 +37,7 @@ class EffectBoard : public ::testing::Test, public AudioControl {
   static std::string rainbow() { return "17"; }
 
   EffectBoard() {
-    engine::reset();
-    BusyCounters::reset();
-    DispathMethod::reset();
-    engine::random::seed(11);
-    AudioControl::install(this);
-    engine::SceneObject& root = engine::createObject("Game");
-    engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-    engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
-    for (int layer = 0; layer < kGridLayerCount; ++layer)
-      layers.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
-    board = &root.addComponent<GameControll>();
-    board->parentTran = &boardRoot;
-    board->bgParentTran = &tiles;
-    for (engine::SceneObject* layer : layers) board->gridLayerControl.push_back(layer);
+    board = game.board;
     board->isTarget = false;
     for (int gid : {74, 75})
       DispathMethod::registerEvent(
@@ -58,27 +45,27 @@ class EffectBoard : public ::testing::Test, public AudioControl {
           DispathMethod::MethodDelgate::keyed("effects-test-" + std::to_string(gid),
                                               [this, gid](std::any) { goalEvents.push_back(gid); }));
   }
-  ~EffectBoard() override {
-    AudioControl::install(nullptr);
-    DispathMethod::reset();
-    engine::reset();
-    BusyCounters::reset();
+
+  // Open goals on the HUD instead of the ones it had: element id and count.
+  void setGoals(const std::vector<std::pair<int, int>>& goals) {
+    game.hud->clearnGoalParent();
+    for (std::size_t i = 0; i < goals.size(); ++i)
+      game.hud->initGoalItem(std::to_string(goals[i].first), goals[i].second, static_cast<int>(i));
   }
 
-  void PlayAudioDic(std::string_view key, bool /*isMusic*/) override { sounds.emplace_back(key); }
-  void SetBGM() override {}
-  void SetSound() override {}
-  void PlayAudio(int /*soundNumber*/) override {}
-
-  // The pattern everywhere, the given keys (whole cell texts) on their cells.
-  void build(const std::vector<std::pair<Cell, std::string>>& keys) {
+  // The pattern everywhere (or tiled empty cells without it), the given keys (whole cell texts) on their
+  // cells.
+  void build(const std::vector<std::pair<Cell, std::string>>& keys, bool pattern = true) {
     std::vector<std::string> cells(81);
     for (int y = 0; y < 9; ++y)
-      for (int x = 0; x < 9; ++x) cells[static_cast<std::size_t>(y * 9 + x)] = std::to_string(patternColour({x, y}));
+      for (int x = 0; x < 9; ++x)
+        cells[static_cast<std::size_t>(y * 9 + x)] = pattern ? std::to_string(patternColour({x, y})) : "-1";
     for (const auto& [cell, key] : keys) cells[static_cast<std::size_t>(cell.y * 9 + cell.x)] = key;
     std::string map;
     for (std::size_t i = 0; i < cells.size(); ++i) map += (i ? "," : "") + cells[i];
     board->initBylevelId(map);
+    board->extraScoreTimesList.clear();  // a new move
+    game.trace.clear();
   }
 
   gridControll* at(Cell c) const { return board->getMapGridData(c, GRID_CENTER); }
@@ -96,24 +83,27 @@ class EffectBoard : public ::testing::Test, public AudioControl {
     return out;
   }
 
-  // Steps frames until the four busy counters are 0 (at most limit frames); returns the frames stepped.
-  int settle(int limit = 1200) {
-    int frames = 0;
-    do {
-      engine::stepFrame(1.0f / 60);
-      ++frames;
-    } while (!BusyCounters::isQuiet() && frames < limit);
-    return frames;
-  }
+  // Steps frames until the board is quiet (at most limit frames); returns the frames stepped.
+  int settle(int limit = 1200) { return game.runUntilQuiet(limit).value_or(limit); }
+  bool quiet() const { return game.quiet(); }
 
   // Steps frames while the blast counter is above 0 (at most limit frames); returns the frames stepped.
   int framesWhileBlasting(int limit = 1200) {
     int frames = 0;
     while (GameControll::GameBoomCount() > 0 && frames < limit) {
-      engine::stepFrame(1.0f / 60);
+      game.step();
       ++frames;
     }
     return frames;
+  }
+
+  // On a board without the pattern: the cells the keys left empty.
+  static CellSet emptyOf(const std::vector<std::pair<Cell, std::string>>& keys) {
+    CellSet out;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) out.insert({x, y});
+    for (const auto& entry : keys) out.erase({entry.first.x, entry.first.y});
+    return out;
   }
 
   // Cells without a centre piece.
@@ -125,8 +115,17 @@ class EffectBoard : public ::testing::Test, public AudioControl {
     return out;
   }
 
-  int count(const std::string& sound) const {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+  // Sounds of that key played so far.
+  int count(const std::string& sound) const { return static_cast<int>(game.trace.matching("sound " + sound).size()); }
+  // The types of the score awards so far, in order.
+  std::vector<int> awardTypes() const {
+    std::vector<int> out;
+    for (const std::string& line : game.trace.matching("score ")) out.push_back(std::stoi(line.substr(6)));
+    return out;
+  }
+  // Score awards of that type so far.
+  int awards(int scoreType) const {
+    return static_cast<int>(game.trace.matching("score " + std::to_string(scoreType) + " ").size());
   }
 
   static CellSet column(int x) {
@@ -152,8 +151,7 @@ class EffectBoard : public ::testing::Test, public AudioControl {
   }
 
   boardtest::ScopedRealAssets assets;
-  std::vector<engine::SceneObject*> layers;
+  boardtest::BoardHarness game{11};
   GameControll* board = nullptr;
-  std::vector<std::string> sounds;
   std::vector<int> goalEvents;
 };

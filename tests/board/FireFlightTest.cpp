@@ -26,7 +26,7 @@ class FireFlights : public EffectBoard {
 TEST_F(FireFlights, TargetsGoByPriorityFromTheOpenGoals) {
   // A collectible goal piece under a clearable chain (21) and one with a plain piece two cells below it,
   // past an empty tiled cell (11); the rest are plain pieces (1).
-  board->goals = {{ID_ESCAPE, 2}};
+  setGoals({{ID_ESCAPE, 2}});
   build({{{2, 2}, "62_18"}, {{6, 2}, "62"}, {{6, 3}, "-1"}, {{0, 8}, fireKey({0, 8})}, {{1, 8}, fireKey({1, 8})}});
   fireTwice({0, 8}, {1, 8});
   const CellSet targets = targetsBesides({{0, 8}, {1, 8}});
@@ -37,11 +37,10 @@ TEST_F(FireFlights, TargetsGoByPriorityFromTheOpenGoals) {
   EXPECT_EQ(board->model().getMapGridData({2, 2}, GRID_TOP), nullptr) << "the cover took the hit";
   EXPECT_NE(at({2, 2}), nullptr) << "and the collectible under it stays";
   EXPECT_EQ(at({6, 4}), nullptr);
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST_F(FireFlights, ACompletedOrMissingGoalLeavesOnlyPlainPriorities) {
-  board->goals = {};
   build({{{2, 2}, "62_18"}, {{0, 8}, fireKey({0, 8})}});
   const board::TargetMap map = board->getTianXiaoTarget();
   ASSERT_FALSE(map.empty());
@@ -49,7 +48,7 @@ TEST_F(FireFlights, ACompletedOrMissingGoalLeavesOnlyPlainPriorities) {
 }
 
 TEST_F(FireFlights, WithMeadowAsTheGoalFlightsAvoidCellsAlreadyOnMeadow) {
-  board->goals = {{ID_MEADOW, 10}};
+  setGoals({{ID_MEADOW, 10}});
   std::vector<std::pair<Cell, std::string>> keys;
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
@@ -61,7 +60,7 @@ TEST_F(FireFlights, WithMeadowAsTheGoalFlightsAvoidCellsAlreadyOnMeadow) {
   fire({4, 4});
   EXPECT_EQ(targetsBesides({{4, 4}}), (CellSet{{7, 7}}));
   settle();
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST_F(FireFlights, TwoFiresWithTwoCandidatesSendTheThirdFlightToATiledCell) {
@@ -73,13 +72,13 @@ TEST_F(FireFlights, TwoFiresWithTwoCandidatesSendTheThirdFlightToATiledCell) {
   keys.push_back({{0, 0}, "1"});
   keys.push_back({{8, 8}, "2"});
   build(keys);
-  sounds.clear();
+  game.trace.clear();
   fireTwice({4, 4}, {5, 4});
   EXPECT_EQ(targetsBesides({{4, 4}, {5, 4}}), (CellSet{{0, 0}, {8, 8}}));
   EXPECT_EQ(GameControll::GameBoomCount(), 3) << "three flights, the last one only bursts";
   settle();
   EXPECT_EQ(emptied().size(), 81u);
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
   EXPECT_EQ(count("sound_skillT_2"), 3) << "every landing closes with the sound";
 }
 
@@ -94,7 +93,7 @@ TEST_F(FireFlights, ABoardWithoutTilesOnlyBurstsWhereTheFireStood) {
   EXPECT_EQ(GameControll::GameBoomCount(), 0) << "no flight starts";
   settle();
   EXPECT_EQ(at({4, 4}), nullptr);
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST_F(FireFlights, TheSameSeedPicksTheSameTargets) {
@@ -119,7 +118,7 @@ TEST_F(FireFlights, ATargetGoneDuringTheFlightOnlyBursts) {
   engine::destroy(at(target)->object());
   settle();
   EXPECT_EQ(emptied(), (CellSet{{4, 4}, {target.x, target.y}}));
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST(FireTurning, TheUpAxisPointsAlongTheFlight) {

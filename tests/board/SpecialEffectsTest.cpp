@@ -1,3 +1,4 @@
+#include "board/rules/Score.h"
 #include "tests/board/EffectBoardFixture.h"
 
 namespace {
@@ -6,42 +7,79 @@ using Cell = board::Cell;
 
 class SpecialEffects : public EffectBoard {};
 
-// Each single special fired on the open pattern (cleared with its fire-on-clear flag, as a match, a hammer
-// or the settlement clears it): the pieces it claims and clears, its effect's sound and special-use goal
-// event, and the blast counter it holds until its effect has ended.
-TEST_F(SpecialEffects, EverySingleSpecialClearsItsShapeAndGivesTheCountersBack) {
+// Each single special fired (cleared with its fire-on-clear flag, as a match, a hammer or the settlement
+// clears it): what it clears, what it scores, its effect's sound and special-use goal event, and the blast
+// counter it holds until its effect has ended. The rainbow and the fire stand on a sparse board so that
+// their draws have one answer.
+TEST_F(SpecialEffects, EverySingleSpecialClearsItsShapeScoresAndGivesTheCountersBack) {
   struct Case {
     const char* name;
-    Cell cell;
-    std::string key;
-    CellSet claimed;
-    std::vector<std::string> sounds;
+    std::vector<std::pair<Cell, std::string>> keys;
+    bool pattern;
+    CellSet cleared;
+    std::vector<int> scores;
+    std::string sound;
     std::vector<int> goalEvents;
   };
   const Cell mid{4, 4};
   const Case cases[] = {
-      {"vertical line", mid, vertical(mid), column(4), {"单火箭"}, {74}},
-      {"horizontal line", mid, horizontal(mid), row(4), {"单火箭"}, {74}},
-      {"line on the edge", {0, 8}, horizontal({0, 8}), row(8), {"单火箭"}, {74}},
-      {"bomb", mid, bomb(mid), diamond(mid, 2), {"SoundBomb2"}, {75}},
-      {"bomb in a corner", {0, 0}, bomb({0, 0}), diamond({0, 0}, 2), {"SoundBomb2"}, {75}},
+      {"vertical line", {{mid, vertical(mid)}}, true, column(4), {Use_Line}, "单火箭", {74}},
+      {"horizontal line scores as a bomb", {{mid, horizontal(mid)}}, true, row(4), {Use_Boom}, "单火箭", {74}},
+      {"line on the edge", {{{0, 8}, horizontal({0, 8})}}, true, row(8), {Use_Boom}, "单火箭", {74}},
+      {"bomb", {{mid, bomb(mid)}}, true, diamond(mid, 2), {Use_Boom}, "SoundBomb2", {75}},
+      {"bomb in a corner", {{{0, 0}, bomb({0, 0})}}, true, diamond({0, 0}, 2), {Use_Boom}, "SoundBomb2", {75}},
+      {"rainbow (one colour on the board)",
+       {{mid, rainbow()}, {{0, 0}, "2"}, {{8, 8}, "2"}, {{4, 0}, "2"}},
+       false,
+       {{4, 4}, {0, 0}, {8, 8}, {4, 0}},
+       {},
+       "soundskill5cake3",
+       {}},
+      {"fire (one piece to fly to)",
+       {{mid, fireKey(mid)}, {{7, 1}, "3"}},
+       false,
+       {{4, 4}, {7, 1}},
+       {Use_Fire},
+       "sound_skillT_2",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    build({{c.cell, c.key}});
-    sounds.clear();
+    build(c.keys, c.pattern);
     goalEvents.clear();
-    fire(c.cell);
-    EXPECT_EQ(reserved(), c.claimed);
-    for (const std::string& sound : c.sounds) EXPECT_EQ(count(sound), 1) << sound;
+    fire(c.keys.front().first);
     EXPECT_EQ(goalEvents, c.goalEvents);
     EXPECT_GT(GameControll::GameBoomCount(), 0) << "the effect holds the blast counter while it plays";
     settle();
-    EXPECT_EQ(emptied(), c.claimed);
-    EXPECT_TRUE(BusyCounters::isQuiet());
+    EXPECT_EQ(emptied(), c.pattern ? c.cleared : unite(c.cleared, emptyOf(c.keys)));
+    EXPECT_EQ(awardTypes(), c.scores);
+    EXPECT_EQ(count(c.sound), 1);
+    EXPECT_TRUE(quiet());
   }
   EXPECT_EQ(diamond({0, 0}, 2).size(), 6u);
   EXPECT_EQ(diamond({4, 4}, 2).size(), 13u);
+}
+
+TEST_F(SpecialEffects, AHorizontalLineAndABombInOneMoveShareTheirRepeatBonus) {
+  build({{{4, 1}, horizontal({4, 1})}, {{4, 6}, bomb({4, 6})}});
+  fire({4, 1});
+  fire({4, 6});
+  settle();
+  const std::vector<std::string> awards = game.trace.matching("score ");
+  ASSERT_EQ(awards.size(), 2u);
+  EXPECT_EQ(awards[0], "score 6 +100");
+  EXPECT_EQ(awards[1], "score 6 +110") << "the bomb is the second award of its kind this move";
+}
+
+TEST_F(SpecialEffects, EachLineClaimsItsShapeBeforeItClears) {
+  const Cell mid{4, 4};
+  for (const auto& [key, claimed] : {std::pair{vertical(mid), column(4)}, std::pair{horizontal(mid), row(4)},
+                                     std::pair{bomb(mid), diamond(mid, 2)}}) {
+    build({{mid, key}});
+    fire(mid);
+    EXPECT_EQ(reserved(), claimed) << key;
+    settle();
+  }
 }
 
 TEST_F(SpecialEffects, ALineGivesOneClearingSoundAndSilencesTheOtherPlainPieces) {
@@ -102,7 +140,7 @@ TEST_F(SpecialEffects, ARainbowWithNoBaseColourLeftTakesNothingAndStillEnds) {
   EXPECT_LE(frames, 56);
   settle();
   EXPECT_EQ(at({2, 2}), nullptr) << "and then clears itself";
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST_F(SpecialEffects, AFireSendsOneFlightThatHoldsTheCounterUntilItLands) {
@@ -118,7 +156,7 @@ TEST_F(SpecialEffects, AFireSendsOneFlightThatHoldsTheCounterUntilItLands) {
   EXPECT_LE(frames, 75);
   settle();
   EXPECT_EQ(emptied(), claimed);
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 }  // namespace
@@ -161,7 +199,7 @@ TEST_F(SpecialChains, SpecialsHitByAnEffectFireInTurn) {
     fire(c.fired);
     settle();
     EXPECT_EQ(emptied(), c.cleared);
-    EXPECT_TRUE(BusyCounters::isQuiet());
+    EXPECT_TRUE(quiet());
   }
 }
 
@@ -171,7 +209,7 @@ TEST_F(SpecialChains, ASpecialFurtherAlongTheLineFiresLater) {
   int bombFired = -1;
   int lineFired = -1;
   for (int frame = 1; frame <= 120 && (bombFired < 0 || lineFired < 0); ++frame) {
-    engine::stepFrame(1.0f / 60);
+    game.step();
     if (bombFired < 0 && !at({3, 5})) bombFired = frame;
     if (lineFired < 0 && !at({0, 0})) lineFired = frame;
   }
@@ -204,7 +242,7 @@ class EffectMeadow : public EffectBoard {
 TEST_F(EffectMeadow, EffectsLayMeadowOnTheCellsTheyClear) {
   struct Case {
     const char* name;
-    std::vector<LevelGoal> goals;
+    std::vector<std::pair<int, int>> goals;
     std::vector<std::pair<Cell, std::string>> extra;
     std::string special;
     CellSet meadow;
@@ -223,7 +261,7 @@ TEST_F(EffectMeadow, EffectsLayMeadowOnTheCellsTheyClear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    board->goals = c.goals;
+    setGoals(c.goals);
     std::vector<std::pair<Cell, std::string>> keys = c.extra;
     keys.push_back({mid, c.special});
     build(keys);
@@ -249,14 +287,14 @@ TEST_F(Lightning, TheFirstStrokeToEndRemovesEveryLightningObject) {
   // Two strokes to different targets, the second one starting later.
   board->rainBoomLianxian(rainbowPiece, {0, 0}, 0.0f, 1.0f, {}, false);
   board->rainBoomLianxian(rainbowPiece, {8, 8}, 0.1f, 1.5f, {}, false);
-  for (int frame = 0; frame < 7; ++frame) engine::stepFrame(1.0f / 60);
+  for (int frame = 0; frame < 7; ++frame) game.step();
   EXPECT_EQ(lightningObjects(), 2) << "both strokes show their lightning";
-  while (at({0, 0}) && at({0, 0})->isNormal()) engine::stepFrame(1.0f / 60);
+  while (at({0, 0}) && at({0, 0})->isNormal()) game.step();
   EXPECT_EQ(lightningObjects(), 0) << "the first stroke to end takes both";
   EXPECT_TRUE(at({8, 8})->isNormal()) << "while the second target is not cleared yet";
   settle();
   EXPECT_EQ(emptied(), (CellSet{{0, 0}, {8, 8}}));
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST_F(Lightning, AStrokeWithACallbackLeavesItsTargetToIt) {
@@ -267,7 +305,7 @@ TEST_F(Lightning, AStrokeWithACallbackLeavesItsTargetToIt) {
   settle();
   EXPECT_EQ(arrived, 1);
   EXPECT_NE(at({2, 2}), nullptr);
-  EXPECT_TRUE(BusyCounters::isQuiet());
+  EXPECT_TRUE(quiet());
 }
 
 TEST_F(Lightning, AStrokeStretchesItsLineToTheTarget) {
@@ -278,7 +316,7 @@ TEST_F(Lightning, AStrokeStretchesItsLineToTheTarget) {
   EXPECT_NEAR(line->transform().localScale().y, 4 * 70 / 184.0f, 1e-4f);
   EXPECT_NEAR(line->transform().up().y, 1.0f, 1e-4f) << "pointing at the target above";
   board->stopRainBowThunder();
-  engine::stepFrame(1.0f / 60);
+  game.step();
   EXPECT_EQ(lightningObjects(), 0);
 }
 
