@@ -274,8 +274,10 @@ int GameControll::rainBoomWithSkill(gridControll* rainbow, SKILL_TYPE kind, grid
     effectDelay(kRainbowTime, [this, partnerHandle, createNeadow] {
       GameBoomCount(-1);
       gridControll* piece = partnerHandle.get();
-      // A combination that outlives a restart does not fire on the new board.
-      if (!piece || isTarget) return;
+      // A combination that outlives a restart does not fire on the new board. The partner is of its own
+      // colour, so it may have been turned and fired already: it fires once.
+      if (!piece || isTarget || piece->info().isClearning || getMapGridData(piece->info().m_pos, GRID_CENTER) != piece)
+        return;
       if (createNeadow) createMEADOW(piece->info().m_pos);
       doSkillElimate(piece, nullptr, ELIMATE_NORMAL, true, createNeadow);
     });

@@ -30,7 +30,7 @@ std::vector<gridControll*> GameControll::takeLine(const board::AreaList& area, C
   bool soundGiven = false;
   for (const board::AreaPiece& entry : area) {
     gridControll* piece = GameControll::pieceOf(entry.piece);
-    if (!piece) continue;
+    if (!piece || piece->isPlaySkillShow()) continue;
     OccupantState& s = piece->info();
     // One clearing sound per line; specials keep theirs.
     if (s.sKILL == SKILL_NORMAL) {
@@ -124,7 +124,7 @@ std::vector<gridControll*> GameControll::boomElimate(Cell pos, bool isDouble, in
   std::vector<gridControll*> list;
   for (const board::AreaPiece& entry : board::blastArea(model_, pos, range)) {
     gridControll* piece = pieceOf(entry.piece);
-    if (!piece) continue;
+    if (!piece || piece->isPlaySkillShow()) continue;
     if (needClearnState) {
       piece->info().willBeClearn = true;
       piece->setClearnTime(0, remove);
@@ -385,4 +385,6 @@ void GameControll::setHitFrom(gridControll& piece, Cell trigger) {
   piece.setGridElimateBySkillPos(trigger);
 }
 
-void GameControll::showPiece(gridControll& /*piece*/, bool /*show*/) {}
+void GameControll::showPiece(gridControll& piece, bool show) {
+  piece.setMofang(show);
+}

@@ -174,3 +174,69 @@ TEST_F(ComboEffects, AFireCarriesItsPartnersEffectToItsTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+using Cell = board::Cell;
+
+// Rainbow + line, bomb or fire on a sparse board: the partner's colour 2 stands on four cells (the partner
+// included), colour 3 pieces stand where the turned specials reach.
+class RainbowWithSpecial : public EffectBoard {
+ public:
+  static constexpr Cell F{4, 4};
+  static constexpr Cell S{5, 4};
+
+  void swapFire(const std::string& partnerKey) {
+    std::vector<std::pair<Cell, std::string>> keys = {{F, rainbow()}, {S, partnerKey}, {{0, 0}, "2"},
+                                                      {{8, 0}, "2"},  {{0, 8}, "2"},   {{1, 0}, "3"},
+                                                      {{0, 1}, "3"},  {{7, 1}, "3"},   {{1, 7}, "3"}};
+    build(keys, false);
+    at(F)->info().willBeClearn = true;
+    at(S)->info().willBeClearn = true;
+    board->triggerSkill(at(F), at(S));
+  }
+};
+
+TEST_F(RainbowWithSpecial, EveryPieceOfThePartnersColourBecomesItsKindAndFires) {
+  struct Case {
+    const char* name;
+    std::string partner;
+    int fireAwards;
+  };
+  const Case cases[] = {
+      {"rainbow + vertical line", "2002", 0},
+      {"rainbow + bomb", "3002", 0},
+      {"rainbow + fire", "4002", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    swapFire(c.partner);
+    settle(2400);
+    for (Cell cell : {F, S, Cell{0, 0}, Cell{8, 0}, Cell{0, 8}})
+      EXPECT_EQ(at(cell), nullptr) << cell.x << "," << cell.y;
+    EXPECT_EQ(count("soundskill5cake2"), 1);
+    EXPECT_EQ(awards(Use_Fire), c.fireAwards) << "each turned fire flies once";
+    EXPECT_TRUE(quiet());
+  }
+}
+
+TEST_F(RainbowWithSpecial, TurnedBombsBlastAroundThemselvesAndEveryOtherOneSounds) {
+  swapFire("3002");
+  settle(2400);
+  // Bottom up, column by column: (0, 8), (0, 0), the partner (5, 4), (8, 0); the first and third sound.
+  EXPECT_EQ(count("SoundBomb2"), 2);
+  for (Cell cell : {Cell{1, 0}, Cell{0, 1}, Cell{7, 1}, Cell{1, 7}})
+    EXPECT_EQ(at(cell), nullptr) << cell.x << "," << cell.y;
+  EXPECT_TRUE(quiet());
+}
+
+TEST_F(RainbowWithSpecial, TurnedLinesClearTheirRowOrColumn) {
+  swapFire("1002");
+  settle(2400);
+  // (0, 0) turned into a line clears row 0 or column 0: either way (1, 0) or (0, 1) goes with it.
+  EXPECT_TRUE(!at({1, 0}) || !at({0, 1}));
+  EXPECT_EQ(awards(Use_Line) + awards(Use_Boom), 4) << "each of the four turned lines fires once";
+  EXPECT_TRUE(quiet());
+}
+
+}  // namespace
