@@ -1,6 +1,7 @@
 #include "board/cells/BoardVisualPool.h"
 
 #include <filesystem>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +25,7 @@ class TemplateVisualPool final : public VisualPool {
     ensureBoardVisualAssets();
     if (isPlainVisualName(name)) {
       std::string templateName = "board/visuals/" + std::string(name);
-      std::error_code error;
-      if (std::filesystem::exists(engine::templateRoot() / (templateName + ".json"), error)) {
+      if (hasTemplateFile(templateName)) {
         if (engine::SceneObject* made = engine::instantiate(templateName, &parent)) {
           made->setName(std::string(name));
           return made;
@@ -34,6 +34,20 @@ class TemplateVisualPool final : public VisualPool {
     }
     return &engine::createObject(std::string(name), &parent);
   }
+
+ private:
+  // Asked once per file: every occupant of a level asks for its visual.
+  bool hasTemplateFile(const std::string& templateName) {
+    std::string path = (engine::templateRoot() / (templateName + ".json")).string();
+    auto [it, added] = templateFiles_.try_emplace(path, false);
+    if (added) {
+      std::error_code error;
+      it->second = std::filesystem::exists(path, error);
+    }
+    return it->second;
+  }
+
+  std::unordered_map<std::string, bool> templateFiles_;
 
   void giveBack(std::string_view /*name*/, engine::SceneObject& visual) override {
     // Off the occupant at once, so that nothing finds it there before the end of the frame.

@@ -131,3 +131,26 @@ TEST_F(BoardScene, EveryOccupantShowsTheVisualItsKeyNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardScene, ASpecialMadeToBeClearedFiresAfterItsDelay) {
+  ASSERT_TRUE(board->StartLevel(1));
+  board->isTarget = false;
+  gridControll* piece = board->getMapGridData({4, 4}, GRID_CENTER);
+  engine::Handle<gridControll> special = piece;
+  std::vector<engine::Handle<gridControll>> row;
+  for (int x = 0; x < 9; ++x) row.push_back(board->getMapGridData({x, 4}, GRID_CENTER));
+  piece->changeToSkill(SKILL_HLINE, 0.3f, true, true);
+  seconds(0.25f);
+  EXPECT_TRUE(special);
+  EXPECT_FALSE(special->info().isClearning) << "it waits its delay";
+  seconds(2.0f);
+  EXPECT_FALSE(special) << "it cleared itself";
+  int gone = 0;
+  for (const auto& handle : row)
+    if (!handle) ++gone;
+  EXPECT_EQ(gone, 9) << "and its line took the whole row";
+}
+
+}  // namespace
