@@ -240,3 +240,46 @@ TEST_F(RainbowWithSpecial, TurnedLinesClearTheirRowOrColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+using Cell = board::Cell;
+
+class EffectsAcrossLevels : public EffectBoard {};
+
+// A level started again while a combination still waits: its delays end with the old level, so nothing
+// of the new board is cleared (no clearing sound is heard), and the new board is quiet.
+TEST_F(EffectsAcrossLevels, ARestartEndsTheEffectsStillWaiting) {
+  struct Case {
+    const char* name;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {"line + bomb", "2002", "3003"},
+      {"two rainbows", "17", "17"},
+      {"rainbow + bomb", "17", "3002"},
+      {"rainbow + plain", "17", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(board->StartLevel(1));
+    board->isTarget = false;
+    game.step();
+    gridControll* first = at({4, 4});
+    gridControll* second = at({5, 4});
+    ASSERT_TRUE(first && second);
+    first->reSetGridInfo(c.first);
+    if (!c.second.empty()) second->reSetGridInfo(c.second);
+    first->info().willBeClearn = second->info().willBeClearn = true;
+    board->triggerSkill(first, second);
+    game.step(3);
+    ASSERT_TRUE(board->StartLevel(1));
+    game.trace.clear();
+    settle();
+    EXPECT_EQ(game.trace.matching("sound "), std::vector<std::string>{}) << "no old effect clears a piece";
+    EXPECT_TRUE(emptied().empty());
+    EXPECT_TRUE(quiet());
+  }
+}
+
+}  // namespace
