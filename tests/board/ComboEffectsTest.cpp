@@ -68,6 +68,13 @@ TEST_F(ComboEffects, EveryFixedPairClearsItsShapeScoresAndTheBoardSettles) {
        unite(ofColour(patternColour(F)), {{5, 4}}),
        {},
        "soundskill5cake3"},
+      {"plain (no match of its own) + vertical line",
+       std::to_string(patternColour(F)),
+       vertical(S),
+       column(5),
+       {Use_Line},
+       "单火箭"},
+      {"bomb + plain", bomb(F), std::to_string(patternColour(S)), diamond(F, 2), {Use_Boom}, "SoundBomb2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
