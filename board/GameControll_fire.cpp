@@ -128,8 +128,12 @@ void GameControll::createTianXiaoAni(const std::string& /*objName*/, Cell start,
   }
   updateRotateToMovepoint(*butterfly, from, to);
   engine::Handle<engine::SceneObject> handle = butterfly;
-  motion::Motion& flight = motion::play(motion::move(*butterfly, to, kFlightTime)).onComplete([this, handle, onLand] {
-    returnEffect("ButterflySpine", handle.get());
+  // The butterfly may outlive the board (it belongs to the effect pools): the landing needs both.
+  engine::Handle<GameControll> self = this;
+  motion::Motion& flight = motion::play(motion::move(*butterfly, to, kFlightTime)).onComplete([self, handle, onLand] {
+    GameControll* game = self.get();
+    if (!game) return;
+    game->returnEffect("ButterflySpine", handle.get());
     if (onLand) onLand();
   });
   trackLevelTween(flight.handle());

@@ -121,6 +121,15 @@ TEST_F(FireFlights, ATargetGoneDuringTheFlightOnlyBursts) {
   EXPECT_TRUE(quiet());
 }
 
+TEST_F(FireFlights, AFlightOutlivingItsBoardLandsOnNothing) {
+  build({{{4, 4}, fireKey({4, 4})}});
+  fire({4, 4});
+  engine::destroy(board->object());
+  board = nullptr;
+  game.step(90);  // the butterfly belongs to the effect pools and ends its flight: nothing is left to land on
+  EXPECT_EQ(GameControll::instance(), nullptr);
+}
+
 TEST(FireTurning, TheUpAxisPointsAlongTheFlight) {
   engine::reset();
   engine::SceneObject& butterfly = engine::createObject("ButterflySpine");
