@@ -189,10 +189,16 @@ TEST_F(BoardScene, SpawnerMarkRestartsItsEffectOnEveryNewPiece) {
   DispathMethod::dispathEvent(createMouth::kNewPieceEvent, std::any{});
   EXPECT_TRUE(particles.system().isEmitting());
   EXPECT_EQ(std::count(log.debug.begin(), log.debug.end(), "createMouth 生成新的"), 1);
+  // A board built again: the old mark goes at the end of the frame in which the new one came.
+  engine::SceneObject& next = engine::createObject("next mark");
+  auto& nextParticles = next.addComponent<motion::ParticleComponent>();
+  next.addComponent<createMouth>();
   engine::destroy(mark);
   frames(1);
+  nextParticles.stop();
   DispathMethod::dispathEvent(createMouth::kNewPieceEvent, std::any{});
-  EXPECT_EQ(std::count(log.debug.begin(), log.debug.end(), "createMouth 生成新的"), 1) << "its group went with it";
+  EXPECT_EQ(std::count(log.debug.begin(), log.debug.end(), "createMouth 生成新的"), 2) << "once, by the new mark";
+  EXPECT_TRUE(nextParticles.system().isEmitting());
   DispathMethod::reset();
 }
 

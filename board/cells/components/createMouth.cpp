@@ -9,7 +9,10 @@ void createMouth::RegistEvent() {
 }
 
 void createMouth::RemoveEvent() {
-  DispathMethod::removeEvent2(kEventGroup);
+  // Only its own handler: a mark that goes at the end of a frame must not take the handlers of the marks of a
+  // board built in that frame with it.
+  DispathMethod::removeEvent3(kEventGroup, kNewPieceEvent,
+                              DispathMethod::MethodDelgate::bind(*this, &createMouth::createNewObjeact));
 }
 
 void createMouth::createNewObjeact(std::any /*param*/) {
