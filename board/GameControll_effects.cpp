@@ -83,6 +83,7 @@ void GameControll::doSkillElimate(gridControll* tempGrid, gridControll* colorGri
     case SKILL_FIRE:
       AddScoreByType(Use_Fire, at);
       setTriggerSkill(*tempGrid, false);
+      s.willBeClearn = true;  // fired by a direct caller it is still normal, and must not be its own target
       tianXiaoSkill(cell, SKILL_NORMAL, ELIMATE_NORMAL, tempGrid->getPlaySound(), true, "");
       showPiece(*tempGrid, false);
       tempGrid->setClearnTime(0, 0);

@@ -121,6 +121,17 @@ TEST_F(FireFlights, ATargetGoneDuringTheFlightOnlyBursts) {
   EXPECT_TRUE(quiet());
 }
 
+TEST_F(FireFlights, AFireFiredDirectlyNeverFliesToItself) {
+  // The win settlement fires specials that nothing has claimed yet.
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    engine::random::seed(seed);
+    build({{{4, 4}, fireKey({4, 4})}, {{1, 1}, "1"}}, false);
+    board->doSkillElimate(at({4, 4}), nullptr, ELIMATE_NORMAL, true, false);
+    settle();
+    EXPECT_EQ(at({1, 1}), nullptr) << "seed " << seed;
+  }
+}
+
 TEST_F(FireFlights, AFlightOutlivingItsBoardLandsOnNothing) {
   build({{{4, 4}, fireKey({4, 4})}});
   fire({4, 4});
