@@ -18,6 +18,7 @@
 #include "board/model/BusyCounters.h"
 #include "board/rules/BoosterRules.h"
 #include "board/rules/FireTargets.h"
+#include "board/rules/HintSearch.h"
 #include "board/rules/SpecialArea.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -371,7 +372,17 @@ class GameControll : public engine::Component {
   // ---- end portal/river ----
 
   // ---- Per-move obstacle rules (GameControll_rules.cpp) ----
+  // The rules due once after a counted move, when the board has settled, in this order: slime, slime covers,
+  // bubbles (mouse holes, rising, new ones), cat windows, rivers.
   void gameLogic();
+  void createYuni();
+  void createYuniTop();
+  // A bubble on a mouse hole ends the level once the hole's arrival animation has played.
+  void arrivalsMouseHole();
+  void moveBubble();
+  void randomBubble();
+  // Cat windows not hit during the move heal back to two hit points; every hit mark is cleared.
+  void returnCatWindow();
   void setNeedcreateYuni() { isNeedCreateYuni = false; }
   void setNeedCreateYuniTop() { isNeedCreateYuniTop = false; }
   bool isNeedCreateYuni = false;
@@ -382,12 +393,34 @@ class GameControll : public engine::Component {
   // ---- end rules ----
 
   // ---- Hints (GameControll_hint.cpp) ----
+  // The search for a possible swap. With refresAtonce it only answers whether one exists; otherwise it shows
+  // the hint of the best list and returns true, or starts the reshuffle and returns false.
   bool clearnTipWithPriority(bool refresAtonce, bool isRandomTip);
+  bool clearnTip(bool refresAtonce, bool isRandomTip) { return clearnTipWithPriority(refresAtonce, isRandomTip); }
+  // The two pieces wiggle toward each other (one piece pulses) and the HUD's finger points at them.
+  void tipAnimation(board::Cell posFrom, board::Cell posTo);
+  // Stops the running hint and puts both pieces back on their cells.
   void stopTipGridClearn();
+  void resetTipTime();
+  void clearnTipText();
+  board::HintLists tipPosPriority;
+  std::vector<GRIDDIRECTION> tipPosDirections;
+  engine::Handle<gridControll> tipGridFirst;
+  engine::Handle<gridControll> tipGridSecrond;
+  motion::TweenHandle tipSequenceFrom;
+  motion::TweenHandle tipSequenceTo;
   // ---- end hints ----
 
   // ---- Reshuffle (GameControll_refresh.cpp) ----
+  // Deals the refreshable pieces anew, builds one sure move and breaks lines that would clear at once; the
+  // level is lost when too few pieces can be dealt and no clickable special is left.
   void refreshGrid();
+  // The refresh animation of the piece at the cell: shake, then the two refresh clips; it is placed on its
+  // cell between them and released at the end. Without playAni it is placed and released at once.
+  void reverSetGridAndMove(board::Cell posFrom, bool playAni);
+  // A weighted refill colour other than gid.
+  int getGridRandomIdNotClude(int gid);
+  int loopTimesForRefreshElimate = 0;
   // ---- end reshuffle ----
 
   // ---- Special effects, combinations, fire flights (GameControll_effects.cpp, _combo.cpp, _fire.cpp) ----
@@ -486,7 +519,17 @@ class GameControll : public engine::Component {
   // ---- end effects ----
 
   // ---- Boosters (GameControll_items.cpp) ----
+  // Applies the booster to the touched cell and reports the use ("refreshItemState") when it changed the
+  // board.
   void userItem(board::Cell cell, int type);
+  // The hammer's animation at the cell; callBack runs at the hit, 0.6 s later.
+  void playchuiZiAni(board::Cell pos, std::function<void()> callBack);
+  // The cross: the row and the column through the cell.
+  void useItem2(board::Cell cell);
+  void useItem3(board::Cell /*cell*/) {}
+  void useItem4(board::Cell cell);
+  // Shows the booster's description in the drawer.
+  void initPanelItem(int type);
   // ---- end boosters ----
 
   // Engine hooks (GameControll_life.cpp).
