@@ -99,6 +99,9 @@ void GameControll::stopTipGridClearn() {
   motion::killTween(tipSequenceTo);
   tipSequenceTo = {};
   putBack(tipGridSecrond.get());
+  // Forgotten once put back: a later stop must not move or release a piece that a move has claimed since.
+  tipGridFirst.reset();
+  tipGridSecrond.reset();
   PanelGame::instance().refreshFinger(false);
 }
 

@@ -6,6 +6,7 @@
 #include "board/rules/MoveRules.h"
 #include "core/data/UserUtility.h"
 #include "core/util/CommonFunction.h"
+#include "platform/motion/EngineTweens.h"
 
 void GameControll::gameLogic() {
   if (isNeedCreateYuni) {
@@ -61,7 +62,7 @@ void GameControll::arrivalsMouseHole() {
     // The board stays busy until the arrival has played, so that no move is made after the level has ended.
     GameClearningCount(1);
     engine::Handle<GameControll> self = this;
-    mouseHole->playUfoAnimation([self, hole] {
+    auto arrived = [self, hole] {
       GameControll* board = self.get();
       if (!board) return;
       GameClearningCount(-1);
@@ -71,7 +72,12 @@ void GameControll::arrivalsMouseHole() {
       }
       board->isOver = true;
       board->moveStep = 0;
-    });
+    };
+    // A hole without its light still ends the level, once the shrink has played.
+    if (mouseHole->_ufo())
+      mouseHole->playUfoAnimation(arrived);
+    else
+      runLevelDelay(0.5f, arrived);
   }
 }
 
