@@ -91,7 +91,7 @@ void GameControll::reverSetGridAndMove(board::Cell posFrom, bool playAni) {
     shake->append(std::move(move));
   }
   engine::Handle<gridControll> handle = piece;
-  shake->onComplete([this, handle] {
+  shake->onComplete([this, handle, placeOnCell] {
     gridControll* p = handle.get();
     if (!p) return;
     float first = board::playLegacyClip(p->object(), "shuaxin1_ani");

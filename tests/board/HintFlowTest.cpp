@@ -34,8 +34,9 @@ TEST_F(HintFlowTest, TheOnlyMoveWigglesItsPiecesTowardEachOtherAndBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    drawBoard(c.rows);
     GameControll& board = *game.board;
+    board.stopTipGridClearn();
+    drawBoard(c.rows);
     gridControll* first = at(c.from);
     gridControll* second = at(c.to);
     engine::Vec3 firstHome = first->transform().localPosition();
