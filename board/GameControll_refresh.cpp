@@ -5,6 +5,7 @@
 #include "board/cells/LegacyClip.h"
 #include "board/cells/gridControll.h"
 #include "board/data/ConfigSpeed.h"
+#include "board/ports/PanelGame.h"
 #include "board/ports/SdkPorts.h"
 #include "board/rules/Reshuffle.h"
 #include "core/data/LocalData.h"
@@ -25,6 +26,9 @@ std::string reshuffleToast() {
 }  // namespace
 
 void GameControll::refreshGrid() {
+  // A decided level (goals met, or no move left to play) is settled or lost by the end tests, never here:
+  // a board that has met its goals and has no swap left must not be lost by its reshuffle.
+  if (isOver || moveStep <= 0 || PanelGame::instance().checkAllGoalComplete()) return;
   board::sdkManager().Toast(reshuffleToast());
   stopTipGridClearn();
 
