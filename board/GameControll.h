@@ -385,9 +385,9 @@ class GameControll : public engine::Component {
   void returnCatWindow();
   void setNeedcreateYuni() { isNeedCreateYuni = false; }
   void setNeedCreateYuniTop() { isNeedCreateYuniTop = false; }
-  bool isNeedCreateYuni = false;
-  bool isNeedCreateYuniTop = false;
-  bool isNeddReturnCatWindow = false;
+  bool isNeedCreateYuni = true;
+  bool isNeedCreateYuniTop = true;
+  bool isNeddReturnCatWindow = true;
   bool isMoveRiver = true;
   bool bubbleSoar = true;
   // ---- end rules ----

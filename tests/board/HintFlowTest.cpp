@@ -99,4 +99,19 @@ TEST_F(HintFlowTest, WithoutAMoveTheSearchStartsTheReshuffle) {
   EXPECT_EQ(game.trace.matching("sdk Toast").size(), 1u);
 }
 
+TEST_F(HintFlowTest, TheIdleTimerShowsAHintAndAStuckBoardIsReshuffled) {
+  drawBoard({"112", "341"});
+  GameControll& board = *game.board;
+  board.tipTime = board.tipTimeLoop = 1;
+  game.step(30);
+  EXPECT_FALSE(game.hud->fingerShown);
+  game.step(40);
+  EXPECT_TRUE(game.hud->fingerShown) << "a second idle shows the hint";
+  EXPECT_EQ(board.tipGridFirst.get(), board.getMapGridData({2, 1}, GRID_CENTER));
+
+  drawBoard(boardtest::noMoveBoard());
+  game.step();
+  EXPECT_EQ(board.m_state, STATE_REFRESHGRID) << "the frame after the board ran out of moves";
+}
+
 }  // namespace

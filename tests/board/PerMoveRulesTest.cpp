@@ -139,3 +139,29 @@ TEST_F(PerMoveRulesTest, ABubbleOnAMouseHoleEndsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 9 by 9 board without a line, slime in the top-left corner, and one move at the bottom right: colour 1 at
+// (8, 7) swapped down makes a row of three.
+std::vector<std::string> slimeBoardWithOneMove() {
+  std::vector<std::string> rows = boardtest::noMoveBoard();
+  rows[0][0] = 'S';
+  rows[7][8] = '1';
+  rows[8] = "121212112";
+  return rows;
+}
+
+TEST_F(PerMoveRulesTest, ASwapSpreadsTheSlimeOnceTheBoardHasSettled) {
+  drawBoard(slimeBoardWithOneMove());
+  GameControll& board = *game.board;
+  int moves = board.moveStep;
+  game.swap({8, 7}, {8, 8});
+  ASSERT_TRUE(game.runUntilQuiet());
+  EXPECT_EQ(board.moveStep, moves - 1);
+  EXPECT_EQ(boardtest::centreId(board, {1, 0}), ID_SLIME) << "the piece right of the slime (nothing above it)";
+  EXPECT_EQ(game.trace.matching("sound 淤泥出现").size(), 1u);
+  EXPECT_FALSE(board.hadMove);
+}
+
+}  // namespace
