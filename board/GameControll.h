@@ -305,8 +305,10 @@ class GameControll : public engine::Component {
   // Places one cell text on the running board with its scene objects (belongs to building).
   void ParseGird(int x, int y, const std::string& cellText, SKILL_TYPE createType);
   // The HUD's goal tracker: accepts count pieces of element id for a goal (and lowers what it still needs).
-  // Without one, no piece is taken for a goal.
+  // When unset, the HUD's own tracker decides.
   std::function<bool(int id, int count)> checkCollect;
+  // One piece of element id for a goal: through checkCollect when set, else the HUD's tracker.
+  bool takeForGoal(int id);
   // ---- end match ----
 
   // ---- Gravity and refill (GameControll_gravity.cpp) ----

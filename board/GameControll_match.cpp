@@ -4,6 +4,7 @@
 #include "board/GameControll.h"
 #include "board/cells/GridImage_Di.h"
 #include "board/cells/gridControll.h"
+#include "board/ports/PanelGame.h"
 #include "board/rules/AroundHits.h"
 #include "board/rules/FloorRules.h"
 #include "board/rules/MatchRuns.h"
@@ -183,7 +184,7 @@ bool GameControll::checkHadMeadow(const std::vector<gridControll*>& list) const 
 void GameControll::createMEADOW(board::Cell pos) {
   if (board::isPosCrossBorder(pos) || !board::meadowCanGrow(model_, pos)) return;
   ParseGird(pos.x, pos.y, std::to_string(ID_MEADOW), SKILL_NORMAL);
-  if (!checkCollect || !checkCollect(ID_MEADOW, 1)) return;
+  if (!takeForGoal(ID_MEADOW)) return;
   engine::Vec3 at = getWordPositionByPoint(pos.x, pos.y, 0);
   if (GridImage_Di* tile = getGridFrame(pos)) at = tile->transform().position();
   DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(ID_MEADOW), std::any(at));
@@ -211,4 +212,9 @@ void GameControll::ParseGird(int x, int y, const std::string& cellText, SKILL_TY
   board::BoardBuilder builder(model_, dropList, boardRandom());
   builder.setHooks(buildHooks());
   builder.ParseGird(x, y, cellText, createType);
+}
+
+bool GameControll::takeForGoal(int id) {
+  if (checkCollect) return checkCollect(id, 1);
+  return PanelGame::instance().checkCollect(id, true);
 }

@@ -14,7 +14,7 @@ PathMove::PathMove(std::vector<engine::Vec3> path, float stepTime) : path_(std::
 engine::Vec3 PathMove::advance(float dt) {
   if (done_) return path_.empty() ? engine::Vec3{} : path_.back();
   travelled_ += speed_ * dt;
-  if (arriveNextStep_ || travelled_ > length_ || path_.size() < 2) {
+  if (arriveNextStep_ || travelled_ >= length_ || path_.size() < 2) {
     done_ = true;
     travelled_ = 0;
     return path_.back();

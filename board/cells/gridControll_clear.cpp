@@ -276,7 +276,7 @@ void gridControll::checkColloect() {
   if (!data_) return;
   GameControll* board = GameControll::instance();
   if (!board) return;
-  if (!data_->goal_objName.empty() && board->checkCollect && board->checkCollect(data_->m_Id, 1))
+  if (!data_->goal_objName.empty() && board->takeForGoal(data_->m_Id))
     DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(data_->m_Id), std::any(transform().position()));
   board->model().updateBoardCount(data_->m_Id, -1);
 }

@@ -58,10 +58,9 @@ AutoPlayResult AutoPlayer::run(int playLevel, const std::vector<board::tipGrid>*
   while (result.frames < maxFrames && !board.isStop) {
     std::optional<board::tipGrid> swap;
     if (takesInput()) {
-      if (!script)
-        swap = chooseSwap();
-      else if (scripted < script->size())
-        swap = (*script)[scripted++];
+      // A replay waits as the player did: for a frame on which the hint search offers a swap.
+      swap = chooseSwap();
+      if (script) swap = scripted < script->size() && swap ? std::optional((*script)[scripted++]) : std::nullopt;
     }
     if (!swap) {
       frame();
