@@ -91,6 +91,9 @@ class gridControll : public engine::Component {
   // Makes the pending special on this cell, and gathering into it.
   void toCreateSkill();
   void playSynthesisAni();
+  // The destruction effect of some elements, from the effect pools at the occupant.
+  void ShowDestoryEffect();
+  static constexpr float kDestroyEffectSeconds = 1.0f;
 
   // Accessors of the clear state.
   void setSkill(SKILL_TYPE s, bool flg);
@@ -124,6 +127,14 @@ class gridControll : public engine::Component {
   bool isplayShouji = false;
   bool isSkillElimate = false;
   std::vector<int> currentClearnColorList;
+
+ private:
+  // Plays a legacy clip on the visual and returns its length (the authored length without a visual).
+  float playClip(std::string_view clip);
+  // The pooled burst an ordinary piece leaves where it was cleared; returns its length.
+  float playRemovalBurst();
+
+ public:
   // ---- end clearing ----
 
   // ---- Specials and visuals (gridControll_skill.cpp, gridControll_visual.cpp) ----

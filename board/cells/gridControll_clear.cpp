@@ -5,8 +5,12 @@
 #include "board/BoardDelay.h"
 #include "board/GameControll.h"
 #include "board/cells/ClearAnimations.h"
+#include "board/cells/LegacyClip.h"
+#include "board/cells/components/catWindow.h"
+#include "board/cells/components/useItemSpine.h"
 #include "board/cells/gridControll.h"
 #include "board/data/ConfigTime.h"
+#include "board/ports/GameScreens.h"
 #include "board/rules/AroundHits.h"
 #include "board/rules/HitPoints.h"
 #include "board/rules/Score.h"
@@ -136,6 +140,7 @@ void gridControll::doClearn() {
       doRemoveAniAndOhter(false);
       board::runAfter(*this, normalElementTime(), [this] { removeData(); });
     }
+    if (data_->m_Id == ID_SLIME || data_->m_Id == ID_SLIME_TOP || data_->m_Id == ID_TREE) ShowDestoryEffect();
     if (board && data_->m_Id == ID_SLIME) board->setNeedcreateYuni();
     if (board && data_->m_Id == ID_SLIME_TOP) {
       board->setNeedCreateYuniTop();
@@ -185,24 +190,38 @@ void gridControll::ResetCellModel() {
   if (!data_) return;
   setGridClearnState(true);
   if (data_->mBlood <= 0) return;
-  float seconds = 0;
+  const engine::Handle<gridControll> self = this;
+  // The hit look ends: the visual of the hit points left, the marks dropped and the unit given back.
+  auto done = [self] {
+    gridControll* me = self.get();
+    if (!me) return;
+    const std::string shown = me->data_->getobjName();
+    if (!shown.empty() && shown != me->data_->goal_objName) me->createObjByName(shown, false);
+    me->setGridClearnState(false);
+    me->checkElementCount();
+  };
   if (data_->m_Id == ID_CAT_WINDOW) {
-    seconds = 0.2f;
-  } else if (isSkeletonElement(data_->m_Id)) {
-    seconds = board::skeletonSeconds(data_->row ? data_->row->objName : "", "down");
-  } else {
-    seconds = board::clipSeconds("shouji");
+    if (catWindow* window = _catwindow()) window->showCloseImg();
+    ShowDestoryEffect();
+    board::runAfter(*this, 0.2f, [self] {
+      if (gridControll* me = self.get()) {
+        me->setGridClearnState(false);
+        me->checkElementCount();
+      }
+    });
+    return;
   }
-  board::runAfter(*this, seconds, [this] {
-    if (data_->m_Id != ID_CAT_WINDOW) data_->goal_objName = data_->getobjName();
-    setGridClearnState(false);
-    checkElementCount();
-  });
+  if (isSkeletonElement(data_->m_Id)) {
+    if (data_->m_Id == ID_SAND) ShowDestoryEffect();
+    playSpineDownOrRemove(GridspineType::down, done);
+    return;
+  }
+  board::runAfter(*this, playClip("shouji"), done);
 }
 
 void gridControll::updateClearnState(bool flg) {
   isplayShouji = true;
-  board::runAfter(*this, board::clipSeconds("shouji"), [this, flg] {
+  board::runAfter(*this, playClip("shouji"), [this, flg] {
     if (flg) {
       currentClearnColorList.clear();
       isSkillElimate = false;
@@ -213,9 +232,74 @@ void gridControll::updateClearnState(bool flg) {
   });
 }
 
+float gridControll::playClip(std::string_view clip) {
+  if (engine::SceneObject* shown = visual()) return board::playLegacyClip(*shown, clip);
+  return board::clipSeconds(clip);
+}
+
+void gridControll::ShowDestoryEffect() {
+  if (!data_) return;
+  const char* name = nullptr;
+  switch (data_->m_Id) {
+    case ID_SAND:
+      name = "TianPin";
+      break;
+    case ID_TREE:
+      name = "BingDong";
+      break;
+    case ID_MANGOSTEAN:
+      name = "BingGan";
+      break;
+    case ID_SLIME:
+      name = "YuNi";
+      break;
+    case FLOOR:
+    case ID_POPSICLE_BG:
+      name = "BingDiBan";
+      break;
+    case ID_BUBBLE:
+      name = "QiPao";
+      break;
+    case ID_CAT_WINDOW:
+      if (data_->mBlood > 0) name = "Niao";
+      break;
+    case ID_SLIME_TOP:
+      name = "YuNiBingDong";
+      break;
+    default:
+      break;
+  }
+  if (!name) return;
+  engine::SceneObject* effect = GameScreens::instance().getPoolObj(name, nullptr);
+  if (!effect) return;
+  effect->transform().setPosition(transform().position());
+  const engine::Handle<engine::SceneObject> played = effect;
+  const std::string pool = name;
+  board::runAfter(*this, kDestroyEffectSeconds, [played, pool] {
+    if (engine::SceneObject* object = played.get()) GameScreens::instance().addGameObjPool(pool, *object);
+  });
+}
+
 void gridControll::resetBloodGrid(int /*tempBlood*/) {
   arroundElimate = false;
   if (data_) data_->mBlood = 2;
+}
+
+float gridControll::playRemovalBurst() {
+  const float seconds = board::skeletonSeconds("gridElimate", "xiaochu");
+  engine::SceneObject* burst = GameScreens::instance().getPoolObj("gridElimate", &object());
+  if (!burst) return seconds;
+  burst->transform().setLocalPosition({0, 0, 0});
+  burst->transform().setLocalScale({1, 1, 1});
+  if (auto* spine = burst->getComponent<useItemSpine>()) {
+    spine->setSkin("candy" + std::to_string(data_->m_Id));
+    spine->playAniNoDestory("xiaochu", nullptr);
+  }
+  const engine::Handle<engine::SceneObject> played = burst;
+  board::runAfter(*this, seconds, [played] {
+    if (engine::SceneObject* shown = played.get()) GameScreens::instance().addGameObjPool("gridElimate", *shown);
+  });
+  return seconds;
 }
 
 void gridControll::doRemoveAniAndOhter(bool clearData) {
@@ -232,18 +316,22 @@ void gridControll::doRemoveAniAndOhter(bool clearData) {
     if (terrain && terrain->m_Id == Id_EXTENDED_TERRAIN) board->CreateTerrain(data_->m_pos);
   }
   checkColloect();
-  float seconds = 0;
-  if (ordinary)
-    seconds = board::skeletonSeconds("gridElimate", "xiaochu");
-  else if (isSkeletonElement(data_->m_Id))
-    seconds = board::skeletonSeconds(data_->row->objName, "remove");
-  else
-    seconds = board::clipSeconds("element_clear");
-  if (clearData)
-    board::runAfter(*this, seconds, [this] {
-      checkElementCount();
-      removeData();
-    });
+  const engine::Handle<gridControll> self = this;
+  auto done = [self, clearData] {
+    gridControll* me = self.get();
+    if (!me || !clearData) return;
+    me->checkElementCount();
+    me->removeData();
+  };
+  if (ordinary) {
+    recycleMofan();
+    board::runAfter(*this, playRemovalBurst(), done);
+  } else if (isSkeletonElement(data_->m_Id)) {
+    if (data_->m_Id == ID_SAND) ShowDestoryEffect();
+    playSpineDownOrRemove(GridspineType::remove, done);
+  } else {
+    board::runAfter(*this, playClip("element_clear"), done);
+  }
   DoRemoveSound();
   checkAdjacentElimate();
 }
@@ -259,6 +347,7 @@ void gridControll::removeData() {
     gridControll* below = board->getMapGridData(at, GRID_ALBUTTOM);
     if (below && below->isNormal() && below->info().m_Id == ID_POPSICLE) board->checkPopClearn(at);
   }
+  recycleMofan();
   engine::destroy(object(), 0.5f);
 }
 
@@ -339,6 +428,7 @@ void gridControll::toCreateSkill() {
     board->ParseGird(at.x, at.y, std::to_string(data_->m_Id), special);
   if (gridControll* made = board->getMapGridData(at, GRID_CENTER); made && made != this) {
     made->setSkill(special, false);
+    made->playPropAni();
   }
   switch (special) {
     case SKILL_VLINE:
