@@ -23,6 +23,7 @@ struct Tally {
   double wins = 0;
   double moves = 0;
   double stars = 0;
+  double winScore = 0;
 
   void add(const boardtest::AutoPlayResult& result) {
     frames += static_cast<double>(result.frames);
@@ -30,6 +31,7 @@ struct Tally {
     wins += result.won ? 1 : 0;
     moves += result.movesUsed;
     stars += result.stars;
+    if (result.won) winScore += result.score;
   }
 
   void report(benchmark::State& state) const {
@@ -41,6 +43,7 @@ struct Tally {
     state.counters["win_rate"] = plays > 0 ? wins / plays : 0;
     state.counters["moves_per_play"] = plays > 0 ? moves / plays : 0;
     state.counters["stars_per_play"] = plays > 0 ? stars / plays : 0;
+    state.counters["score_per_win"] = wins > 0 ? winScore / wins : 0;
     state.counters["peak_mb"] = peakMemoryMb();
   }
 };
