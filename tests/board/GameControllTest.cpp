@@ -182,8 +182,12 @@ TEST_F(GameControllScene, AFallTakesItsStepTimePerCellAndGivesTheCounterBack) {
 }
 
 TEST_F(GameControllScene, AZeroStepTimeArrivesOnTheNextStep) {
+  // The speeds are served before the level starts: forgetting the tables later would leave the occupants
+  // with catalogue rows that are gone.
+  std::map<std::string, std::string> texts{{"ConfigSpeed", R"({"dropOneGridTime": 0})"}};
+  for (const char* id : {"level", "level1", "elimateGrid"}) texts[id] = board::loadBoardText(id).value_or("");
+  boardtest::ScopedAssets speeds(std::move(texts));
   ASSERT_TRUE(board->StartLevel(1));
-  boardtest::ScopedAssets speeds(std::map<std::string, std::string>{{"ConfigSpeed", R"({"dropOneGridTime": 0})"}});
   gridControll* piece = board->getMapGridData({2, 0}, GRID_CENTER);
   ASSERT_NE(piece, nullptr);
   piece->doMoveByList({{2, 1}, {2, 2}});
