@@ -262,3 +262,20 @@ TEST_F(BoardScene, JoiningFrameShowsTheSideOfAMatchingNeighbour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardScene, SpineWithoutSkeletonDataStillCallsBackAndLogsNothing) {
+  engine::SceneObject& object = engine::createObject("bare");
+  object.addComponent<motion::SkeletonComponent>();
+  auto& spine = object.addComponent<useItemSpine>();
+  engine::LogCapture log;
+  spine.onlySetSkin("jin");
+  int calls = 0;
+  spine.playAniNoDestory("animation", [&] { ++calls; });
+  frames(2);
+  EXPECT_EQ(calls, 1) << "an animation the skeleton lacks ends at once";
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace

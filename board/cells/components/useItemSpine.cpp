@@ -47,7 +47,7 @@ void useItemSpine::playAniNoDestory(const std::string& aniName, std::function<vo
   _callAction = std::move(action);
   motion::SkeletonComponent* sk = skeleton();
   if (!sk) return;
-  sk->setSkeleton(sk->skeletonName(), sk->player().skin());
+  if (sk->player().data()) sk->setSkeleton(sk->skeletonName(), sk->player().skin());
   sk->player().setToSetupPose();
   sk->player().clearTrack();
   sk->play(aniName, false);
@@ -94,7 +94,8 @@ void useItemSpine::state_Event(const std::string& /*animation*/, const motion::S
 }
 
 void useItemSpine::onlySetSkin(const std::string& skinName) {
-  if (motion::SkeletonComponent* sk = skeleton()) sk->setSkeleton(sk->skeletonName(), skinName);
+  motion::SkeletonComponent* sk = skeleton();
+  if (sk && sk->player().data()) sk->setSkeleton(sk->skeletonName(), skinName);
 }
 
 void useItemSpine::setSkin(const std::string& skinName) {
