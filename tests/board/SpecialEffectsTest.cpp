@@ -71,6 +71,16 @@ TEST_F(SpecialEffects, AHorizontalLineAndABombInOneMoveShareTheirRepeatBonus) {
   EXPECT_EQ(awards[1], "score 6 +110") << "the bomb is the second award of its kind this move";
 }
 
+TEST_F(SpecialEffects, AnEffectEndingAfterTheLevelStoppedLeavesTheBoardAlone) {
+  const Cell mid{4, 4};
+  build({{mid, bomb(mid)}});
+  fire(mid);
+  board->isStop = true;
+  settle();
+  EXPECT_EQ(emptied(), (CellSet{{4, 4}})) << "only the bomb itself, cleared before the stop";
+  EXPECT_TRUE(quiet());
+}
+
 TEST_F(SpecialEffects, EachLineClaimsItsShapeBeforeItClears) {
   const Cell mid{4, 4};
   for (const auto& [key, claimed] : {std::pair{vertical(mid), column(4)}, std::pair{horizontal(mid), row(4)},
