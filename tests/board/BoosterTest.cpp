@@ -30,19 +30,36 @@ class BoosterTest : public ::testing::Test {
     game.board->itemType = board::ITEM_NONE;
   }
   std::shared_ptr<OccupantState> entry(Cell cell) { return game.board->model().entry(cell, GRID_CENTER); }
+  // Whether the piece still stands on some cell of the board.
+  bool onBoard(const std::weak_ptr<OccupantState>& piece) {
+    std::shared_ptr<OccupantState> p = piece.lock();
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y)
+        if (p && entry({x, y}) == p) return true;
+    return false;
+  }
 
   boardtest::BoardHarness game{5};
 };
 
-// A board of three colours without a line, with a row special of colour 1 at (4, 4).
-std::vector<std::string> boardWithSpecial() {
+// A board of four colours without a line and with one move at the bottom right, so that no reshuffle
+// follows a use.
+std::vector<std::string> oneMoveBoard() {
   std::vector<std::string> rows = boardtest::noMoveBoard();
+  rows[7][8] = '1';
+  rows[8] = "121212112";
+  return rows;
+}
+
+// The same with a row special of colour 1 at (4, 4).
+std::vector<std::string> boardWithSpecial() {
+  std::vector<std::string> rows = oneMoveBoard();
   rows[4][4] = 'H';
   return rows;
 }
 
 TEST_F(BoosterTest, HammerClearsThePieceAtTheHitAndIsReported) {
-  drawBoard(boardtest::noMoveBoard());
+  drawBoard(oneMoveBoard());
   std::weak_ptr<OccupantState> hit = entry({2, 2});
   use({2, 2}, board::ITEM_CHUIZI);
   EXPECT_TRUE(hit.lock()->willBeClearn) << "reserved at once";
@@ -51,7 +68,7 @@ TEST_F(BoosterTest, HammerClearsThePieceAtTheHitAndIsReported) {
   game.step(int(0.4f * 60) + 2);
   EXPECT_TRUE(game.trace.contains("sound 锤子音效"));
   ASSERT_TRUE(game.runUntilQuiet());
-  EXPECT_NE(entry({2, 2}), hit.lock()) << "the hammered piece is gone";
+  EXPECT_FALSE(onBoard(hit)) << "the hammered piece is gone";
 }
 
 TEST_F(BoosterTest, HammerOnASpecialFiresIt) {
@@ -60,11 +77,11 @@ TEST_F(BoosterTest, HammerOnASpecialFiresIt) {
   for (int x = 0; x < 9; ++x) row.push_back(entry({x, 4}));
   use({4, 4}, board::ITEM_CHUIZI);
   ASSERT_TRUE(game.runUntilQuiet());
-  for (int x = 0; x < 9; ++x) EXPECT_NE(entry({x, 4}), row[std::size_t(x)].lock()) << "the special's row, cell " << x;
+  for (int x = 0; x < 9; ++x) EXPECT_FALSE(onBoard(row[std::size_t(x)])) << "the special's row, cell " << x;
 }
 
 TEST_F(BoosterTest, CrossOnACornerTakesItsRowAndColumn) {
-  drawBoard(boardtest::noMoveBoard());
+  drawBoard(oneMoveBoard());
   use({0, 0}, board::ITEM_HLINE);
   EXPECT_TRUE(game.trace.contains("sound sound_rake"));
   EXPECT_EQ(game.trace.matching("event refreshItemState"), (std::vector<std::string>{"event refreshItemState 2"}));
@@ -102,6 +119,19 @@ TEST_F(BoosterTest, BombToolOnABoardThatCannotBeDealtLosesAsTheReshuffleDoes) {
   use({0, 0}, board::ITEM_BOOM);
   EXPECT_TRUE(game.board->isOver);
   EXPECT_FALSE(game.board->isRefresh);
+}
+
+TEST_F(BoosterTest, HammerOnAnElementThatSpecialsCannotTakeLeavesItButIsSpent) {
+  drawBoard(oneMoveBoard());
+  std::shared_ptr<OccupantState> piece = entry({2, 2});
+  elimateGridInfo unbreakable = *piece->row;
+  unbreakable.skillElimate = false;
+  piece->row = &unbreakable;
+  use({2, 2}, board::ITEM_CHUIZI);
+  ASSERT_TRUE(game.runUntilQuiet());
+  EXPECT_EQ(entry({2, 2}), piece);
+  EXPECT_FALSE(piece->willBeClearn) << "released again";
+  EXPECT_EQ(game.trace.matching("event refreshItemState").size(), 1u);
 }
 
 }  // namespace
