@@ -160,6 +160,22 @@ class GameControll : public engine::Component {
   // Developer loss: 0 moves and decided.
   void devGUIOver();
   void ChangeGameState(Game_State state);
+  // The main panel and the HUD.
+  void HideAllPanel();
+  void ShowLevelPanel(bool show);
+  void showMain(bool show);
+  void ShowGamePanle(bool show);
+  void ShowLevel();
+  // Hides the effect layer root and its children.
+  void clearnUiEfflayer();
+  void panelItemMove(bool away);
+  // Kept for their callers; they do nothing.
+  void setProgress(float) {}
+  void playParticeSystem(int, int, const std::string&) {}
+  void setGuideGrid(bool) {}
+  void setOneGridGuide(board::Cell, bool) {}
+  void showNewGuide() {}
+  void DoGuide() {}
   // True lets the player play (STATE_GAME); both enable or disable the HUD's buttons.
   void setButtonClick(bool flg);
   // The goal pop-up has closed: hints may run; level 1 starts its tutorial.

@@ -182,30 +182,56 @@ void GameControll::resetBoosterPrice() {
 void GameControll::ChangeGameState(Game_State state) {
   LocalData::Save();
   m_state = state;
-  GameScreens& screens = GameScreens::instance();
   engine::SceneObject* root = parentTran.get();
   switch (state) {
     case STATE_LVL:
       if (root) root->setActive(false);
-      screens.showMainPanel(false);
-      screens.showGamePanel(false);
-      screens.refreshMainPanelTexts();
-      screens.showMainPanel(true);
+      HideAllPanel();
+      ShowLevel();
       break;
     case STATE_ONMAIN:
       if (root) root->setActive(false);
-      screens.showMainPanel(false);
-      screens.showGamePanel(false);
-      screens.showMainPanel(true);
+      HideAllPanel();
+      showMain(true);
       break;
     case STATE_GAME:
       if (root) root->setActive(true);
-      screens.showMainPanel(false);
-      screens.showGamePanel(true);
+      showMain(false);
+      ShowGamePanle(true);
       break;
     default:
       break;
   }
+}
+
+void GameControll::HideAllPanel() {
+  showMain(false);
+  ShowGamePanle(false);
+}
+
+void GameControll::ShowLevelPanel(bool show) {
+  showMain(show);
+}
+
+void GameControll::showMain(bool show) {
+  GameScreens::instance().showMainPanel(show);
+}
+
+void GameControll::ShowGamePanle(bool show) {
+  GameScreens::instance().showGamePanel(show);
+}
+
+void GameControll::ShowLevel() {
+  GameScreens::instance().refreshMainPanelTexts();
+  showMain(true);
+}
+
+void GameControll::clearnUiEfflayer() {
+  GameScreens::instance().showEffectLayer(false);
+}
+
+void GameControll::panelItemMove(bool away) {
+  PanelItem::instance().doMove(away);
 }
 
 void GameControll::setButtonClick(bool flg) {

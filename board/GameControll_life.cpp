@@ -3,8 +3,8 @@
 #include "board/cells/GridImage_Di.h"
 #include "board/cells/gridControll.h"
 #include "board/data/BoardLevelList.h"
-#include "board/ports/GameScreens.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Screen.h"
 
 void GameControll::awake() {
@@ -22,14 +22,16 @@ void GameControll::start() {
   for (int cell = 0; cell < 81 && !boardSetUp; ++cell)
     boardSetUp = model_.getGridFrame({cell / 9, cell % 9}) != nullptr;
   if (!boardSetUp) {
-    GameScreens::instance().showMainPanel(false);
-    GameScreens::instance().showGamePanel(false);
+    HideAllPanel();
     ChangeGameState(STATE_ONMAIN);
   }
   InitComboName();
 }
 
 void GameControll::onDestroy() {
+  // The settlement's timers and flights live outside the board's own objects.
+  if (engine::SceneObject* settlement = settlementObj.get()) engine::destroy(*settlement);
+  for (const auto& flight : AllItem) engine::destroy(flight);
   if (m_instance.get() == this) m_instance.reset();
 }
 
