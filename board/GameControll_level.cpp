@@ -17,6 +17,7 @@
 #include "core/events/GameEvents.h"
 #include "core/schedule/DelayFunction.h"
 #include "core/util/CommonFunction.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/motion/EngineTweens.h"
@@ -30,6 +31,14 @@ int goalIdOf(const std::string& key) {
 
 bool isGoalKey(const std::string& key) {
   return !key.empty() && key != "0";
+}
+
+// Carries the level's waits when there is no scheduler; they end with it.
+class LevelTimerHost final : public engine::Component {};
+
+engine::Routine waitThen(float seconds, std::function<void()> fn) {
+  co_await engine::waitSeconds(seconds);
+  fn();
 }
 
 }  // namespace
@@ -281,10 +290,6 @@ void GameControll::replaceLevelOwner() {
 }
 
 void GameControll::runLevelDelay(float seconds, std::function<void()> fn) {
-  if (!DelayFunction::getInstance()) {
-    board::logError("no scheduler: a board delay is dropped");
-    return;
-  }
   ++pendingLevelDelays_;
   engine::Handle<GameControll> self = this;
   unsigned generation = levelGeneration_;
@@ -294,6 +299,13 @@ void GameControll::runLevelDelay(float seconds, std::function<void()> fn) {
     --game->pendingLevelDelays_;
     fn();
   });
+  if (!DelayFunction::getInstance()) {
+    engine::SceneObject& owner = levelOwner();
+    auto* host = owner.getComponent<LevelTimerHost>();
+    if (!host) host = &owner.addComponent<LevelTimerHost>();
+    host->startRoutine(waitThen(seconds, [call] { call.call(); }));
+    return;
+  }
   DelayFunction::Static_RunFunctionForSeconds(call, &levelOwner(), seconds);
 }
 
