@@ -485,7 +485,7 @@ class GameControll : public engine::Component {
   std::vector<gridControll*> doubleRainboom(board::Cell cell, bool direct);
   // A rainbow turning every piece of the partner's colour into kind; returns 1 + their number.
   int rainBoomWithSkill(gridControll* rainbow, SKILL_TYPE kind, gridControll* partner);
-  // A rainbow occupant's part of rainbow + special (belongs to clearing; see the notes).
+  // The rainbow occupant's part of rainbow + special: it runs rainBoomWithSkill and clears itself afterwards.
   void doRaniBoomAni(gridControll* rainbow, SKILL_TYPE kind, gridControll* partner);
 
   // The fire routine: one flight (three for two fires) from cell to targets chosen by the level's goals.

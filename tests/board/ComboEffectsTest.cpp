@@ -290,3 +290,32 @@ TEST_F(EffectsAcrossLevels, ARestartEndsTheEffectsStillWaiting) {
 }
 
 }  // namespace
+
+namespace {
+
+class EffectsInALevel : public EffectBoard {};
+
+// Every pair fired in a running level: gravity and refill run meanwhile, and the board ends full and quiet.
+TEST_F(EffectsInALevel, EveryPairSettlesWithGravityAndRefill) {
+  const std::pair<std::string, std::string> pairs[] = {
+      {"2002", "1003"}, {"2002", "3003"}, {"3002", "3003"}, {"17", "17"},     {"17", "2003"},
+      {"17", "3003"},   {"17", "4003"},   {"4002", "2003"}, {"4002", "3003"}, {"4002", "4003"},
+  };
+  for (const auto& [firstKey, secondKey] : pairs) {
+    SCOPED_TRACE(firstKey + " + " + secondKey);
+    ASSERT_TRUE(board->StartLevel(1));
+    board->isTarget = false;
+    game.step();
+    gridControll* first = at({4, 4});
+    gridControll* second = at({5, 4});
+    ASSERT_TRUE(first && second);
+    first->reSetGridInfo(firstKey);
+    second->reSetGridInfo(secondKey);
+    first->info().willBeClearn = second->info().willBeClearn = true;
+    board->triggerSkill(first, second);
+    ASSERT_TRUE(game.runUntilQuiet(3600).has_value()) << "the board settles";
+    EXPECT_TRUE(emptied().empty()) << "and is full again";
+  }
+}
+
+}  // namespace
