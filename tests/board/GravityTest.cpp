@@ -79,6 +79,12 @@ TEST_F(Gravity, FallsAroundBlockersGapsAndFeedColumns) {
       {"through a gap in one step", {"c", "p", ".", "."}, {0, 0}, Cell{0, 3}, {0, 3}, {"c", "p", "c", "c"}},
       {"a gap with nothing below to take the piece", {"c", "p", "#"}, {0, 0}, Cell{0, 0}, {0, 0}, {"c", "p", "#"}},
       {"straight down onto a spawner", {"1", "m"}, {0, 0}, Cell{0, 1}, {0, 1}, {"c", "1"}},
+      {"never diagonally onto a spawner, which feeds itself",
+       {"#c#", "m#."},
+       {1, 0},
+       Cell{2, 1},
+       {2, 1},
+       {"#c#", "c#c"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
