@@ -15,6 +15,17 @@ bool settled(const boardtest::BoardHarness& game) {
          !game.board->hadMove;
 }
 
+// Steps until the board stays settled across a whole frame (pieces a river or a fall has just put down are
+// checked for matches in the frame after); false when maxFrames ran out.
+bool settle(boardtest::BoardHarness& game, int maxFrames) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    const bool before = settled(game);
+    game.step();
+    if (before && settled(game)) return true;
+  }
+  return false;
+}
+
 int entries(GameControll& board) {
   int count = 0;
   for (int layer = 0; layer < kGridLayerCount; ++layer)
@@ -29,16 +40,16 @@ int objects(const boardtest::BoardHarness& game) {
   return count;
 }
 
-// On every shipped level, a hole of plain uncovered pieces in the middle of the board (as a clear leaves it) is filled
-// again through the level's own spawners, portals, gaps and rivers, with a counted move so the rivers shift,
-// until the board has settled; no piece is lost from the board or left without its object.
+// On every shipped level, a hole of plain uncovered pieces in the middle of the board (as a clear leaves it)
+// is filled again through the level's own spawners, portals and gaps until the board has settled, and then
+// once more after a river shift; no piece is lost from the board or left without its object.
 TEST(ShippedLevelsRefill, AHoleInTheMiddleFillsAgainOnEveryLevel) {
   for (int level = 1; level <= 60; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     boardtest::BoardHarness game(static_cast<std::uint64_t>(level));
     ASSERT_TRUE(game.board->StartLevel(level));
     game.board->isTarget = true;  // no hint and no reshuffle while the board waits
-    ASSERT_TRUE(game.runUntil([&game] { return settled(game); }, 1200));
+    ASSERT_TRUE(settle(game, 1200));
     for (int x = 2; x <= 6; ++x)
       for (int y = 2; y <= 6; ++y)
         if (gridControll* piece = game.board->getMapGridData({x, y}, GRID_CENTER);
@@ -48,7 +59,9 @@ TEST(ShippedLevelsRefill, AHoleInTheMiddleFillsAgainOnEveryLevel) {
         }
     game.board->hadMove = true;
     game.step();
-    ASSERT_TRUE(game.runUntil([&game] { return settled(game); }, 3600)) << game.dump();
+    ASSERT_TRUE(settle(game, 3600)) << game.dump();
+    game.board->moveRiver();
+    ASSERT_TRUE(settle(game, 3600)) << game.dump();
     game.step(40);  // objects of cleared pieces go a little after their data
     EXPECT_EQ(objects(game), entries(*game.board)) << game.dump();
   }
