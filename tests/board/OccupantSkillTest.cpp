@@ -46,7 +46,8 @@ TEST_P(ChangeToSkill, ShowsTheSpecialOfItsOwnColourInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChangeToSkill,
                          ::testing::Values(SkillCase{SKILL_HLINE, "_H"}, SkillCase{SKILL_VLINE, "_S"},
-                                           SkillCase{SKILL_BOOM, "_T"}, SkillCase{SKILL_FIRE, "_F"}));
+                                           SkillCase{SKILL_BOOM, "_T"}, SkillCase{SKILL_FIRE, "_F"},
+                                           SkillCase{SKILL_RAINBOW, ""}));
 
 TEST_F(BoardScene, ChangeToSkillToBeClearedMarksThePieceChosen) {
   ASSERT_TRUE(board->StartLevel(1));
