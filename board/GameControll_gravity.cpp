@@ -38,11 +38,6 @@ bool isPortal(const OccupantState* o) {
          (o->m_ngongneng == 1 || o->m_ngongneng == 2);
 }
 
-// The landing bounce: the clip is the occupant's own; the board puts the piece back in drawing order.
-void playDropAni(gridControll& piece) {
-  piece.reSetGridIndex();
-}
-
 }  // namespace
 
 // Cell tests.
@@ -226,7 +221,7 @@ void GameControll::fillDown() {
   for (const engine::Handle<gridControll>& handle : landed) {
     gridControll* piece = handle.get();
     if (!piece || checkElimateByOne(piece, true)) continue;
-    playDropAni(*piece);
+    piece->playDropAni();
     sdk_api::SDKData* sdkData = sdk_api::services().sdkData;
     if (sdkData && sdkData->IsShowFlyRedBag() && mPlayLevelId > 1)
       DispathMethod::dispathEvent(GameEvents::HongBaoUIAddHongBao, piece->transform().position());
