@@ -51,10 +51,16 @@ bool GameControll::StartLevel(int id) {
                     std::to_string(found.tries - 1) + " levels after it");
     return false;
   }
+  const levelInfo& row = *levelInfo::GetInfoById(*found.level);
+  // Only a level that has its file is a real start, reported once.
+  if (!gameConstData::getLevelData(row.cid)) {
+    board::logError("关卡ID" + std::to_string(row.cid) + "没有数据");
+    return false;
+  }
   mPlayLevelId = *found.level;
   board::sdkManager().LevelStart(mPlayLevelId);
-  _lvlInfo = *levelInfo::GetInfoById(mPlayLevelId);
-  if (!redLevel(_lvlInfo->cid)) return false;
+  _lvlInfo = row;
+  redLevel(row.cid);
   ChangeGameState(STATE_GAME);
   resetBoosterPrice();
   GameScreens::instance().showEffectLayer(true);

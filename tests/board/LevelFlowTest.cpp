@@ -2,6 +2,7 @@
 
 #include "board/GameControll.h"
 #include "core/data/LocalData.h"
+#include "tests/board/harness/AuthoredLevels.h"
 #include "tests/board/harness/BoardHarness.h"
 
 namespace {
@@ -108,14 +109,25 @@ TEST(LevelFlow, BoosterAndRevivePricesStartAgainFromTheirFirstStep) {
 }
 
 TEST(LevelFlow, AStartWithoutARowTriesTheNextLevelsAndReportsOnlyTheOneItLandsOn) {
-  boardtest::ScopedAssets assets({{"level", boardtest::tableText({{{{"m_Id", "1"}, {"cid", "1"}, {"itid", "0"}},
-                                                                   {{"m_Id", "3"}, {"cid", "1"}, {"itid", "0"}},
-                                                                   {{"m_Id", "5"}, {"cid", "1"}, {"itid", "0"}}}})}});
+  boardtest::AuthoredLevels levels;
+  for (int level : {1, 3, 5}) levels.add(level, level, 1, {});
   BoardHarness game;
   game.trace.clear();
-  EXPECT_FALSE(game.board->StartLevel(2)) << "the level file is missing from these assets";
-  EXPECT_EQ(game.board->m_state, STATE_ONMAIN);
+  EXPECT_TRUE(game.board->StartLevel(2));
+  EXPECT_EQ(game.board->mPlayLevelId, 3);
+  EXPECT_EQ(game.board->m_state, STATE_GAME);
   EXPECT_EQ(game.trace.matching("sdk LevelStart"), std::vector<std::string>{"sdk LevelStart 3"});
+}
+
+TEST(LevelFlow, ARowWithoutItsLevelFileIsNoStartAndReportsNothing) {
+  boardtest::ScopedAssets assets({{"level", boardtest::tableText({{{{"m_Id", "1"}, {"cid", "1"}, {"itid", "0"}},
+                                                                   {{"m_Id", "3"}, {"cid", "1"}, {"itid", "0"}}}})}});
+  BoardHarness game;
+  game.trace.clear();
+  EXPECT_FALSE(game.board->StartLevel(2));
+  EXPECT_EQ(game.board->m_state, STATE_ONMAIN);
+  EXPECT_EQ(game.board->mPlayLevelId, 0);
+  EXPECT_TRUE(game.trace.lines().empty());
 }
 
 TEST(LevelFlow, AnEmptyLevelListEndsTheSearchAndChangesNothing) {
