@@ -109,3 +109,27 @@ TEST(Settlement, ALevelReplacedMidSettlementKeepsNoneOfItsTimers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Settlement, SpecialsLeftOnTheBoardFireOneAtATimeRowClearingFirst) {
+  AuthoredLevels levels;
+  std::vector<std::vector<std::string>> rows(9, std::vector<std::string>(9, "-2"));
+  rows[8][0] = "2002";  // column-clearing at (0, 8): first in board order
+  rows[0][8] = "1001";  // row-clearing at (8, 0); neither line crosses the other
+  levels.add(1, 902, 1,
+             {{"MapValue", AuthoredLevels::mapOf(rows)},
+              {"Movement", "0"},
+              {"ConditionTargetFoodID0", "-1"},
+              {"ConditionTargetFoodID1", "-1"},
+              {"ConditionTargetFoodID2", "-1"}});
+  BoardHarness game(4);
+  ASSERT_TRUE(game.board->StartLevel(1));
+  ASSERT_EQ(game.board->getSkillGridGreaterAll(SKILL_NORMAL).size(), 2u);
+  ASSERT_TRUE(game.runUntil([&] { return game.board->isStop; }, 1800));
+  // A row-clearing special scores as a bomb's use (6), a column-clearing one as a line's (5).
+  EXPECT_EQ(game.trace.matching("score"), (std::vector<std::string>{"score 6 +100", "score 5 +100"}));
+  EXPECT_TRUE(game.board->getSkillGridGreaterAll(SKILL_NORMAL).empty());
+}
+
+}  // namespace
