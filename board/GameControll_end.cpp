@@ -124,12 +124,14 @@ void GameControll::settlementGame() {
 
   board::SettlementPlan plan = board::planSettlement(candidates, moveStep, settlementTiming(bool(currComboSpine)));
   engine::SceneObject& owner = *settlementObj;
+  engine::Handle<GameControll> self = this;  // the settlement object may outlive the board by a frame
   for (const board::SettlementLaunch& launch : plan.launches) {
     engine::Handle<gridControll> piece = getMapGridData(launch.cell, GRID_CENTER);
     float wait = launch.waitTime;
     bool sound = launch.playSound;
-    auto call = DelayFunction::VoidDelegate::keyed(
-        &owner, "settlementLaunch", [this, piece, wait, sound] { launchSettlementMove(piece, wait, sound); });
+    auto call = DelayFunction::VoidDelegate::keyed(&owner, "settlementLaunch", [self, piece, wait, sound] {
+      if (GameControll* game = self.get()) game->launchSettlementMove(piece, wait, sound);
+    });
     DelayFunction::Static_RunFunctionForSeconds(call, &owner, launch.launchDelay);
   }
   // Held until the last launch is done.
