@@ -217,3 +217,29 @@ TEST(LevelFlow, HarnessDumpShowsTheBuiltBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelFlow, DeveloperJumpsStartOnlyPositivePlayLevels) {
+  struct Case {
+    const char* typed;  // nullptr: a jump by delta instead
+    int delta;
+    int landsOn;  // 3: stays on the level played
+  };
+  const Case cases[] = {
+      {"5", 0, 5}, {"abc", 0, 3}, {"-1", 0, 3}, {"", 0, 3}, {nullptr, 2, 5}, {nullptr, -2, 1}, {nullptr, -3, 3},
+  };
+  for (const Case& c : cases) {
+    BoardHarness game;
+    ASSERT_TRUE(game.board->StartLevel(3));
+    if (c.typed) {
+      game.board->levelInput = c.typed;
+      game.board->jumpTolevel();
+    } else {
+      game.board->startLevelById(c.delta);
+    }
+    EXPECT_EQ(game.board->mPlayLevelId, c.landsOn) << (c.typed ? c.typed : "delta") << " " << c.delta;
+  }
+}
+
+}  // namespace
