@@ -12,6 +12,7 @@
 #include "board/rules/Moves.h"
 #include "board/rules/Score.h"
 #include "core/data/LocalData.h"
+#include "core/data/SharedPrefStore.h"
 #include "core/data/UserUtility.h"
 #include "core/events/DispathMethod.h"
 #include "core/events/GameEvents.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/motion/EngineTweens.h"
+#include "platform/store/PrefStore.h"
 
 namespace {
 
@@ -195,7 +197,9 @@ void GameControll::resetBoosterPrice() {
 }
 
 void GameControll::ChangeGameState(Game_State state) {
+  // Everything set so far is made durable before the state changes.
   LocalData::Save();
+  if (store::PrefStore* prefs = core::sharedPrefStore()) prefs->save();
   m_state = state;
   engine::SceneObject* root = parentTran.get();
   switch (state) {
