@@ -265,6 +265,11 @@ class GameControll : public engine::Component {
   void doMoveExchangeFail(gridControll* firstGrid, gridControll* sercondGrid);
   engine::Vec3 getmiddlePos() const { return middlePos; }
   bool CheckTopElimate() const { return false; }
+  // A present occupant leaves its cell for the last cell of listPos and walks the path there.
+  void DropGird(gridControll* gird, const std::vector<board::Cell>& listPos);
+  // The neighbour of (x, y) in direction can be supplied from above, and the cell above it holds an
+  // occupant on the centre or top layer that cannot drop.
+  bool checkDropLRD(int x, int y, int direct) const;
 
   engine::Handle<gridControll> firstClick;
   engine::Handle<gridControll> secrondClick;
@@ -313,6 +318,14 @@ class GameControll : public engine::Component {
                              bool checkCanClick);
   static void PlayCreateSkillSound(SKILL_TYPE type);
   bool checkClearnByList(const std::vector<board::Cell>& posList, board::Cell skillPos, bool isDropCheck);
+  // Run lists around another cell: skipping visited pieces, or by element id alone (no state test).
+  std::vector<gridControll*> getColSameListByPos(gridControll* gControl, board::Cell posTo);
+  std::vector<gridControll*> getRowSameListByPos(gridControll* gControl, board::Cell posTo);
+  std::vector<gridControll*> getColSameListByPosAndId(int m_id, board::Cell posTo);
+  std::vector<gridControll*> getRowSameListByPosAndId(int m_id, board::Cell posTo);
+  // Flood fill of equal pieces from gridC (marks them visited); resetGridCheck sets the marks of the cells.
+  void getArrountSameGrid(gridControll* gridC, board::Cell pos, std::vector<board::Cell>& vectList);
+  void resetGridCheck(const std::vector<board::Cell>& listPos, bool flg);
   bool checkGridIsSameBy(board::Cell pos, int m_id) const { return model_.checkGridIsSameBy(pos, m_id); }
   bool checkHadMeadow(const std::vector<gridControll*>& list) const;
   void createMEADOWByList(const std::vector<gridControll*>& list);

@@ -160,6 +160,48 @@ bool GameControll::checkClearnByList(const std::vector<board::Cell>& posList, bo
   return true;
 }
 
+std::vector<gridControll*> GameControll::getColSameListByPos(gridControll* gControl, board::Cell posTo) {
+  if (!gControl) return {};
+  return viewsOf(board::getColSameListByPos(model_, gControl->info(), posTo));
+}
+
+std::vector<gridControll*> GameControll::getRowSameListByPos(gridControll* gControl, board::Cell posTo) {
+  if (!gControl) return {};
+  return viewsOf(board::getRowSameListByPos(model_, gControl->info(), posTo));
+}
+
+namespace {
+
+// Pieces of element id in unbroken lines from a cell, one way and then the other.
+Pieces sameIdLine(const GameControll& board, int id, board::Cell from, int dx, int dy) {
+  Pieces list;
+  for (int sign : {-1, 1})
+    for (board::Cell c{from.x + sign * dx, from.y + sign * dy};; c = {c.x + sign * dx, c.y + sign * dy}) {
+      gridControll* piece = board.getMapGridData(c, GRID_CENTER);
+      if (!piece || !piece->info().row || !piece->info().row->isCanElimate || piece->info().m_Id != id) break;
+      list.push_back(piece);
+    }
+  return list;
+}
+
+}  // namespace
+
+std::vector<gridControll*> GameControll::getColSameListByPosAndId(int m_id, board::Cell posTo) {
+  return sameIdLine(*this, m_id, posTo, 0, 1);
+}
+
+std::vector<gridControll*> GameControll::getRowSameListByPosAndId(int m_id, board::Cell posTo) {
+  return sameIdLine(*this, m_id, posTo, 1, 0);
+}
+
+void GameControll::getArrountSameGrid(gridControll* gridC, board::Cell /*pos*/, std::vector<board::Cell>& vectList) {
+  if (gridC) board::getArrountSameGrid(model_, gridC->info(), vectList);
+}
+
+void GameControll::resetGridCheck(const std::vector<board::Cell>& listPos, bool flg) {
+  board::resetGridCheck(model_, listPos, flg);
+}
+
 bool GameControll::getMoveToPointListCol(gridControll* gControl, board::Cell pos) {
   if (!gControl) return false;
   return board::getMoveToPointListCol(model_, gControl->info(), pos);

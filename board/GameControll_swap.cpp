@@ -243,3 +243,25 @@ void GameControll::setGridWillBeClearn(const std::vector<gridControll*>& tempLis
   for (gridControll* piece : tempList)
     if (piece) piece->setWillBeClearn(true);
 }
+
+void GameControll::DropGird(gridControll* gird, const std::vector<board::Cell>& listPos) {
+  if (!gird || listPos.empty()) return;
+  std::shared_ptr<OccupantState> data = gird->data();
+  model_.setMapGridData(nullptr, data->m_pos, data->gridLayer);
+  data->gridLayer = GRID_CENTER;
+  data->m_pos = listPos.back();
+  model_.setMapGridData(data, listPos.back(), GRID_CENTER);
+  gird->doMoveByList(listPos);
+  gird->renameForCell();
+}
+
+bool GameControll::checkDropLRD(int x, int y, int direct) const {
+  const board::Cell next = getArrountPos({x, y}, direct);
+  if (isPosCrossBorder(next) || !checkIsCanSupplement(next, false)) return false;
+  const board::Cell above{next.x, next.y - 1};
+  for (int layer : {GRID_TOP, GRID_CENTER}) {
+    const OccupantState* o = model_.getMapGridData(above, layer);
+    if (o && !o->isCanDrop()) return true;
+  }
+  return false;
+}

@@ -93,6 +93,19 @@ class gridControll : public engine::Component {
   void playSynthesisAni();
   // The destruction effect of some elements, from the effect pools at the occupant.
   void ShowDestoryEffect();
+
+  // Damage of bodies over several cells (gridControll_damage.cpp). A hit on any cell of a 2 by 2 body goes
+  // to its main cell (the top-left one, found LEFT, UP or LEFT_UP of a part).
+  void deductionBlood();
+  void deductionByDogg();
+  void deductionStoneBlood();
+  void deductionRemoveData();
+  void deDuctionColorJuiceBoxBlood(int Mid, int tempType);
+  void doJuiceHitBlood(int Mid);
+  void removeColorAroundListOne(int mid);
+  void doRemovePOPSICLE();
+  // Hits tempGrid when it is element elimateID and this occupant's clear kind reaches it.
+  void elimateSpacerStrip(gridControll* tempGrid, int elimateID);
   static constexpr float kDestroyEffectSeconds = 1.0f;
 
   // Accessors of the clear state.
@@ -133,6 +146,10 @@ class gridControll : public engine::Component {
   float playClip(std::string_view clip);
   // The pooled burst an ordinary piece leaves where it was cleared; returns its length.
   float playRemovalBurst();
+  // The main cell of the 2 by 2 body this cell belongs to (with hit points; normal when asked).
+  gridControll* findBodyMain(bool needsNormal) const;
+  // Whether this occupant's clear kind reaches the cell, measured from the trigger cell.
+  bool spacerStripHits(board::Cell cell) const;
 
  public:
   // ---- end clearing ----

@@ -165,4 +165,41 @@ TEST_F(OccupantClearTest, AClearedGoalPieceIsHandedToTheGoalBarOnce) {
   expectQuiet();
 }
 
+// The blast filter: whether a clear of this kind, from a special at the trigger cell, reaches this cell.
+TEST_F(OccupantClearTest, TheBlastFilterReachesCellsByTheClearKind) {
+  struct Case {
+    const char* name;
+    int kind;
+    Cell trigger;  // the occupant stands on (4, 4)
+    bool hits;
+  };
+  const Case cases[] = {
+      {"a match always", ELIMATE_NORMAL, {0, 0}, true},
+      {"a bomb within its range", ELIMATE_BOOM, {4, 5}, true},
+      {"a bomb beyond its range", ELIMATE_BOOM, {4, 7}, false},
+      {"a bomb beyond its range, the cell up and left of it", ELIMATE_BOOM, {7, 7}, true},
+      {"two bombs one further", ELIMATE_DOUBLEBOOM, {4, 6}, true},
+      {"two bombs beyond", ELIMATE_DOUBLEBOOM, {4, 7}, false},
+      {"a fire's side hit up and left", ELIMATE_FIRE_SKILL_PANGXIAO, {5, 5}, true},
+      {"a fire's side hit to the right", ELIMATE_FIRE_SKILL_PANGXIAO, {3, 4}, false},
+      {"a line never", ELIMATE_HLINE, {4, 4}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearBoard();
+    board->ParseGird(4, 4, "1", SKILL_NORMAL);
+    board->ParseGird(0, 0, "29", SKILL_NORMAL);
+    gridControll* source = centre({4, 4});
+    gridControll* slime = centre({0, 0});
+    source->SetCleanType(c.kind);
+    source->setGridElimateBySkillPos(c.trigger);
+    source->elimateSpacerStrip(slime, ID_SLIME);
+    source->elimateSpacerStrip(centre({4, 4}), ID_SLIME);  // not the element asked for: nothing
+    settle();
+    EXPECT_EQ(centre({0, 0}) == nullptr, c.hits);
+    EXPECT_NE(centre({4, 4}), nullptr);
+    expectQuiet();
+  }
+}
+
 }  // namespace
