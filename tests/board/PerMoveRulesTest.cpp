@@ -164,4 +164,16 @@ TEST_F(PerMoveRulesTest, ASwapSpreadsTheSlimeOnceTheBoardHasSettled) {
   EXPECT_FALSE(board.hadMove);
 }
 
+TEST_F(PerMoveRulesTest, ASwapThatClearsASlimeSpreadsNone) {
+  std::vector<std::string> rows = slimeBoardWithOneMove();
+  rows[8][5] = 'S';  // beside the row the swap makes
+  drawBoard(rows);
+  GameControll& board = *game.board;
+  game.swap({8, 7}, {8, 8});
+  ASSERT_TRUE(game.runUntilQuiet());
+  EXPECT_NE(boardtest::centreId(board, {5, 8}), ID_SLIME) << "the slime beside the match is cleared";
+  EXPECT_NE(boardtest::centreId(board, {1, 0}), ID_SLIME) << "so the other slime does not spread";
+  EXPECT_TRUE(game.trace.matching("sound 淤泥出现").empty());
+}
+
 }  // namespace
