@@ -27,9 +27,10 @@ void GameControll::gameLogic() {
     returnCatWindow();
     isNeddReturnCatWindow = true;
   }
-  // Rivers are not shifted after a move yet: a shift begun here can leave a carried piece off the board (a
-  // middle hole on levels 10 and 43 loses three), so moveRiver() joins this step once the shift keeps them.
-  isMoveRiver = false;
+  if (isMoveRiver) {
+    moveRiver();
+    isMoveRiver = false;
+  }
 }
 
 void GameControll::createYuni() {
