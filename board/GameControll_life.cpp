@@ -1,6 +1,7 @@
 // GameControll: engine hooks and the board's template types.
 #include "board/GameControll.h"
 #include "board/cells/GridImage_Di.h"
+#include "board/cells/components/ElementComponentTypes.h"
 #include "board/cells/gridControll.h"
 #include "board/data/BoardLevelList.h"
 #include "platform/engine/Templates.h"
@@ -41,7 +42,14 @@ void registerBoardComponentTypes() {
     g.parentTran = f.object("parentTran");
     g.bgParentTran = f.object("bgParentTran");
     if (f.has("gridLayerControl")) g.gridLayerControl = f.objects("gridLayerControl");
+    for (auto [field, name] : {std::pair{&g.scaleTran, "scaleTran"},
+                               {&g.MapFrame, "MapFrame"},
+                               {&g.MapFrameTop, "MapFrameTop"},
+                               {&g.MapFrameBottom, "MapFrameBottom"},
+                               {&g.LayerEffect, "LayerEffect"}})
+      if (f.has(name)) *field = f.object(name);
   });
   engine::registerComponentType<gridControll>("gridControll");
   engine::registerComponentType<GridImage_Di>("GridImage_Di");
+  registerElementComponentTypes();
 }
