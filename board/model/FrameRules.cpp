@@ -1,5 +1,7 @@
 #include "board/model/FrameRules.h"
 
+#include <iterator>
+
 namespace board {
 namespace {
 
@@ -41,26 +43,16 @@ std::vector<FrameCall> frameCallsFor(Cell cell, const HasTile& hasTile) {
 }
 
 int frameListIndex(int direction, bool isOutSide, bool isLine) {
-  switch (direction) {
-    case GRID_UP:
-      return isLine ? 0 : 1;
-    case GRID_DOWN:
-      return isLine ? 2 : 3;
-    case GRID_LEFT:
-      return isLine ? 4 : 5;
-    case GRID_RIGHT:
-      return isLine ? 6 : 7;
-    case GRID_LEFT_DOWN:
-      return isOutSide ? 8 : 9;
-    case GRID_LEFT_UP:
-      return isOutSide ? 10 : 11;
-    case GRID_RIGHT_DOWN:
-      return isOutSide ? 12 : 13;
-    case GRID_RIGHT_UP:
-      return isOutSide ? 14 : 15;
-    default:
-      return -1;
+  // Each direction owns two slots in this order: a side takes its line first, a corner its outer piece.
+  constexpr GRIDDIRECTION kSlotOrder[] = {GRID_UP,        GRID_DOWN,    GRID_LEFT,       GRID_RIGHT,
+                                          GRID_LEFT_DOWN, GRID_LEFT_UP, GRID_RIGHT_DOWN, GRID_RIGHT_UP};
+  constexpr int kSideCount = 4;
+  for (int slot = 0; slot < int(std::size(kSlotOrder)); ++slot) {
+    if (kSlotOrder[slot] != direction) continue;
+    bool firstOfPair = slot < kSideCount ? isLine : isOutSide;
+    return 2 * slot + (firstOfPair ? 0 : 1);
   }
+  return -1;
 }
 
 }  // namespace board

@@ -3,40 +3,27 @@
 #include <vector>
 
 #include "board/rules/AroundHits.h"
+#include "tests/board/SpecialBoardFixture.h"
 
 namespace {
 
-using board::BoardModel;
 using board::Cell;
 
 elimateGridInfo rowOf(int id, bool beEliminated, bool pangxiao, int typeExt = 0) {
-  elimateGridInfo row;
-  row.m_Id = id;
-  row.isCanUse = true;
+  elimateGridInfo row = boardtest::usableRow(id);
   row.beEliminated = beEliminated;
   row.IsPangxiao = pangxiao;
   row.typeExt = typeExt;
   return row;
 }
 
-class AroundHitsTest : public ::testing::Test {
+class AroundHitsTest : public DrawnBoardTest {
  protected:
   elimateGridInfo piece = rowOf(1, true, false);
   elimateGridInfo slime = rowOf(14, true, true, 1);
   elimateGridInfo cover = rowOf(18, true, true);
   elimateGridInfo box = rowOf(70, true, true, 2);
   elimateGridInfo wall = rowOf(19, false, false);
-  BoardModel model;
-
-  OccupantState* put(const elimateGridInfo& row, Cell cell, int layer) {
-    auto o = std::make_shared<OccupantState>();
-    o->m_Id = row.m_Id;
-    o->row = &row;
-    o->m_pos = cell;
-    o->gridLayer = layer;
-    model.setMapGridData(o, cell, layer);
-    return o.get();
-  }
 };
 
 TEST_F(AroundHitsTest, OneTargetPerNeighbourTopLayerFirst) {

@@ -10,16 +10,12 @@ using board::Cell;
 class BoosterRulesTest : public SpecialBoardTest {
  public:
   elimateGridInfo checkedPiece = [] {
-    elimateGridInfo row;
-    row.m_Id = 2;
-    row.isCanUse = true;
+    elimateGridInfo row = boardtest::usableRow(2);
     row.isItemCheck = true;
     return row;
   }();
   elimateGridInfo checkedCover = [] {
-    elimateGridInfo row;
-    row.m_Id = 18;
-    row.isCanUse = true;
+    elimateGridInfo row = boardtest::usableRow(18);
     row.isItemCheck = true;
     return row;
   }();

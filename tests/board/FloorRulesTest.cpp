@@ -1,38 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "board/rules/FloorRules.h"
+#include "tests/board/SpecialBoardFixture.h"
 
 namespace {
 
-using board::BoardModel;
 using board::Cell;
 
 elimateGridInfo rowOf(int id, bool beEliminated) {
-  elimateGridInfo row;
-  row.m_Id = id;
-  row.isCanUse = true;
+  elimateGridInfo row = boardtest::usableRow(id);
   row.beEliminated = beEliminated;
   return row;
 }
 
-class FloorRulesTest : public ::testing::Test {
+class FloorRulesTest : public DrawnBoardTest {
  protected:
   elimateGridInfo popsicle = rowOf(ID_POPSICLE, true);
   elimateGridInfo ice = rowOf(20, true);
   elimateGridInfo meadow = rowOf(ID_MEADOW, false);
   elimateGridInfo piece = rowOf(1, true);
   elimateGridInfo wall = rowOf(19, false);
-  BoardModel model;
-
-  OccupantState* put(const elimateGridInfo& row, Cell cell, int layer) {
-    auto o = std::make_shared<OccupantState>();
-    o->m_Id = row.m_Id;
-    o->row = &row;
-    o->m_pos = cell;
-    o->gridLayer = layer;
-    model.setMapGridData(o, cell, layer);
-    return o.get();
-  }
   // A popsicle of the type with its main piece at (2,2), covering every cell of the 3 by 3 box from there.
   OccupantState* popsicleAt(int type) {
     model.reset();

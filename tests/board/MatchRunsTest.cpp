@@ -5,41 +5,26 @@
 
 #include "board/rules/MatchRuns.h"
 #include "board/rules/SpecialPlan.h"
-#include "tests/board/BoardTestCatalogue.h"
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/SpecialBoardFixture.h"
 
 namespace {
 
-using board::BoardModel;
 using board::Cell;
 
 // Boards drawn as rows of colour digits from the top; '.' is an empty cell,
 // 'k' a colour-1 piece under a cover that cannot be clicked.
-class MatchRunsTest : public ::testing::Test {
+class MatchRunsTest : public DrawnBoardTest {
  protected:
   boardtest::ScopedAssets assets{{{"elimateGrid", boardtest::smallCatalogue()}}};
-  BoardModel model;
-
-  OccupantState* put(int id, Cell cell, int layer = GRID_CENTER) {
-    auto o = std::make_shared<OccupantState>();
-    o->m_Id = id;
-    o->row = elimateGridInfo::GetInfoById(id);
-    o->m_pos = cell;
-    o->gridLayer = layer;
-    model.setMapGridData(o, cell, layer);
-    return o.get();
-  }
 
   void draw(const std::vector<std::string>& rows) {
-    for (int y = 0; y < int(rows.size()); ++y)
-      for (int x = 0; x < int(rows[y].size()); ++x) {
-        char ch = rows[y][x];
-        if (ch >= '1' && ch <= '6') put(ch - '0', {x, y});
-        if (ch == 'k') {
-          put(1, {x, y});
-          put(43, {x, y}, GRID_ALTOP)->row = &blockingCover;
-        }
+    forEachDrawn(rows, [this](char ch, Cell cell) {
+      if (ch >= '1' && ch <= '6') put(ch - '0', cell);
+      if (ch == 'k') {
+        put(1, cell);
+        put(43, cell, GRID_ALTOP)->row = &blockingCover;
       }
+    });
   }
 
   std::vector<Cell> group(Cell from) {
@@ -50,18 +35,14 @@ class MatchRunsTest : public ::testing::Test {
   }
 
   elimateGridInfo stoppingCover = [] {
-    elimateGridInfo row;
-    row.m_Id = 18;
-    row.isCanUse = true;
+    elimateGridInfo row = boardtest::usableRow(18);
     row.isCheckCenter = true;
     return row;
   }();
 
   // A usable cover that does not stop matching but makes the piece below it unclickable.
   elimateGridInfo blockingCover = [] {
-    elimateGridInfo row;
-    row.m_Id = 43;
-    row.isCanUse = true;
+    elimateGridInfo row = boardtest::usableRow(43);
     row.CanClick = false;
     return row;
   }();

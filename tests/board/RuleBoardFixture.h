@@ -1,48 +1,29 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "board/model/BoardModel.h"
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/SpecialBoardFixture.h"
 
-// Boards on the shipped element catalogue, drawn as rows from the top. Every drawn character but ' ' puts a
-// floor tile under the cell: '1'..'6' a colour, 'S' slime, 'C' a cat window, 'R' a rainbow, 'H' a line
-// special of colour 1, 'X' a colour-1 piece already claimed, '.' a tile with no centre piece.
-class RuleBoardTest : public ::testing::Test {
+// Boards on the shipped element catalogue. Every drawn character but ' ' puts a floor tile under the cell:
+// '1'..'6' a colour, 'S' slime, 'C' a cat window, 'R' a rainbow, 'H' a line special of colour 1,
+// 'X' a colour-1 piece already claimed, '.' a tile with no centre piece.
+class RuleBoardTest : public DrawnBoardTest {
  public:
   boardtest::ScopedRealAssets assets;
-  board::BoardModel model;
-
-  OccupantState* put(int id, board::Cell cell, int layer = GRID_CENTER) {
-    auto o = std::make_shared<OccupantState>();
-    o->m_Id = id;
-    o->row = elimateGridInfo::GetInfoById(id);
-    o->m_pos = cell;
-    o->gridLayer = layer;
-    model.setMapGridData(o, cell, layer);
-    return o.get();
-  }
 
   void draw(const std::vector<std::string>& rows) {
     model.reset();
-    for (int y = 0; y < int(rows.size()); ++y)
-      for (int x = 0; x < int(rows[y].size()); ++x) {
-        char ch = rows[y][x];
-        if (ch == ' ') continue;
-        board::Cell cell{x, y};
-        model.setTile(cell, board::FloorTile{});
-        if (ch >= '1' && ch <= '6') put(ch - '0', cell);
-        if (ch == 'S') put(ID_SLIME, cell);
-        if (ch == 'C') put(ID_CAT_WINDOW, cell)->mBlood = 2;
-        if (ch == 'R') put(ID_RAINBOOM, cell)->sKILL = SKILL_RAINBOW;
-        if (ch == 'H') put(ID1, cell)->sKILL = SKILL_HLINE;
-        if (ch == 'X') put(ID1, cell)->willBeClearn = true;
-      }
+    forEachDrawn(rows, [this](char ch, board::Cell cell) {
+      if (ch == ' ') return;
+      model.setTile(cell, board::FloorTile{});
+      if (ch >= '1' && ch <= '6') put(ch - '0', cell);
+      if (ch == 'S') put(ID_SLIME, cell);
+      if (ch == 'C') put(ID_CAT_WINDOW, cell)->mBlood = 2;
+      if (ch == 'R') put(ID_RAINBOOM, cell)->sKILL = SKILL_RAINBOW;
+      if (ch == 'H') put(ID1, cell)->sKILL = SKILL_HLINE;
+      if (ch == 'X') put(ID1, cell)->willBeClearn = true;
+    });
   }
 
   // The board's centre layer as rows of colour digits ('.' for anything else), as draw takes them.

@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "board/rules/SelfClear.h"
+#include "tests/board/SpecialBoardFixture.h"
 
 namespace {
 
-using board::BoardModel;
 using board::Cell;
 
 elimateGridInfo rowOf(int id, int autoElimate, bool canClick = true) {
-  elimateGridInfo row;
-  row.m_Id = id;
-  row.isCanUse = true;
+  elimateGridInfo row = boardtest::usableRow(id);
   row.CanClick = canClick;
   row.isAutoElimate = autoElimate;
   return row;
 }
 
-class SelfClearTest : public ::testing::Test {
+class SelfClearTest : public DrawnBoardTest {
  protected:
   elimateGridInfo trophy = rowOf(ID_TROPHY, 1);
   elimateGridInfo token = rowOf(30, 1);
@@ -24,17 +22,6 @@ class SelfClearTest : public ::testing::Test {
   elimateGridInfo trigger = rowOf(75, 2);
   elimateGridInfo cover = rowOf(18, 0);
   elimateGridInfo lockedCover = rowOf(18, 0, false);
-  BoardModel model;
-
-  OccupantState* put(const elimateGridInfo& row, Cell cell, int layer) {
-    auto o = std::make_shared<OccupantState>();
-    o->m_Id = row.m_Id;
-    o->row = &row;
-    o->m_pos = cell;
-    o->gridLayer = layer;
-    model.setMapGridData(o, cell, layer);
-    return o.get();
-  }
 };
 
 TEST_F(SelfClearTest, WhoClearsItself) {

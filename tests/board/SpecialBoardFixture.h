@@ -13,30 +13,63 @@
 #include "tests/board/BoardTestCatalogue.h"
 #include "tests/board/BoardTestSupport.h"
 
-// Boards for the special-effect rules, drawn as rows from the top: '1'..'6' a colour, '.' an empty cell,
-// 'x' a colour-1 piece already reserved for clearing (not normal). Rows left out are empty.
-class SpecialBoardTest : public ::testing::Test {
+namespace boardtest {
+
+// A row the board treats as in use; a test sets the flags it needs on top.
+inline elimateGridInfo usableRow(int id) {
+  elimateGridInfo row;
+  row.m_Id = id;
+  row.isCanUse = true;
+  return row;
+}
+
+}  // namespace boardtest
+
+// A bare board model with helpers that place pieces and walk boards drawn as rows from the top.
+class DrawnBoardTest : public ::testing::Test {
  public:
-  boardtest::ScopedAssets assets{{{"elimateGrid", boardtest::smallCatalogue()}}};
   board::BoardModel model;
 
+  // A piece of the catalogue's row for id.
   OccupantState* put(int id, board::Cell cell, int layer = GRID_CENTER) {
+    return place(elimateGridInfo::GetInfoById(id), id, cell, layer);
+  }
+
+  // A piece of a row the test owns; the row must outlive the board.
+  OccupantState* put(const elimateGridInfo& row, board::Cell cell, int layer) {
+    return place(&row, row.m_Id, cell, layer);
+  }
+
+  // Calls each(ch, cell) for every character of the drawn rows.
+  template <class Each>
+  static void forEachDrawn(const std::vector<std::string>& rows, Each each) {
+    for (int y = 0; y < int(rows.size()); ++y)
+      for (int x = 0; x < int(rows[y].size()); ++x) each(rows[y][x], board::Cell{x, y});
+  }
+
+ private:
+  OccupantState* place(const elimateGridInfo* row, int id, board::Cell cell, int layer) {
     auto o = std::make_shared<OccupantState>();
     o->m_Id = id;
-    o->row = elimateGridInfo::GetInfoById(id);
+    o->row = row;
     o->m_pos = cell;
     o->gridLayer = layer;
     model.setMapGridData(o, cell, layer);
     return o.get();
   }
+};
+
+// Boards for the special-effect rules: '1'..'6' a colour, '.' an empty cell,
+// 'x' a colour-1 piece already reserved for clearing (not normal). Rows left out are empty.
+class SpecialBoardTest : public DrawnBoardTest {
+ public:
+  boardtest::ScopedAssets assets{{{"elimateGrid", boardtest::smallCatalogue()}}};
 
   void draw(const std::vector<std::string>& rows) {
-    for (int y = 0; y < int(rows.size()); ++y)
-      for (int x = 0; x < int(rows[y].size()); ++x) {
-        char ch = rows[y][x];
-        if (ch >= '1' && ch <= '6') put(ch - '0', {x, y});
-        if (ch == 'x') put(1, {x, y})->willBeClearn = true;
-      }
+    forEachDrawn(rows, [this](char ch, board::Cell cell) {
+      if (ch >= '1' && ch <= '6') put(ch - '0', cell);
+      if (ch == 'x') put(1, cell)->willBeClearn = true;
+    });
   }
 
   void fill(int id = 1) {
