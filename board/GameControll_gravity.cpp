@@ -29,10 +29,6 @@ board::RefillState refillStateOf(GameControll& game) {
   return state;
 }
 
-gridControll* viewOf(const std::shared_ptr<OccupantState>& data) {
-  return data ? data->view.cast<gridControll>().get() : nullptr;
-}
-
 bool isPortal(const OccupantState* o) {
   return o && (o->m_Id == ID_TRANSFERGATE || o->m_Id == ID_TRANSFERGATE2) &&
          (o->m_ngongneng == 1 || o->m_ngongneng == 2);

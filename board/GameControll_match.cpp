@@ -20,10 +20,6 @@ namespace {
 
 using Pieces = std::vector<gridControll*>;
 
-gridControll* viewOf(OccupantState* state) {
-  return state ? state->view.cast<gridControll>().get() : nullptr;
-}
-
 // Occupants without a scene component (never expected on a running board) drop out of the list.
 Pieces viewsOf(const board::RunList& run) {
   Pieces out;

@@ -14,10 +14,6 @@ class EngineRandom final : public board::BoardRandom {
   int Range(int minInclusive, int maxExclusive) override { return engine::random::range(minInclusive, maxExclusive); }
 };
 
-gridControll* viewOf(const std::shared_ptr<OccupantState>& data) {
-  return data ? data->view.cast<gridControll>().get() : nullptr;
-}
-
 }  // namespace
 
 board::BoardRandom& GameControll::boardRandom() {
@@ -26,7 +22,7 @@ board::BoardRandom& GameControll::boardRandom() {
 }
 
 gridControll* GameControll::getMapGridData(board::Cell cell, int layer) const {
-  return viewOf(model_.entry(cell, layer));
+  return viewOf(model_.getMapGridData(cell, layer));
 }
 
 gridControll* GameControll::getArrountGrid(board::Cell cell, int direction, int layer) const {

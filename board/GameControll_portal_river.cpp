@@ -17,10 +17,6 @@ using board::Cell;
 constexpr float kRiverShiftSeconds = 0.3f;
 constexpr float kHalfCell = 35;
 
-gridControll* viewOf(const std::shared_ptr<OccupantState>& data) {
-  return data ? data->view.cast<gridControll>().get() : nullptr;
-}
-
 std::string cellText(Cell cell) {
   return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
 }

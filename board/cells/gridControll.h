@@ -290,3 +290,11 @@ class gridControll : public engine::Component {
   bool createMouthEnable = true;
   std::vector<std::string> waitCMList;
 };
+
+// The scene component showing an occupant (only a gridControll binds itself as one), or none.
+inline gridControll* viewOf(const OccupantState* data) {
+  return data ? static_cast<gridControll*>(data->view.get()) : nullptr;
+}
+inline gridControll* viewOf(const std::shared_ptr<OccupantState>& data) {
+  return viewOf(data.get());
+}

@@ -51,8 +51,21 @@ std::optional<std::string> loadBoardText(std::string_view id) {
   return source()(id);
 }
 
+namespace {
+int generation = 0;
+}  // namespace
+
 void setAssetSource(AssetSource next) {
   source() = next ? std::move(next) : AssetSource(readFile);
+  ++generation;
+}
+
+int assetSourceGeneration() {
+  return generation;
+}
+
+void assetTextsChanged() {
+  ++generation;
 }
 
 }  // namespace board

@@ -20,5 +20,9 @@ std::string boardAssetPath(std::string_view catalogueId);
 
 // An empty function restores the default source.
 void setAssetSource(AssetSource source);
+// Changes whenever the source is replaced, so readers that keep a parsed asset know to read it again.
+int assetSourceGeneration();
+// For a source whose texts change in place: readers read again.
+void assetTextsChanged();
 
 }  // namespace board

@@ -21,7 +21,10 @@ class ScopedAssets {
   ScopedAssets(const ScopedAssets&) = delete;
   ScopedAssets& operator=(const ScopedAssets&) = delete;
 
-  void set(const std::string& id, std::string text) { texts_[id] = std::move(text); }
+  void set(const std::string& id, std::string text) {
+    texts_[id] = std::move(text);
+    board::assetTextsChanged();
+  }
 
  private:
   std::map<std::string, std::string> texts_;
