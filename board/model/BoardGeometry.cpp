@@ -7,10 +7,6 @@
 
 namespace board {
 
-bool isPosCrossBorder(Cell cell) {
-  return cell.x < 0 || cell.y < 0 || cell.x >= gameConstData::gridSizeW || cell.y >= gameConstData::gridSizeH;
-}
-
 Cell getArrountPos(Cell cell, int direction) {
   switch (direction) {
     case GRID_UP:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/data/gameConstData.h"
 #include "board/model/BoardEnums.h"
 
 // Cells, neighbours and the mapping between cells and board-local positions.
@@ -19,7 +20,9 @@ struct BoardPosition {
 };
 
 // Off the board: x or y negative, or beyond the 9 x 9 board.
-bool isPosCrossBorder(Cell cell);
+inline bool isPosCrossBorder(Cell cell) {
+  return cell.x < 0 || cell.y < 0 || cell.x >= gameConstData::gridSizeW || cell.y >= gameConstData::gridSizeH;
+}
 
 // The neighbour in that direction; an unknown direction gives (-1, -1). No bounds check.
 Cell getArrountPos(Cell cell, int direction);

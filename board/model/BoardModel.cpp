@@ -12,11 +12,6 @@ void BoardModel::reset() {
   registries = BoardRegistries{};
 }
 
-OccupantState* BoardModel::getMapGridData(Cell cell, int layer) const {
-  if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
-  return layers_[layer][cell.x][cell.y].get();
-}
-
 std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {
   if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
   return layers_[layer][cell.x][cell.y];

@@ -44,7 +44,10 @@ class BoardModel {
   void reset();
 
   // Empty when the cell is off the board or the layer does not exist.
-  OccupantState* getMapGridData(Cell cell, int layer) const;
+  OccupantState* getMapGridData(Cell cell, int layer) const {
+    if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
+    return layers_[layer][cell.x][cell.y].get();
+  }
   // Stores the occupant (or empty) and returns what stood there; cells off the board keep nothing.
   std::shared_ptr<OccupantState> setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell, int layer);
   // The entry itself, shared with the occupant's scene component.
