@@ -10,6 +10,7 @@
 #include "board/cells/gridControll.h"
 #include "board/data/ConfigTime.h"
 #include "board/data/gameConstData.h"
+#include "board/rules/FloorRules.h"
 #include "core/events/DispathMethod.h"
 #include "core/events/GameEvents.h"
 #include "platform/engine/SceneObject.h"
@@ -173,23 +174,7 @@ void gridControll::doRemovePOPSICLE() {
   if (!board || !data_ || !data_->isMainDogg) return;
   doRemoveAniAndOhter(false);
   const board::Cell at = data_->m_pos;
-  int width = 1, height = 1;
-  switch (data_->POPSICLEType) {
-    case 2:
-      height = 2;
-      break;
-    case 3:
-      width = 2;
-      break;
-    case 4:
-      width = 2, height = 3;
-      break;
-    case 5:
-      width = 3, height = 2;
-      break;
-    default:
-      break;
-  }
+  const auto [width, height] = board::popsicleSpan(data_->POPSICLEType).value_or(board::PopsicleSpan{});
   std::vector<board::Cell> parts;
   for (int dx = 0; dx < width; ++dx)
     for (int dy = 0; dy < height; ++dy)

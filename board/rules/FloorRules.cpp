@@ -27,30 +27,30 @@ bool meadowCanGrow(const BoardModel& model, Cell cell) {
 bool popsicleUncovered(const BoardModel& model, Cell cell) {
   const OccupantState* main = model.getMapGridData(cell, GRID_ALBUTTOM);
   if (!main || !main->isNormal() || !main->isMainDogg || !uncoveredPiece(model, cell)) return false;
-  int width = 0, height = 0;
-  switch (main->POPSICLEType) {
-    case 1:
-      width = 1, height = 1;
-      break;
-    case 2:
-      width = 1, height = 2;
-      break;
-    case 3:
-      width = 2, height = 1;
-      break;
-    case 4:
-      width = 2, height = 3;
-      break;
-    case 5:
-      width = 3, height = 2;
-      break;
-    default:
-      return false;
-  }
+  std::optional<PopsicleSpan> span = popsicleSpan(main->POPSICLEType);
+  if (!span) return false;
+  const auto [width, height] = *span;
   for (int dx = 0; dx < width; ++dx)
     for (int dy = 0; dy < height; ++dy)
       if (!uncoveredPiece(model, {cell.x + dx, cell.y + dy})) return false;
   return true;
+}
+
+std::optional<PopsicleSpan> popsicleSpan(int popsicleType) {
+  switch (popsicleType) {
+    case 1:
+      return PopsicleSpan{1, 1};
+    case 2:
+      return PopsicleSpan{1, 2};
+    case 3:
+      return PopsicleSpan{2, 1};
+    case 4:
+      return PopsicleSpan{2, 3};
+    case 5:
+      return PopsicleSpan{3, 2};
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace board

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/model/BoardModel.h"
 #include "board/rules/MatchRuns.h"
 
@@ -15,5 +17,12 @@ bool meadowCanGrow(const BoardModel& model, Cell cell);
 // The popsicle whose main piece stands on the cell is uncovered on every cell of its shape (types 1 to 5,
 // from the main cell right and down), so it clears. False for other types.
 bool popsicleUncovered(const BoardModel& model, Cell cell);
+
+// Columns and rows a popsicle of the type covers from its main cell; nothing for an unknown type.
+struct PopsicleSpan {
+  int width = 1;
+  int height = 1;
+};
+std::optional<PopsicleSpan> popsicleSpan(int popsicleType);
 
 }  // namespace board
