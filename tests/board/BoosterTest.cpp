@@ -4,23 +4,15 @@
 #include <set>
 
 #include "board/rules/BoosterRules.h"
-#include "tests/board/BoardSceneMaps.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/DrawnLevelFixture.h"
 
 namespace {
 
 using board::Cell;
 
-class BoosterTest : public ::testing::Test {
+class BoosterTest : public boardtest::DrawnLevelTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(game.board->StartLevel(2));
-    game.board->tipTime = game.board->tipTimeLoop = 1000;
-  }
-  void drawBoard(const std::vector<std::string>& rows) {
-    game.board->initBylevelId(boardtest::mapOf(rows));
-    game.trace.clear();
-  }
+  BoosterTest() : DrawnLevelTest(5) {}
   // The touch input arms the booster, calls it, then disarms it.
   void use(Cell cell, board::ITEM_TYPE type) {
     game.board->isUserSkill = true;
@@ -38,8 +30,6 @@ class BoosterTest : public ::testing::Test {
         if (p && entry({x, y}) == p) return true;
     return false;
   }
-
-  boardtest::BoardHarness game{5};
 };
 
 // A board of four colours without a line and with one move at the bottom right, so that no reshuffle

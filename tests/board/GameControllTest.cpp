@@ -5,6 +5,7 @@
 #include "board/cells/gridControll.h"
 #include "platform/engine/Engine.h"
 #include "tests/board/BoardTestSupport.h"
+#include "tests/board/harness/GameScene.h"
 
 namespace {
 
@@ -16,15 +17,9 @@ class GameControllScene : public ::testing::Test {
   GameControllScene() {
     engine::reset();
     engine::random::seed(5);
-    engine::SceneObject& root = engine::createObject("Game");
-    engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-    engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
-    for (int layer = 0; layer < kGridLayerCount; ++layer)
-      layers.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
-    board = &root.addComponent<GameControll>();
-    board->parentTran = &boardRoot;
-    board->bgParentTran = &tiles;
-    for (engine::SceneObject* layer : layers) board->gridLayerControl.push_back(layer);
+    boardtest::GameScene scene = boardtest::createGameScene();
+    board = scene.board;
+    layers = scene.layers;
   }
   ~GameControllScene() override { engine::reset(); }
 

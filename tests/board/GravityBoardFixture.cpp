@@ -1,4 +1,5 @@
 #include "tests/board/GravityBoardFixture.h"
+#include "tests/board/harness/GameScene.h"
 
 #include "board/data/DropConfig.h"
 #include "core/events/DispathMethod.h"
@@ -79,15 +80,9 @@ GravityBoard::GravityBoard()
   engine::reset();
   DispathMethod::reset();
   engine::random::seed(11);
-  engine::SceneObject& root = engine::createObject("Game");
-  engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-  engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
-  for (int layer = 0; layer < kGridLayerCount; ++layer)
-    layers.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
-  board = &root.addComponent<GameControll>();
-  board->parentTran = &boardRoot;
-  board->bgParentTran = &tiles;
-  for (engine::SceneObject* layer : layers) board->gridLayerControl.push_back(layer);
+  GameScene scene = createGameScene();
+  board = scene.board;
+  layers = scene.layers;
   board->_levelBean = &level;
 }
 

@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "tests/board/BoardSceneMaps.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/DrawnLevelFixture.h"
 
 namespace {
 
 using board::Cell;
 
-class PerMoveRulesTest : public ::testing::Test {
+class PerMoveRulesTest : public boardtest::DrawnLevelTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(game.board->StartLevel(2));
-    game.board->tipTime = game.board->tipTimeLoop = 1000;
-  }
-  void drawBoard(const std::vector<std::string>& rows) {
-    game.board->initBylevelId(boardtest::mapOf(rows));
-    game.trace.clear();
-  }
+  PerMoveRulesTest() : DrawnLevelTest(9) {}
   // What the move counter arms for every counted move.
   void armMove() {
     GameControll& b = *game.board;
@@ -31,8 +23,6 @@ class PerMoveRulesTest : public ::testing::Test {
     gridControll* o = at(cell, layer);
     return o ? o->info().m_Id : 0;
   }
-
-  boardtest::BoardHarness game{9};
 };
 
 TEST_F(PerMoveRulesTest, SlimeTakesOnePieceAMoveUnlessSlimeWasCleared) {

@@ -1,24 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "tests/board/BoardSceneMaps.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/DrawnLevelFixture.h"
 
 namespace {
 
 using board::Cell;
 
-class ReshuffleTest : public ::testing::Test {
+class ReshuffleTest : public boardtest::DrawnLevelTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(game.board->StartLevel(2));
-    game.board->tipTime = game.board->tipTimeLoop = 1000;
-  }
-  void drawBoard(const std::vector<std::string>& rows) {
-    game.board->initBylevelId(boardtest::mapOf(rows));
-    game.trace.clear();
-  }
-
-  boardtest::BoardHarness game{11};
+  ReshuffleTest() : DrawnLevelTest(11) {}
 };
 
 TEST_F(ReshuffleTest, ABoardWithoutAMoveIsDealtAndHasAMoveAfterwards) {

@@ -1,4 +1,5 @@
 #include "tests/board/harness/BoardHarness.h"
+#include "tests/board/harness/GameScene.h"
 
 #include <unistd.h>
 
@@ -54,15 +55,9 @@ BoardHarness::BoardHarness(std::uint64_t seed) {
   hud->trace = &trace;
   PanelGame::install(hud);
 
-  engine::SceneObject& root = engine::createObject("Game");
-  engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-  engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
-  for (int layer = 0; layer < kGridLayerCount; ++layer)
-    layers.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
-  board = &root.addComponent<GameControll>();
-  board->parentTran = &boardRoot;
-  board->bgParentTran = &tiles;
-  for (engine::SceneObject* layer : layers) board->gridLayerControl.push_back(layer);
+  GameScene scene = createGameScene();
+  board = scene.board;
+  layers = scene.layers;
   board->scoreAwarded = [this](int type, int points) {
     trace.add("score " + std::to_string(type) + " +" + std::to_string(points));
   };
