@@ -10,6 +10,7 @@
 #include "board/data/gameConstData.h"
 #include "board/model/BoardBuilder.h"
 #include "platform/engine/Engine.h"
+#include "tests/board/harness/GameScene.h"
 
 namespace {
 
@@ -43,14 +44,7 @@ BENCHMARK(BM_BuildBoardData)->Arg(1)->Arg(10)->Arg(13);
 
 void BM_StartLevelWithSceneObjects(benchmark::State& state) {
   engine::reset();
-  engine::SceneObject& root = engine::createObject("Game");
-  engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-  engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
-  GameControll& board = root.addComponent<GameControll>();
-  board.parentTran = &boardRoot;
-  board.bgParentTran = &tiles;
-  for (int layer = 0; layer < kGridLayerCount; ++layer)
-    board.gridLayerControl.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
+  GameControll& board = *boardtest::createGameScene().board;
   for (auto _ : state) {
     board.StartLevel(static_cast<int>(state.range(0)));
     engine::stepFrame(1.0f / 60);  // the previous board's objects go at the end of the frame

@@ -5,6 +5,7 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "platform/engine/Engine.h"
+#include "tests/board/harness/GameScene.h"
 
 namespace {
 
@@ -12,14 +13,7 @@ GameControll& gameScene() {
   engine::reset();
   BusyCounters::reset();
   engine::random::seed(3);
-  engine::SceneObject& root = engine::createObject("Game");
-  engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-  engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
-  GameControll& board = root.addComponent<GameControll>();
-  board.parentTran = &boardRoot;
-  board.bgParentTran = &tiles;
-  for (int layer = 0; layer < kGridLayerCount; ++layer)
-    board.gridLayerControl.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
+  GameControll& board = *boardtest::createGameScene().board;
   return board;
 }
 

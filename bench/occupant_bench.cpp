@@ -5,19 +5,13 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "platform/engine/Engine.h"
+#include "tests/board/harness/GameScene.h"
 
 namespace {
 
 GameControll& sceneWithBoard() {
   engine::reset();
-  engine::SceneObject& root = engine::createObject("Game");
-  engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-  engine::SceneObject& tiles = engine::createObject("Tiles", &boardRoot);
-  GameControll& board = root.addComponent<GameControll>();
-  board.parentTran = &boardRoot;
-  board.bgParentTran = &tiles;
-  for (int layer = 0; layer < kGridLayerCount; ++layer)
-    board.gridLayerControl.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
+  GameControll& board = *boardtest::createGameScene().board;
   return board;
 }
 
