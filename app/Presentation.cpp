@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include "app/WindowSize.h"
+
 #include "platform/engine/Frame.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
@@ -42,6 +44,9 @@ struct Presentation::Parts {
   std::unique_ptr<media::Renderer> renderer;
   std::unique_ptr<ui::UiRenderer> ui;
   std::optional<ui::ScriptPlayer> script;
+  bool leftPressed = false;
+  bool drawing = true;
+  engine::Vec2 lastPointer{};
 
   ~Parts() {
     engine::removeFrameHook(engine::FramePhase::Input, kInputHook);
@@ -62,19 +67,40 @@ struct Presentation::Parts {
           case SDL_QUIT:
             engine::quit();
             break;
+          // Only the left button presses; the others and a second press while held do nothing.
           case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-              ui::EventSystem::pointerDown(
-                  ui::fromTopLeft(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (event.button.button == SDL_BUTTON_LEFT && !leftPressed) {
+              leftPressed = true;
+              lastPointer = ui::fromTopLeft(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+              ui::EventSystem::pointerDown(lastPointer);
+            }
             break;
           case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-              ui::EventSystem::pointerUp(
-                  ui::fromTopLeft(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (event.button.button == SDL_BUTTON_LEFT && leftPressed) {
+              leftPressed = false;
+              lastPointer = ui::fromTopLeft(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+              ui::EventSystem::pointerUp(lastPointer);
+            }
             break;
           case SDL_MOUSEMOTION:
-            ui::EventSystem::pointerMove(
-                ui::fromTopLeft(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            lastPointer = ui::fromTopLeft(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            ui::EventSystem::pointerMove(lastPointer);
+            break;
+          case SDL_WINDOWEVENT:
+            // A minimised window draws nothing and is the desktop's paused app; restoring it resumes.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+              drawing = false;
+              if (!engine::applicationPaused()) engine::setApplicationPaused(true);
+            }
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+              drawing = true;
+              if (engine::applicationPaused()) engine::setApplicationPaused(false);
+            }
+            // A press the window will not see released (focus taken mid-drag) ends where the pointer was.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && leftPressed) {
+              leftPressed = false;
+              ui::EventSystem::pointerUp(lastPointer);
+            }
             break;
           case SDL_KEYDOWN:
             if (!event.key.repeat) ui::EventSystem::keyDown(keyName(event.key.keysym.sym));
@@ -123,19 +149,22 @@ std::unique_ptr<Presentation> Presentation::start(const PresentationOptions& opt
   parts->video = std::make_unique<media::SdlVideo>(options.headless);
   if (!parts->video->ok()) return nullptr;
   if (!options.headless) {
-    parts->renderer = media::Renderer::window("match3", options.width, options.height);
-    if (parts->renderer) SDL_StartTextInput();
+    SDL_Rect usable{0, 0, -1, -1};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, -1, -1};
+    PixelSize size = windowSizeFor(usable.w, usable.h);
+    size = {std::min(size.width, options.width), std::min(size.height, options.height)};
+    parts->renderer = media::Renderer::window("match3", size.width, size.height);
+    if (parts->renderer) {
+      engine::logInfo("window: " + std::to_string(size.width) + " x " + std::to_string(size.height));
+      SDL_StartTextInput();
+    }
   }
   if (!parts->renderer) parts->renderer = media::Renderer::offscreen(options.width, options.height);
   if (!parts->renderer) return nullptr;
-  ui::setScreenSize(options.width, options.height);
+  // Set once: the window cannot be resized, and the canvas scaler is fitted to this size at creation.
+  ui::setScreenSize(parts->renderer->width(), parts->renderer->height());
 
-  if (!options.scriptFile.empty()) {
-    ui::InputScript script = ui::InputScript::load(options.scriptFile);
-    for (const std::string& error : script.errors)
-      engine::logError("Input script " + options.scriptFile + ": " + error);
-    parts->script.emplace(std::move(script.events));
-  }
+  if (!options.script.empty()) parts->script.emplace(options.script);
 
   std::unique_ptr<media::AudioBackend> device;
   if (parts->renderer->sdlWindow()) device = media::makeMixerAudioBackend();
@@ -147,6 +176,7 @@ std::unique_ptr<Presentation> Presentation::start(const PresentationOptions& opt
   ui::installUi();
   p->ui = std::make_unique<ui::UiRenderer>(*p->renderer);
   engine::addFrameHook(engine::FramePhase::Render, kRenderHook, [p] {
+    if (!p->drawing) return;
     p->ui->drawFrame();
     p->renderer->present();
   });
@@ -156,6 +186,10 @@ std::unique_ptr<Presentation> Presentation::start(const PresentationOptions& opt
   if (!options.bootTemplate.empty() && !engine::instantiate(options.bootTemplate))
     engine::logError("Boot screen " + options.bootTemplate + " is missing");
   return std::unique_ptr<Presentation>(new Presentation(std::move(parts)));
+}
+
+void Presentation::setDrawing(bool drawing) {
+  parts_->drawing = drawing;
 }
 
 bool Presentation::finish() {

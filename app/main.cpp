@@ -1,14 +1,18 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "ads/Ad.h"
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/HotUpdateBoot.h"
 #include "app/Presentation.h"
+#include "app/SdkStart.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/store/DataFolder.h"
+#include "platform/ui/InputScript.h"
+#include "sdk/settings/SdkSettings.h"
 
 namespace {
 
@@ -27,6 +31,16 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const app::Options& options = *parsed.options;
+  // A script with a bad line would play something else than was written: it stops the run before it starts.
+  std::vector<ui::ScriptEvent> script;
+  if (!options.scriptFile.empty()) {
+    ui::InputScript loaded = ui::InputScript::load(options.scriptFile);
+    if (!loaded.errors.empty()) {
+      std::cerr << "match3: input script " << options.scriptFile << ": " << loaded.errors.front() << '\n';
+      return 2;
+    }
+    script = std::move(loaded.events);
+  }
   const bool headless = options.headless || !displayAvailable();
 
   engine::random::seed(options.seed);
@@ -34,22 +48,31 @@ int main(int argc, char** argv) {
   engine::setClockMode(headless ? engine::ClockMode::Headless : engine::ClockMode::RealTime);
 
   // With a content server in the settings, the hot updater runs first and brings up the game screen.
-  const std::string gameScreen = "ui/SampleScreen";
+  const std::string gameScreen = "screens/vatrisloScene";
   const std::filesystem::path dataFolder = store::dataFolder(options.dataDir);
-  if (!app::bootGameServices(dataFolder))
-    std::cerr << "match3: cannot use the data folder " << dataFolder << "; nothing will be saved\n";
+  // When the store cannot keep the preferences, it has said why in one line.
+  app::bootGameServices(dataFolder);
+  // The SDK's settings: shipped defaults, overridden by the settings file's "sdk" object (faults are logged).
+  sdk::loadSdkSettings(options.settingsFile);
+  ads::install(options.settingsFile);  // the ad manager over the simulated networks, behind the SDK's ad port
   std::string settingsError;
   std::optional<HotUpdateSettings> hotUpdate =
       app::hotUpdateSettingsFrom(options.settingsFile, dataFolder, &settingsError);
   if (!settingsError.empty()) std::cerr << "match3: " << settingsError << "; no hot update\n";
+  std::string caError;
+  app::trustCaFile(app::trustedCaFileFrom(options.settingsFile, &caError));
+  if (!caError.empty()) std::cerr << "match3: " << caError << "; only the system's authorities are trusted\n";
 
   std::unique_ptr<app::Presentation> presentation = app::Presentation::start(
-      {headless, 720, 1280, options.screenshotFile, options.scriptFile, hotUpdate ? "" : gameScreen});
+      {headless, 720, 1280, options.screenshotFile, std::move(script), hotUpdate ? "" : gameScreen});
   if (!presentation) {
     std::cerr << "match3: cannot open a window or an offscreen surface\n";
     return 1;
   }
   if (hotUpdate) app::startHotUpdate(std::move(*hotUpdate), dataFolder, gameScreen);
+  // The SDK root, its services and the configuration request; offline with the shipped settings.
+  app::startSdk(dataFolder);
+  app::startCurrentLevelAtBoot();
   engine::runLoop(options.frames);
   const bool finished = presentation->finish();
   app::shutdownGameServices();

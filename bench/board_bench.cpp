@@ -10,7 +10,7 @@
 #include "board/data/gameConstData.h"
 #include "board/model/BoardBuilder.h"
 #include "platform/engine/Engine.h"
-#include "tests/board/harness/GameScene.h"
+#include "tests/board/support/GameScene.h"
 
 namespace {
 

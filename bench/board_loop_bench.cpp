@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/GameControll.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/support/BoardHarness.h"
 
 namespace {
 

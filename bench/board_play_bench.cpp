@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 
 #include "board/data/levelInfo.h"
-#include "tests/board/harness/AutoPlayer.h"
+#include "tests/board/support/AutoPlayer.h"
 
 namespace {
 

@@ -61,14 +61,12 @@ BENCHMARK(BM_SchedulerReplace)->Arg(81);
 // One dispatch to n handlers of one command.
 void BM_Dispatch(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  DispathMethod::reset();
   for (Target* t : scene.targets)
     DispathMethod::registerEvent2("TargetEventGroup", "TargetHear",
                                   DispathMethod::MethodDelgate::bind(*t, &Target::hear));
   const std::any argument = 3;
   for (auto _ : state) DispathMethod::dispathEvent("TargetHear", argument);
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  DispathMethod::reset();
 }
 BENCHMARK(BM_Dispatch)->Arg(1)->Arg(16)->Arg(81);
 

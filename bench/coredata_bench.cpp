@@ -8,12 +8,15 @@
 #include "core/data/LocalData.h"
 #include "core/resource/LoadManager.h"
 #include "core/resource/ResourceInfo.h"
+#include "platform/engine/World.h"
 
 namespace {
 
 void CatalogueIndexBuild(benchmark::State& state) {
   for (auto _ : state) {
-    ResourceInfo::resetForTest();
+    state.PauseTiming();
+    engine::reset();
+    state.ResumeTiming();
     benchmark::DoNotOptimize(ResourceInfo::GetId("level1"));
   }
 }
@@ -22,7 +25,7 @@ BENCHMARK(CatalogueIndexBuild);
 void AddAllAssetFirstLoad(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    LoadManager::resetForTest();
+    engine::reset();
     ResourceInfo::GetId("level1");
     state.ResumeTiming();
     LoadManager::Instance()->AddAllAsset();
@@ -32,7 +35,7 @@ void AddAllAssetFirstLoad(benchmark::State& state) {
 BENCHMARK(AddAllAssetFirstLoad)->Unit(benchmark::kMillisecond);
 
 void CachedLoadString(benchmark::State& state) {
-  LoadManager::resetForTest();
+  engine::reset();
   LoadManager& loader = *LoadManager::Instance();
   loader.LoadString("level1");
   for (auto _ : state) benchmark::DoNotOptimize(loader.LoadString("level1"));
@@ -40,7 +43,7 @@ void CachedLoadString(benchmark::State& state) {
 BENCHMARK(CachedLoadString);
 
 void CachedAtlasSprite(benchmark::State& state) {
-  LoadManager::resetForTest();
+  engine::reset();
   LoadManager& loader = *LoadManager::Instance();
   loader.LoadSprite("icon_gold");
   for (auto _ : state) benchmark::DoNotOptimize(loader.LoadSprite("icon_gold"));
@@ -48,7 +51,7 @@ void CachedAtlasSprite(benchmark::State& state) {
 BENCHMARK(CachedAtlasSprite);
 
 void LocalDataCachedGetInt(benchmark::State& state) {
-  LocalData::ClearMemory();
+  engine::reset();
   std::vector<std::string> keys;
   for (int i = 0; i < 100; ++i) keys.push_back("itemProp" + std::to_string(i));
   for (const std::string& key : keys) LocalData::SetInt(key, 1);

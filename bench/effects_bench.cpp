@@ -9,6 +9,7 @@
 #include "board/model/BusyCounters.h"
 #include "core/schedule/DelayFunction.h"
 #include "platform/engine/Engine.h"
+#include "tests/board/support/GameScene.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ std::string patternMap(const std::vector<std::pair<board::Cell, std::string>>& k
 
 GameControll& scene() {
   engine::reset();
-  BusyCounters::reset();
   engine::createObject("DelayFunction").addComponent<DelayFunction>();
-  engine::SceneObject& root = engine::createObject("Game");
-  engine::SceneObject& boardRoot = engine::createObject("Board", &root);
-  GameControll& game = root.addComponent<GameControll>();
-  game.parentTran = &boardRoot;
-  game.bgParentTran = &engine::createObject("Tiles", &boardRoot);
-  for (int layer = 0; layer < kGridLayerCount; ++layer)
-    game.gridLayerControl.push_back(&engine::createObject("Layer" + std::to_string(layer), &boardRoot));
+  GameControll& game = *boardtest::createGameScene().board;
   game.isTarget = false;
   return game;
 }

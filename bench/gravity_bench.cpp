@@ -5,13 +5,12 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "platform/engine/Engine.h"
-#include "tests/board/harness/GameScene.h"
+#include "tests/board/support/GameScene.h"
 
 namespace {
 
 GameControll& gameScene() {
   engine::reset();
-  BusyCounters::reset();
   engine::random::seed(3);
   GameControll& board = *boardtest::createGameScene().board;
   return board;

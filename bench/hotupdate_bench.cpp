@@ -9,6 +9,7 @@
 #include "core/hotupdate/BundleCache.h"
 #include "core/hotupdate/HotUpdateResource.h"
 #include "platform/crypto/Digest.h"
+#include "platform/engine/World.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void ReadBundleListLines(benchmark::State& state) {
     for (const std::string& line : lines) benchmark::DoNotOptimize(HotUpdateResource::FromListLine(line, 1 << 30));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  LocalData::ClearMemory();
+  engine::reset();
 }
 BENCHMARK(ReadBundleListLines)->Arg(1000);
 

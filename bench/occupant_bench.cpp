@@ -5,7 +5,7 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "platform/engine/Engine.h"
-#include "tests/board/harness/GameScene.h"
+#include "tests/board/support/GameScene.h"
 
 namespace {
 

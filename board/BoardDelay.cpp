@@ -17,7 +17,7 @@ engine::Routine waitThen(float seconds, std::function<void()> fn) {
 
 }  // namespace
 
-void runAfter(engine::Component& owner, float seconds, std::function<void()> fn) {
+void delayEndsWithOwner(engine::Component& owner, float seconds, std::function<void()> fn) {
   if (DelayFunction* scheduler = DelayFunction::getInstance()) {
     // One-off waits are never looked up again, so the key only names them.
     scheduler->RunFunctionForSeconds(engine::Callback<>::keyed(&owner, "board wait", std::move(fn)),

@@ -1,6 +1,7 @@
 #include "board/BoardLog.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Reset.h"
 
 namespace board {
 namespace {
@@ -14,6 +15,8 @@ LogSink& sink() {
   static LogSink current = defaultSink;
   return current;
 }
+
+const engine::ResetHook resetSink{"board.BoardLog", engine::ResetLayer::Board, [] { sink() = defaultSink; }};
 
 }  // namespace
 

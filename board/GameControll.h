@@ -66,39 +66,19 @@ class GameControll : public engine::Component {
   int currentLevelId = 0;
   Game_State m_state = STATE_LVL;
   int moveStep = 0;
-  int score = 0;
-  std::vector<int> starScoreList;
   std::vector<LevelGoal> goals;
-  int gameStar = 0;
   int gold = 0;
   bool hadMove = false;
   bool isOver = false;
   bool isStop = false;
   bool isTarget = true;
-  bool isRefresh = false;
-  bool isDebug = false;
-  float tipTime = 3;
-  float tipTimeLoop = 3;
-  float tempTipTime = 0;
-  int comboNum = 0;
-  int maxComboNum = 6;
-  float gameSpeed = 0.15f;
-  engine::Vec3 middlePos;
   board::DropTable dropList;
-  std::vector<int> extraScoreTimesList;  // per score type, awards made since the last move
-  bool isSettlement = false;             // the win settlement has begun
-  bool isSettlementSecond = false;       // its specials are all fired
-  bool isSettlementSkill = false;        // it is firing the specials left
   bool testBool = false;
   int targetIndex = 0;  // goal counters made on the HUD
-  int comboTimes = 0;
-  engine::Handle<engine::SceneObject> currComboSpine;  // the combo banner while it shows
   bool isSkillGuide = false;
   float gridBgScale = 0.9f;
   float skillHX = -1;
-  std::string levelInput;                                    // the developer's level-number field
-  std::vector<engine::Handle<engine::SceneObject>> AllItem;  // the settlement's flights
-  engine::Handle<engine::SceneObject> settlementObj;         // owner of the settlement's launch timers
+  std::string levelInput;  // the developer's level-number field
 
   // Counters (GameControll_model.cpp): the properties read, the setters add a delta.
   static int GameMovingCount() { return BusyCounters::movingCount; }
@@ -191,22 +171,14 @@ class GameControll : public engine::Component {
   // level is loaded, so delays of the old level never reach the new board: give it (not the board's own
   // object) as the owner of board delays.
   engine::SceneObject& levelOwner();
-  // Calls fn after `seconds` of game time, unless the level is replaced first. Counted until it runs.
-  void runLevelDelay(float seconds, std::function<void()> fn);
+  // Calls fn after `seconds` of game time, unless the level is replaced first (so an effect never reaches
+  // the board of the next level). Counted as pending level work until it runs. See board/BoardDelay.h.
+  void delayEndsWithLevel(float seconds, std::function<void()> fn);
   // Counts a tween of the level as pending work until it ends (it is killed when the level is replaced).
   void trackLevelTween(motion::TweenHandle tween);
   // Delays of runLevelDelay still to run, or tracked tweens still playing.
   bool hasPendingLevelWork() const;
 
- private:
-  void replaceLevelOwner();
-  void resetBoosterPrice();
-  engine::Handle<engine::SceneObject> levelOwner_;
-  int pendingLevelDelays_ = 0;
-  unsigned levelGeneration_ = 0;
-  std::vector<motion::TweenHandle> levelTweens_;
-
- public:
   // ---- end level ----
 
   // ---- Frame loop (GameControll_loop.cpp) ----
@@ -214,6 +186,15 @@ class GameControll : public engine::Component {
   // ---- end loop ----
 
   // ---- Moves, score, stars, combo banner (GameControll_score.cpp) ----
+  // State: the score and its awards, the stars, the combo count of the move and its banner.
+  int score = 0;
+  std::vector<int> starScoreList;
+  int gameStar = 0;
+  int comboNum = 0;
+  int maxComboNum = 6;
+  std::vector<int> extraScoreTimesList;  // per score type, awards made since the last move
+  int comboTimes = 0;
+  engine::Handle<engine::SceneObject> currComboSpine;  // the combo banner while it shows
   void useMoves();
   int AddScoreByType(int scoreType);
   int AddScoreByType(int scoreType, engine::Vec3 worldPos);
@@ -227,6 +208,12 @@ class GameControll : public engine::Component {
   // ---- end score ----
 
   // ---- End of level (GameControll_end.cpp) ----
+  // State of the win settlement.
+  bool isSettlement = false;                                 // the win settlement has begun
+  bool isSettlementSecond = false;                           // its specials are all fired
+  bool isSettlementSkill = false;                            // it is firing the specials left
+  std::vector<engine::Handle<engine::SceneObject>> AllItem;  // the settlement's flights
+  engine::Handle<engine::SceneObject> settlementObj;         // owner of the settlement's launch timers
   // One phase of the win settlement per quiet frame.
   void playWinAni();
   void playCompleteAni();
@@ -243,15 +230,13 @@ class GameControll : public engine::Component {
                                     float time, std::function<void(engine::SceneObject&)> onArrive);
   void PlayJieSuanSpine();
 
- private:
-  void launchSettlementMove(engine::Handle<gridControll> piece, float waitTime, bool playSound);
-  int settlementMoves_ = 0;                                    // the settlement's own count of moves still to fly
-  std::vector<std::weak_ptr<OccupantState>> settlementFired_;  // specials the settlement has fired
-
- public:
   // ---- end end-of-level ----
 
   // ---- Swap input and exchange (GameControll_swap.cpp) ----
+  // State: the picks, developer mode (swaps without matching), the swap tween's seconds.
+  bool isDebug = false;
+  float gameSpeed = 0.15f;
+  engine::Vec3 middlePos;
   // The one touch entry: flg true for the press, false for drag and release; pos in board-local units.
   void setClickGrid(bool flg, engine::Vec2 pos, bool isDoubleClick, bool isMouseUp);
   static void setGridWillBeClearn(const std::vector<gridControll*>& tempList);
@@ -273,22 +258,7 @@ class GameControll : public engine::Component {
 
   engine::Handle<gridControll> firstClick;
   engine::Handle<gridControll> secrondClick;
-  // Hint timer state every accepted touch resets (read by the hints).
-  bool isOperation = false;
-  // An armed booster and its kind (a board::ITEM_TYPE); the boosters arm and disarm it.
-  bool isUserSkill = false;
-  int itemType = 0;
-  void setUserSkill(bool armed, int type) {
-    isUserSkill = armed;
-    itemType = type;
-  }
 
- private:
-  // The resolution of one swapped piece once the swap tween is over: its group clears and makes its special.
-  void resolveSwappedPiece(const engine::Handle<gridControll>& handle,
-                           const std::vector<engine::Handle<gridControll>>& members);
-
- public:
   // ---- end swap ----
 
   // ---- Matching and special creation (GameControll_match.cpp) ----
@@ -297,7 +267,8 @@ class GameControll : public engine::Component {
   // Would gControl, moved onto the neighbour cell pos, make a match there?
   bool getMoveToPointListCol(gridControll* gControl, board::Cell pos);
   void reSetGridCheckState();
-  void checkPopClearn(board::Cell tempPos);
+  // Whether it started the clear.
+  bool checkPopClearn(board::Cell tempPos);
   // Hits the obstacles beside a cleared piece.
   void CheckAroundElimate(board::Cell pos, int id);
   void createMEADOW(board::Cell pos);
@@ -374,20 +345,6 @@ class GameControll : public engine::Component {
   // Pieces that took a gravity step since the last match check.
   std::vector<engine::Handle<gridControll>> dropGridList;
 
- private:
-  // Starts a fall along cells and remembers that the piece moved, so its landing is seen.
-  void fallAlong(gridControll& piece, const std::vector<board::Cell>& cells);
-  // Stores the occupant at the cell and renames its object after it.
-  void storeAt(const std::shared_ptr<OccupantState>& occupant, board::Cell cell, int layer);
-  // A new centre piece of element id stored at cell, its object shown at from; nothing for an unknown id.
-  gridControll* placeNewPiece(int id, board::Cell cell, board::Cell from);
-  const std::array<board::DropTable, 5>& spawnerTables();
-
-  std::set<std::weak_ptr<OccupantState>, std::owner_less<>> movedLastTime_;  // fell and has not landed yet
-  const levelBean* spawnerTablesOf_ = nullptr;
-  std::array<board::DropTable, 5> spawnerTables_;
-
- public:
   // ---- end gravity ----
 
   // ---- Portals and rivers (GameControll_portal_river.cpp) ----
@@ -424,6 +381,11 @@ class GameControll : public engine::Component {
   // ---- end rules ----
 
   // ---- Hints (GameControll_hint.cpp) ----
+  // State: the hint delays, the timer, and whether a touch was accepted since (every accepted touch resets it).
+  float tipTime = 3;
+  float tipTimeLoop = 3;
+  float tempTipTime = 0;
+  bool isOperation = false;
   // The search for a possible swap. With refresAtonce it only answers whether one exists; otherwise it shows
   // the hint of the best list and returns true, or starts the reshuffle and returns false.
   bool clearnTipWithPriority(bool refresAtonce, bool isRandomTip);
@@ -434,6 +396,10 @@ class GameControll : public engine::Component {
   void stopTipGridClearn();
   void resetTipTime();
   void clearnTipText();
+  // The idle timer's question whether the settled board has a move left: searched when the board settles and
+  // again only after the board changed (the model's revision); reused only across consecutive idle frames
+  // (reusable), with the search's side effects (the hint lists emptied, the visited marks cleared) repeated.
+  bool settledBoardHasMove(bool reusable);
   board::HintLists tipPosPriority;
   std::vector<GRIDDIRECTION> tipPosDirections;
   engine::Handle<gridControll> tipGridFirst;
@@ -443,6 +409,7 @@ class GameControll : public engine::Component {
   // ---- end hints ----
 
   // ---- Reshuffle (GameControll_refresh.cpp) ----
+  bool isRefresh = false;  // a reshuffle is running: input is ignored
   // Deals the refreshable pieces anew, builds one sure move and breaks lines that would clear at once; the
   // level is lost when too few pieces can be dealt and no clickable special is left.
   void refreshGrid();
@@ -516,10 +483,98 @@ class GameControll : public engine::Component {
   std::vector<engine::Handle<engine::SceneObject>> RainBowThunderList;
   engine::Handle<engine::SceneObject> GameObjectShake;  // carries the board-shake clip
 
+  // ---- end effects ----
+
+  // ---- Boosters (GameControll_items.cpp) ----
+  // An armed booster and its kind (a board::ITEM_TYPE); the boosters arm and disarm it.
+  bool isUserSkill = false;
+  int itemType = 0;
+  void setUserSkill(bool armed, int type) {
+    isUserSkill = armed;
+    itemType = type;
+  }
+  // Applies the booster to the touched cell and reports the use ("refreshItemState") when it changed the
+  // board.
+  void userItem(board::Cell cell, int type);
+  // The hammer's animation at the cell; callBack runs at the hit, 0.6 s later.
+  void playchuiZiAni(board::Cell pos, std::function<void()> callBack);
+  // The cross: the row and the column through the cell.
+  void useItem2(board::Cell cell);
+  void useItem3(board::Cell /*cell*/) {}
+  void useItem4(board::Cell cell);
+  // Shows the booster's description in the drawer.
+  void initPanelItem(int type);
+  // ---- end boosters ----
+
+  // Engine hooks (GameControll_life.cpp).
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  // The board's random draws: the engine's seedable source.
+  static board::BoardRandom& boardRandom();
+
  private:
+  // A full gravity pass, landed-piece check or self-clear check that changed and found nothing, with the board (the
+  // model's revision) and the busy counters' change count it saw: while both stay equal, nothing pending and no touch
+  // since, the same pass would find nothing again, and the frame skips it (the gravity pass still makes its
+  // draws, so that the random sequence stays the same).
+  struct QuietPass {
+    bool valid = false;
+    std::uint64_t revision = 0;
+    std::uint64_t busyChanges = 0;
+    int draws = 0;
+    bool holds(const board::BoardModel& model) const {
+      return valid && revision == model.revision() && busyChanges == BusyCounters::changes;
+    }
+  };
+  QuietPass quietFill_;
+  QuietPass quietCheck_;
+  QuietPass quietSelfClear_;
+  // Forgets the quiet passes and the settled move answer: a touch or a hint changes occupants' flags without
+  // a change of the board.
+  void forgetQuietPasses() {
+    quietFill_.valid = quietCheck_.valid = quietSelfClear_.valid = false;
+    settledMoveKnown_ = false;
+  }
+  int fillDraws_ = 0;  // the draws of the gravity steps of the running pass
+  // The last answer of settledBoardHasMove, while settledMoveKnown_, for the model at settledMoveRevision_.
+  bool settledMoveKnown_ = false;
+  bool settledMoveLeft_ = false;
+  std::uint64_t settledMoveRevision_ = 0;
+  // ---- Level start, replay, next level, revive ----
+  void replaceLevelOwner();
+  void resetBoosterPrice();
+  engine::Handle<engine::SceneObject> levelOwner_;
+  int pendingLevelDelays_ = 0;
+  unsigned levelGeneration_ = 0;
+  std::vector<motion::TweenHandle> levelTweens_;
+
+  // ---- End of level ----
+  void launchSettlementMove(engine::Handle<gridControll> piece, float waitTime, bool playSound);
+  int settlementMoves_ = 0;                                    // the settlement's own count of moves still to fly
+  std::vector<std::weak_ptr<OccupantState>> settlementFired_;  // specials the settlement has fired
+
+  // ---- Swap input and exchange ----
+  // The resolution of one swapped piece once the swap tween is over: its group clears and makes its special.
+  void resolveSwappedPiece(const engine::Handle<gridControll>& handle,
+                           const std::vector<engine::Handle<gridControll>>& members);
+
+  // ---- Gravity and refill ----
+  // Starts a fall along cells and remembers that the piece moved, so its landing is seen.
+  void fallAlong(gridControll& piece, const std::vector<board::Cell>& cells);
+  // Stores the occupant at the cell and renames its object after it.
+  void storeAt(const std::shared_ptr<OccupantState>& occupant, board::Cell cell, int layer);
+  // A new centre piece of element id stored at cell, its object shown at from; nothing for an unknown id.
+  gridControll* placeNewPiece(int id, board::Cell cell, board::Cell from);
+  const std::array<board::DropTable, 5>& spawnerTables();
+
+  std::set<std::weak_ptr<OccupantState>, std::owner_less<>> movedLastTime_;  // fell and has not landed yet
+  const levelBean* spawnerTablesOf_ = nullptr;
+  std::array<board::DropTable, 5> spawnerTables_;
+
+  // ---- Special effects, combinations, fire flights ----
   static constexpr float kRainbowTime = 0.9f;  // a rainbow's strokes and its own clearing
-  // Runs fn after seconds of scaled time (0 or less: the next frame) as a delay of the running level.
-  void effectDelay(float seconds, std::function<void()> fn);
   engine::Vec3 worldOf(board::Cell cell) const { return getWordPositionByPoint(cell.x, cell.y, 0); }
   // Takes an effect object at a world position; playPoolEffect also plays a skeletal animation once on it,
   // gives it back and runs onDone when the animation's length has passed (also without an object).
@@ -546,32 +601,7 @@ class GameControll : public engine::Component {
   static void setHitFrom(gridControll& piece, board::Cell trigger);
   static void showPiece(gridControll& piece, bool show);
 
- public:
-  // ---- end effects ----
-
-  // ---- Boosters (GameControll_items.cpp) ----
-  // Applies the booster to the touched cell and reports the use ("refreshItemState") when it changed the
-  // board.
-  void userItem(board::Cell cell, int type);
-  // The hammer's animation at the cell; callBack runs at the hit, 0.6 s later.
-  void playchuiZiAni(board::Cell pos, std::function<void()> callBack);
-  // The cross: the row and the column through the cell.
-  void useItem2(board::Cell cell);
-  void useItem3(board::Cell /*cell*/) {}
-  void useItem4(board::Cell cell);
-  // Shows the booster's description in the drawer.
-  void initPanelItem(int type);
-  // ---- end boosters ----
-
-  // Engine hooks (GameControll_life.cpp).
-  void awake() override;
-  void start() override;
-  void onDestroy() override;
-
-  // The board's random draws: the engine's seedable source.
-  static board::BoardRandom& boardRandom();
-
- private:
+  // ---- Boosters ----
   void reSetMapGridData();
   void occupantPlaced(const std::shared_ptr<OccupantState>& data);
   void occupantRemoved(const std::shared_ptr<OccupantState>& data);

@@ -101,14 +101,14 @@ void GameControll::triggerSkill(gridControll* first, gridControll* second) {
 
       playPoolEffect("SkillOHSpine", "animation", at);
       GameBoomCount(1);
-      effectDelay(effectSpeeds().rocketBoomTime, [this, F, S, at, createNeadow, columns, rows, block] {
+      delayEndsWithLevel(effectSpeeds().rocketBoomTime, [this, F, S, at, createNeadow, columns, rows, block] {
         std::vector<gridControll*> present = presentOf(columns);
         if (createNeadow || listOnMeadow(present) || checkCollectHadMeadow()) layMeadow({F, S}, present);
         for (Cell c : besideCells(F, true))
           if (!isPosCrossBorder(c)) playhvLineAni(c, true);
         clearnList(present, ELIMATE_THREE_VLINE);
         AddScoreByType(Use_Line_Boom, at);
-        effectDelay(0.7f, [this, F, at, createNeadow, rows, block] {
+        delayEndsWithLevel(0.7f, [this, F, at, createNeadow, rows, block] {
           std::vector<gridControll*> rowPieces = presentOf(rows);
           if (createNeadow || listOnMeadow(rowPieces) || checkCollectHadMeadow()) layMeadow({}, rowPieces);
           playEffectSound("单火箭");
@@ -139,18 +139,18 @@ void GameControll::triggerSkill(gridControll* first, gridControll* second) {
       playEffectSound("炸弹+炸弹");
       GameBoomCount(1);
       std::vector<engine::Handle<gridControll>> handles(list.begin(), list.end());
-      effectDelay(effectSpeeds().doubleBoomTime, [this, F, S, createNeadow, handles] {
+      delayEndsWithLevel(effectSpeeds().doubleBoomTime, [this, F, S, createNeadow, handles] {
         GameBoomCount(-1);
         std::vector<gridControll*> present = presentOf(handles);
         if (createNeadow || listOnMeadow(present) || checkCollectHadMeadow()) layMeadow({F, S}, present);
         clearnList(present, ELIMATE_DOUBLEBOOM);
       });
-      effectDelay(effectSpeeds().doubleShakeTime, [this] { shakeCheckBoard(); });
+      delayEndsWithLevel(effectSpeeds().doubleShakeTime, [this] { shakeCheckBoard(); });
       return;
     }
 
     case board::PairEffect::TwoRainbows: {
-      effectDelay(effectSpeeds().doubleRainShakeTime, [this] { shakeCheckBoard(); });
+      delayEndsWithLevel(effectSpeeds().doubleRainShakeTime, [this] { shakeCheckBoard(); });
       for (gridControll* piece : {first, second}) {
         showPiece(*piece, false);
         setTriggerSkill(*piece, false);
@@ -160,14 +160,16 @@ void GameControll::triggerSkill(gridControll* first, gridControll* second) {
       GameBoomCount(1);
       playEffectSound("彩球+彩球");
       std::vector<engine::Handle<gridControll>> handles(list.begin(), list.end());
-      effectDelay(effectSpeeds().doubleRainElimateTime, [this, F, S, createNeadow, handles, firstHandle, secondHandle] {
-        std::vector<gridControll*> present = presentOf(handles);
-        if (createNeadow || listOnMeadow(present) || checkCollectHadMeadow()) layMeadow({F, S}, present);
-        for (gridControll* rainbow : presentOf({firstHandle, secondHandle}))
-          rainbow->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
-        clearnList(present, ELIMATE_DOUBLERAINBOOM);
-        GameBoomCount(-1);
-      });
+      delayEndsWithLevel(effectSpeeds().doubleRainElimateTime,
+                         [this, F, S, createNeadow, handles, firstHandle, secondHandle] {
+                           std::vector<gridControll*> present = presentOf(handles);
+                           if (createNeadow || listOnMeadow(present) || checkCollectHadMeadow())
+                             layMeadow({F, S}, present);
+                           for (gridControll* rainbow : presentOf({firstHandle, secondHandle}))
+                             rainbow->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+                           clearnList(present, ELIMATE_DOUBLERAINBOOM);
+                           GameBoomCount(-1);
+                         });
       return;
     }
 
@@ -221,7 +223,7 @@ void GameControll::doRaniBoomAni(gridControll* rainbow, SKILL_TYPE kind, gridCon
   const float wait =
       effectSpeeds().rainBoomJiangeTime * static_cast<float>(n) + 2 * effectSpeeds().raniSkillCreateElimateTime;
   engine::Handle<gridControll> handle = rainbow;
-  effectDelay(wait, [handle] {
+  delayEndsWithLevel(wait, [handle] {
     if (gridControll* self = handle.get()) {
       // It goes without firing again.
       setTriggerSkill(*self, false);
@@ -259,7 +261,7 @@ int GameControll::rainBoomWithSkill(gridControll* rainbow, SKILL_TYPE kind, grid
         return;
       }
       GameBoomCount(1);
-      effectDelay(fire.delay, [handle] {
+      delayEndsWithLevel(fire.delay, [handle] {
         if (gridControll* later = handle.get()) later->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
         GameBoomCount(-1);
       });
@@ -271,7 +273,7 @@ int GameControll::rainBoomWithSkill(gridControll* rainbow, SKILL_TYPE kind, grid
   engine::Handle<gridControll> partnerHandle = partner;
   auto partnerFires = [this, partnerHandle, createNeadow] {
     GameBoomCount(1);
-    effectDelay(kRainbowTime, [this, partnerHandle, createNeadow] {
+    delayEndsWithLevel(kRainbowTime, [this, partnerHandle, createNeadow] {
       GameBoomCount(-1);
       gridControll* piece = partnerHandle.get();
       // A combination that outlives a restart does not fire on the new board. The partner is of its own

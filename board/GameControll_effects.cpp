@@ -164,7 +164,7 @@ void GameControll::playBoomAni(gridControll* tempGrid, bool isDouble, int cStype
   for (gridControll* piece : list)
     if (piece->info().sKILL == SKILL_NORMAL) piece->setPlaySound(false);
   std::vector<engine::Handle<gridControll>> handles(list.begin(), list.end());
-  effectDelay(effectSpeeds().boomElimateTime, [this, handles, cell, isDouble, createNeadow] {
+  delayEndsWithLevel(effectSpeeds().boomElimateTime, [this, handles, cell, isDouble, createNeadow] {
     GameBoomCount(-1);
     std::vector<gridControll*> present = presentOf(handles);
     if (createNeadow || listOnMeadow(present) || checkCollectHadMeadow()) layMeadow({cell}, present);
@@ -196,7 +196,7 @@ void GameControll::rainBomm(gridControll* gridRain, gridControll* eGrid) {
   gridRain->info().willBeClearn = true;
   GameBoomCount(1);
   engine::Handle<gridControll> rainbow = gridRain;
-  effectDelay(kRainbowTime, [this, rainbow, createNeadow] {
+  delayEndsWithLevel(kRainbowTime, [this, rainbow, createNeadow] {
     if (gridControll* self = rainbow.get()) {
       self->setClearnTime(0, GameControll::effectTimes().raniBoom_elementTime);
       if (createNeadow) createMEADOW(self->info().m_pos);
@@ -211,18 +211,18 @@ void GameControll::rainBoomLianxian(gridControll* gridRain, Cell posTo, float dt
   GameBoomCount(1);
   engine::Handle<gridControll> rainbow = gridRain;
   const float strike = effectSpeeds().rainBoomTime;
-  effectDelay(dtime, [this, rainbow, posTo, dtime, totalTime, strike, callBack, iscreateNeadow] {
+  delayEndsWithLevel(dtime, [this, rainbow, posTo, dtime, totalTime, strike, callBack, iscreateNeadow] {
     GameBoomCount(-1);
     launchRainBowThunder(rainbow.get(), getMapGridData(posTo, GRID_CENTER));
     GameBoomCount(1);
-    effectDelay(strike, [this, posTo, dtime, totalTime, strike, callBack, iscreateNeadow] {
+    delayEndsWithLevel(strike, [this, posTo, dtime, totalTime, strike, callBack, iscreateNeadow] {
       GameBoomCount(-1);
       if (getMapGridData(posTo, GRID_CENTER)) {
         playPoolEffect("mofang_xian_dian", "animation", worldOf(posTo));
         if (callBack) callBack();
       }
       GameClearningCount(1);
-      effectDelay(totalTime - strike - dtime, [this, posTo, callBack, iscreateNeadow] {
+      delayEndsWithLevel(totalTime - strike - dtime, [this, posTo, callBack, iscreateNeadow] {
         GameClearningCount(-1);
         if (gridControll* target = getMapGridData(posTo, GRID_CENTER); target && !callBack)
           target->clearnSelfObj(ELIMATE_RAINBOOM, 0, 0);
@@ -271,7 +271,7 @@ void GameControll::checkSkillCollect(int gid, Cell pos) {
   PanelGame::instance().checkCollect(gid, true);
   engine::Vec3 where = worldOf(pos);
   if (GridImage_Di* tile = getGridFrame(pos)) where = tile->transform().position();
-  DispathMethod::dispathEvent("goalItemEventGoal" + std::to_string(gid), where);
+  GameEvents::send(GameEvents::goalItemEventGoal, gid, where);
 }
 
 bool GameControll::checkCollectHadMeadow() {
@@ -300,11 +300,6 @@ bool GameControll::hasSkillGridGreater(const std::vector<gridControll*>& newList
 
 // ---- shared helpers of the effects, combinations and fire flights ----
 
-void GameControll::effectDelay(float seconds, std::function<void()> fn) {
-  // A level delay: it ends with the level, so an effect never reaches the board of the next one.
-  runLevelDelay(seconds, std::move(fn));
-}
-
 engine::SceneObject* GameControll::takeEffect(const std::string& pool, engine::Vec3 worldPos) {
   engine::SceneObject* effect = GameScreens::instance().getPoolObj(pool, nullptr);
   if (effect) effect->transform().setPosition(worldPos);
@@ -321,7 +316,7 @@ engine::SceneObject* GameControll::playPoolEffect(const std::string& pool, const
   if (effect)
     if (auto* skeleton = effect->getComponent<motion::SkeletonComponent>()) skeleton->play(animation, false);
   engine::Handle<engine::SceneObject> handle = effect;
-  effectDelay(board::skeletonSeconds(pool, animation), [this, pool, handle, onDone] {
+  delayEndsWithLevel(board::skeletonSeconds(pool, animation), [this, pool, handle, onDone] {
     returnEffect(pool, handle.get());
     if (onDone) onDone();
   });

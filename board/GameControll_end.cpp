@@ -75,7 +75,7 @@ float flightDistance(engine::Vec3 a, engine::Vec3 b) {
 void GameControll::playWinAni() {
   if (!isSettlement) {
     PlayJieSuanSpine();
-    DispathMethod::dispathEvent(GameEvents::PlayCatSpine, DOG_STATE::VictoryLoop);
+    GameEvents::send(GameEvents::PlayCatSpine, DOG_STATE::VictoryLoop);
     PanelItem::instance().doMove(true);
     PanelGame::instance().refreshJump(true);
     GameClearningCount(1);
@@ -105,7 +105,7 @@ void GameControll::playWinAni() {
   PanelGame::instance().refreshJump(false);
   isSettlementSecond = true;
   float wait = ConfigSpeed::i()->settlementShootTime + (currComboSpine ? 0.6f : 0.0f);
-  runLevelDelay(wait, [this] { GameOver(true); });
+  delayEndsWithLevel(wait, [this] { GameOver(true); });
 }
 
 void GameControll::playCompleteAni() {
@@ -136,7 +136,7 @@ void GameControll::settlementGame() {
   }
   // Held until the last launch is done.
   GameClearningCount(1);
-  runLevelDelay(plan.holdTime, [] { GameClearningCount(-1); });
+  delayEndsWithLevel(plan.holdTime, [] { GameClearningCount(-1); });
 }
 
 void GameControll::launchSettlementMove(engine::Handle<gridControll> piece, float waitTime, bool playSound) {
@@ -189,7 +189,7 @@ void GameControll::JumpSettlement() {
     }
   AllItem.clear();
   isSettlementSecond = true;
-  runLevelDelay(0.5f, [this] { GameOver(true); });
+  delayEndsWithLevel(0.5f, [this] { GameOver(true); });
 }
 
 void GameControll::GameOver(bool win) {
@@ -265,30 +265,14 @@ engine::SceneObject* GameControll::createFlyAni(const std::string& templateName,
 
   // A quadratic curve from start through ((start.x + end.x) / 2, start.y) to end.
   engine::Vec3 control{(start.x + end.x) / 2, start.y, start.z};
-  engine::Handle<engine::SceneObject> moving = flight;
-  auto curve = motion::makeTween<float>(
-      [] { return 0.0f; },
-      [moving, start, control, end](const float& t) {
-        engine::SceneObject* object = moving.get();
-        if (!object) return;
-        float u = 1 - t;
-        object->transform().setLocalPosition({u * u * start.x + 2 * u * t * control.x + t * t * end.x,
-                                              u * u * start.y + 2 * u * t * control.y + t * t * end.y,
-                                              u * u * start.z + 2 * u * t * control.z + t * t * end.z});
-      },
-      1.0f, std::max(time, 0.0f));
-  curve->setEase(motion::Ease::Linear);
-  motion::bindTo(*curve, *flight);
-  curve->onComplete([moving, onArrive = std::move(onArrive)] {
-    if (engine::SceneObject* object = moving.get(); object && onArrive) onArrive(*object);
-  });
-  trackLevelTween(motion::play(std::move(curve)).handle());
+  GameMotions::instance().doMoveToBezier2ByPosition(*flight, std::move(onArrive), start, control, end,
+                                                    std::max(time, 0.0f));
   return flight;
 }
 
 void GameControll::PlayJieSuanSpine() {
   if (currComboSpine) {
-    runLevelDelay(0.1f, [this] { PlayJieSuanSpine(); });
+    delayEndsWithLevel(0.1f, [this] { PlayJieSuanSpine(); });
     return;
   }
   PlayComboSpine(board::kWinBannerCombo, false);

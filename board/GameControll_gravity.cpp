@@ -29,6 +29,20 @@ board::RefillState refillStateOf(GameControll& game) {
   return state;
 }
 
+// The board's source, counting the draws made through it.
+class CountedRandom final : public board::BoardRandom {
+ public:
+  CountedRandom(board::BoardRandom& source, int& count) : source_(source), count_(count) {}
+  int Range(int minInclusive, int maxExclusive) override {
+    ++count_;
+    return source_.Range(minInclusive, maxExclusive);
+  }
+
+ private:
+  board::BoardRandom& source_;
+  int& count_;
+};
+
 bool isPortal(const OccupantState* o) {
   return o && (o->m_Id == ID_TRANSFERGATE || o->m_Id == ID_TRANSFERGATE2) &&
          (o->m_ngongneng == 1 || o->m_ngongneng == 2);
@@ -101,7 +115,8 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
   if (gridControll* portal = getMapGridData(p, GRID_ALTOP); portal && isPortal(&portal->info()))
     if (checkPortalDrop(portal)) return true;
 
-  std::optional<board::GravityStep> step = board::gravityStep(model_, p, boardRandom(), board::portalFeed());
+  CountedRandom random(boardRandom(), fillDraws_);
+  std::optional<board::GravityStep> step = board::gravityStep(model_, p, random, board::portalFeed());
   if (!step) return false;
   if (!isMove) return true;
   std::shared_ptr<OccupantState> data = piece->data();
@@ -180,32 +195,44 @@ void GameControll::createNewGridByDropPoint(const std::string& key, Cell cell) {
 
 void GameControll::fillDown() {
   std::erase_if(movedLastTime_, [](const std::weak_ptr<OccupantState>& moved) { return moved.expired(); });
+  if (movedLastTime_.empty() && quietFill_.holds(model_)) {
+    // A gravity step's only draw is the side of a diagonal, Range(0, 2).
+    for (int i = 0; i < quietFill_.draws; ++i) boardRandom().Range(0, 2);
+    return;
+  }
+  const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
+  fillDraws_ = 0;
+  bool acted = false;
 
   for (Cell cell : std::vector<Cell>(model_.registries.createList)) {
     const OccupantState* spawner = model_.getMapGridData(cell, GRID_ALBUTTOM);
     if (!checkIsCanSupplement(cell, true) || loopFillUpCanDrop({cell.x, cell.y - 1}) || !spawner ||
         spawner->m_Id != ID_CREATEDROP)
       continue;
+    acted = true;
     const int dropId = spawner->DropId;
-    DispathMethod::dispathEvent(GameEvents::createMouthNewCreateNewObjeact);
+    GameEvents::send(GameEvents::createMouthNewCreateNewObjeact);
     createNewGridByDropPoint(std::to_string(getCreateGridRandomIdByDropId(dropId)), cell);
   }
 
   std::vector<engine::Handle<gridControll>> landed;
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
-      std::shared_ptr<OccupantState> data = model_.entry({x, y}, GRID_CENTER);
+      OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
       gridControll* piece = viewOf(data);
       if (!piece || !data->isNormal() || !data->isCanDrop()) continue;
       if (Stepbystepilling(piece, true)) {
+        acted = true;
         dropGridList.emplace_back(piece);
         tempTipTime = 0;
         isOperation = true;
         continue;
       }
-      auto moved = movedLastTime_.find(data);
+      if (movedLastTime_.empty()) continue;
+      auto moved = movedLastTime_.find(piece->data());
       if (moved == movedLastTime_.end()) continue;
       movedLastTime_.erase(moved);
+      acted = true;
       if (board::landedPieceClearsItself(model_, *data)) {
         piece->setClearnTime(0, 0);
         piece->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
@@ -220,33 +247,53 @@ void GameControll::fillDown() {
     piece->playDropAni();
     sdk_api::SDKData* sdkData = sdk_api::services().sdkData;
     if (sdkData && sdkData->IsShowFlyRedBag() && mPlayLevelId > 1)
-      DispathMethod::dispathEvent(GameEvents::HongBaoUIAddHongBao, piece->transform().position());
+      GameEvents::send(GameEvents::HongBaoUIAddHongBao, piece->transform().position());
   }
 
   for (int x = 0; x < board::BoardModel::kColumns; ++x)
-    if (checkIsCanSupplement({x, 0}, true)) createNewGridByPoint("0", {x, -1});
+    if (checkIsCanSupplement({x, 0}, true)) {
+      acted = true;
+      createNewGridByPoint("0", {x, -1});
+    }
+
+  quietFill_ = before;
+  quietFill_.valid = !acted && before.holds(model_);
+  quietFill_.draws = fillDraws_;
 }
 
 void GameControll::autoCheckelimate() {
   reSetGridCheckState();
+  // A check that finds nothing leaves every visited mark clear, as the reset above does.
+  if (dropGridList.empty() && quietCheck_.holds(model_)) return;
+  const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
+  bool found = false;
   std::vector<engine::Handle<gridControll>> dropped;
   dropped.swap(dropGridList);
   for (const engine::Handle<gridControll>& handle : dropped)
-    if (gridControll* piece = handle.get(); piece && piece->isCanCheckElimate()) checkElimateByOne(piece, true);
+    if (gridControll* piece = handle.get(); piece && piece->isCanCheckElimate())
+      found = checkElimateByOne(piece, true) || found;
   for (int x = 0; x < board::BoardModel::kColumns; ++x)
     for (int y = 0; y < board::BoardModel::kRows; ++y)
       if (gridControll* piece = getMapGridData({x, y}, GRID_CENTER); piece && piece->isCanCheckElimate())
-        checkElimateByOne(piece, true);
+        found = checkElimateByOne(piece, true) || found;
+  quietCheck_ = before;
+  quietCheck_.valid = !found && before.holds(model_);
 }
 
 void GameControll::autoCheckeAlbuttomElimate() {
+  if (quietSelfClear_.holds(model_)) return;
+  const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
+  bool acted = false;
   for (int x = 0; x < board::BoardModel::kColumns; ++x) {
     for (int y = 0; y < board::BoardModel::kRows; ++y) {
-      checkPopClearn({x, y});
+      acted = checkPopClearn({x, y}) || acted;
       gridControll* piece = getMapGridData({x, y}, GRID_CENTER);
       if (!piece || !board::clearsItselfThisFrame(model_, piece->info())) continue;
+      acted = true;
       piece->setClearnTime(0, 0);
       piece->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
     }
   }
+  quietSelfClear_ = before;
+  quietSelfClear_.valid = !acted && before.holds(model_);
 }

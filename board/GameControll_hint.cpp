@@ -55,7 +55,21 @@ bool GameControll::clearnTipWithPriority(bool refresAtonce, bool isRandomTip) {
   return false;
 }
 
+bool GameControll::settledBoardHasMove(bool reusable) {
+  if (reusable && settledMoveRevision_ == model_.revision()) {
+    tipPosPriority = {};
+    tipPosDirections = {GRID_LEFT, GRID_RIGHT, GRID_UP, GRID_DOWN};
+    reSetGridCheckState();
+  } else {
+    settledMoveLeft_ = clearnTipWithPriority(true, true);
+    settledMoveRevision_ = model_.revision();
+  }
+  settledMoveKnown_ = true;
+  return settledMoveLeft_;
+}
+
 void GameControll::tipAnimation(board::Cell posFrom, board::Cell posTo) {
+  forgetQuietPasses();
   stopTipGridClearn();
   gridControll* first = getMapGridData(posFrom, GRID_CENTER);
   gridControll* second = getMapGridData(posTo, GRID_CENTER);
@@ -93,6 +107,7 @@ void GameControll::tipAnimation(board::Cell posFrom, board::Cell posTo) {
 }
 
 void GameControll::stopTipGridClearn() {
+  forgetQuietPasses();
   motion::killTween(tipSequenceFrom);
   tipSequenceFrom = {};
   putBack(tipGridFirst.get());

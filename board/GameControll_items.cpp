@@ -39,7 +39,7 @@ void GameControll::userItem(board::Cell cell, int type) {
   }
   // Only a use that changed the board spends a booster.
   if (board::boosterChangesBoard(static_cast<board::ITEM_TYPE>(type)))
-    DispathMethod::dispathEvent(GameEvents::refreshItemState, std::any(static_cast<int>(itemType)));
+    GameEvents::send(GameEvents::refreshItemState, static_cast<int>(itemType));
 }
 
 void GameControll::playchuiZiAni(board::Cell pos, std::function<void()> callBack) {
@@ -53,11 +53,11 @@ void GameControll::playchuiZiAni(board::Cell pos, std::function<void()> callBack
     skeleton->player().addCompleteListener([handle](const std::string&) { engine::destroy(handle); });
     skeleton->play("chui", false);
   }
-  runLevelDelay(0.4f, [this] {
+  delayEndsWithLevel(0.4f, [this] {
     shakeCheckBoard();
     UserUtility::Instance()->PlaySound("锤子音效");
   });
-  runLevelDelay(0.6f, std::move(callBack));
+  delayEndsWithLevel(0.6f, std::move(callBack));
 }
 
 void GameControll::useItem2(board::Cell cell) {

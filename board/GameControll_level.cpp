@@ -3,11 +3,14 @@
 
 #include "board/BoardLog.h"
 #include "board/GameControll.h"
+#include "board/data/BoardAssets.h"
 #include "board/data/TextSplit.h"
+#include "board/data/elimateGridInfo.h"
 #include "board/data/gameConstData.h"
 #include "board/ports/GameScreens.h"
 #include "board/ports/PanelGame.h"
 #include "board/ports/SdkPorts.h"
+#include "board/rules/LevelCheck.h"
 #include "board/rules/LevelStartRetry.h"
 #include "board/rules/Moves.h"
 #include "board/rules/Score.h"
@@ -35,6 +38,21 @@ bool isGoalKey(const std::string& key) {
   return !key.empty() && key != "0";
 }
 
+// The record of level file cid when it can be played to an end; nothing, with the one line saying why, when
+// the file is missing or damaged.
+const levelBean* playableLevel(int cid) {
+  const levelBean* record = gameConstData::getLevelData(cid);
+  if (!record) {
+    board::logError("关卡ID" + std::to_string(cid) + "没有数据");
+    return nullptr;
+  }
+  if (std::optional<board::LevelFault> fault = board::checkLevel(record->LevelDB, &elimateGridInfo::findById)) {
+    board::logError(board::levelRefusalLine(board::boardAssetPath("level" + std::to_string(cid)), *fault));
+    return nullptr;
+  }
+  return record;
+}
+
 // Carries the level's waits when there is no scheduler; they end with it.
 class LevelTimerHost final : public engine::Component {};
 
@@ -55,10 +73,7 @@ bool GameControll::StartLevel(int id) {
   }
   const levelInfo& row = *levelInfo::GetInfoById(*found.level);
   // Only a level that has its file is a real start, reported once.
-  if (!gameConstData::getLevelData(row.cid)) {
-    board::logError("关卡ID" + std::to_string(row.cid) + "没有数据");
-    return false;
-  }
+  if (!playableLevel(row.cid)) return false;
   mPlayLevelId = *found.level;
   board::sdkManager().LevelStart(mPlayLevelId);
   _lvlInfo = row;
@@ -66,23 +81,20 @@ bool GameControll::StartLevel(int id) {
   ChangeGameState(STATE_GAME);
   resetBoosterPrice();
   GameScreens::instance().showEffectLayer(true);
-  DispathMethod::dispathEvent(GameEvents::CanvasGuideHide);
+  GameEvents::send(GameEvents::CanvasGuideHide);
   return true;
 }
 
 bool GameControll::redLevel(int cid) {
   // Checked first, so that a missing record leaves the running level as it was.
-  const levelBean* record = gameConstData::getLevelData(cid);
-  if (!record) {
-    board::logError("关卡ID" + std::to_string(cid) + "没有数据");
-    return false;
-  }
+  const levelBean* record = playableLevel(cid);
+  if (!record) return false;
   replaceLevelOwner();
 
   UserUtility::Instance()->PlayMusic("BGM");
-  DispathMethod::dispathEvent(GameEvents::BackGroundUIReStart);
-  DispathMethod::dispathEvent(GameEvents::HongBaoUIClearHongBao);
-  DispathMethod::dispathEvent(GameEvents::PlayCatSpine, DOG_STATE::Normal);
+  GameEvents::send(GameEvents::BackGroundUIReStart);
+  GameEvents::send(GameEvents::HongBaoUIClearHongBao);
+  GameEvents::send(GameEvents::PlayCatSpine, DOG_STATE::Normal);
 
   PanelGame& hud = PanelGame::instance();
   isTarget = true;
@@ -154,7 +166,7 @@ bool GameControll::redLevel(int cid) {
     if (GameControll* game = handle.get()) game->isShowGUIde();
   });
   GameScreens::instance().showEffectLayer(true);
-  DispathMethod::dispathEvent(GameEvents::checkButtonLock);
+  GameEvents::send(GameEvents::checkButtonLock);
   return true;
 }
 
@@ -256,8 +268,8 @@ void GameControll::panelItemMove(bool away) {
 void GameControll::setButtonClick(bool flg) {
   if (flg) ChangeGameState(STATE_GAME);
   PanelGame::instance().setPauseBtnClick(flg);
-  DispathMethod::dispathEvent(GameEvents::skillBtnCanClick, static_cast<int>(flg));
-  DispathMethod::dispathEvent(GameEvents::cancelAllshowSplit);
+  GameEvents::send(GameEvents::skillBtnCanClick, static_cast<int>(flg));
+  GameEvents::send(GameEvents::cancelAllshowSplit);
 }
 
 void GameControll::isShowGUIde() {
@@ -299,7 +311,7 @@ void GameControll::replaceLevelOwner() {
   ++levelGeneration_;
 }
 
-void GameControll::runLevelDelay(float seconds, std::function<void()> fn) {
+void GameControll::delayEndsWithLevel(float seconds, std::function<void()> fn) {
   ++pendingLevelDelays_;
   engine::Handle<GameControll> self = this;
   unsigned generation = levelGeneration_;

@@ -1,9 +1,12 @@
 // GameControll: the per-frame update that drives play.
+#include <utility>
+
 #include "board/GameControll.h"
 #include "board/ports/PanelGame.h"
 #include "platform/engine/Time.h"
 
 void GameControll::update() {
+  bool moveKnown = std::exchange(settledMoveKnown_, false);
   if (m_state != STATE_GAME && m_state != STATE_GUIDE) return;
 
   if (!isStop && !isRefresh && isBoom()) fillDown();
@@ -12,6 +15,7 @@ void GameControll::update() {
   if (hadMove && isDrop() && isClearn()) {
     gameLogic();
     hadMove = false;
+    moveKnown = false;
   }
 
   // The idle timer of the hint; a board without a move is reshuffled instead.
@@ -19,16 +23,18 @@ void GameControll::update() {
     tempTipTime = 0;
     isOperation = true;
   } else if (!isOver && m_state != STATE_GUIDE && m_state != STATE_REFRESHGRID) {
-    if (clearnTipWithPriority(true, true)) {
+    if (settledBoardHasMove(moveKnown)) {
       float limit = isOperation ? tipTimeLoop : tipTime;
       if (tempTipTime >= limit) {
         clearnTipWithPriority(false, true);
+        settledMoveKnown_ = false;
         tempTipTime = 0;
         isOperation = true;
       } else {
         tempTipTime += engine::time::deltaTime();
       }
     } else {
+      settledMoveKnown_ = false;
       stopTipGridClearn();
       refreshGrid();
     }

@@ -92,15 +92,13 @@ void GameControll::setCreateSkill(const std::vector<gridControll*>& newList, boa
                                   bool checkCanClick) {
   for (gridControll* member : newList) member->setsynthesisSkill(true, pos);
   if (!checkCanClick) return;
-  Pieces clickable;
-  for (gridControll* member : newList)
-    if (member->CheckCanClick()) clickable.push_back(member);
-  if (clickable.empty()) return;
-  gridControll* chosen =
-      clickable[static_cast<std::size_t>(boardRandom().Range(0, static_cast<int>(clickable.size())))];
+  GameControll* game = instance();
+  if (!game) return;  // nothing can be clicked without a board
+  const std::optional<board::Cell> at = board::chooseSpecialCell(game->model_, statesOf(newList), pos, boardRandom());
+  gridControll* chosen = at ? game->getMapGridData(*at, GRID_CENTER) : nullptr;
+  if (!chosen) return;
   chosen->setSkill(skillType, true);
-  const board::Cell at = chosen->info().m_pos;
-  for (gridControll* member : newList) member->setsynthesisSkill(true, at);
+  for (gridControll* member : newList) member->setsynthesisSkill(true, *at);
 }
 
 void GameControll::PlayCreateSkillSound(SKILL_TYPE type) {
@@ -207,12 +205,13 @@ void GameControll::reSetGridCheckState() {
   board::reSetGridCheckState(model_);
 }
 
-void GameControll::checkPopClearn(board::Cell tempPos) {
-  if (!board::popsicleUncovered(model_, tempPos)) return;
+bool GameControll::checkPopClearn(board::Cell tempPos) {
+  if (!board::popsicleUncovered(model_, tempPos)) return false;
   gridControll* main = getMapGridData(tempPos, GRID_ALBUTTOM);
-  if (!main) return;
+  if (!main) return false;
   main->setWillBeClearn(true);
   main->clearnSelfObj(ELIMATE_NORMAL, 0, 0);
+  return true;
 }
 
 bool GameControll::checkHadMeadow(const std::vector<gridControll*>& list) const {
@@ -225,7 +224,7 @@ void GameControll::createMEADOW(board::Cell pos) {
   if (!takeForGoal(ID_MEADOW)) return;
   engine::Vec3 at = getWordPositionByPoint(pos.x, pos.y, 0);
   if (GridImage_Di* tile = getGridFrame(pos)) at = tile->transform().position();
-  DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(ID_MEADOW), std::any(at));
+  GameEvents::send(GameEvents::goalItemEventGoal, ID_MEADOW, at);
 }
 
 void GameControll::createMEADOWByList(const std::vector<gridControll*>& list) {

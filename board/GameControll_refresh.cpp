@@ -1,22 +1,17 @@
 // GameControll: the reshuffle of a board without a move.
-#include <memory>
 
 #include "board/GameControll.h"
 #include "board/cells/LegacyClip.h"
 #include "board/cells/gridControll.h"
 #include "board/data/ConfigSpeed.h"
+#include "board/ports/GameScreens.h"
 #include "board/ports/PanelGame.h"
 #include "board/ports/SdkPorts.h"
 #include "board/rules/Reshuffle.h"
 #include "core/data/LocalData.h"
 #include "core/data/UserUtility.h"
-#include "platform/motion/EngineTweens.h"
-#include "platform/motion/Sequence.h"
 
 namespace {
-
-constexpr float kShakeTime = 0.5f;
-constexpr float kShakeStep = 4;
 
 std::string reshuffleToast() {
   const sdk_api::Language* language = sdk_api::services().language;
@@ -55,7 +50,7 @@ void GameControll::refreshGrid() {
   board::dealPool(pool, boardRandom(), swap);
   UserUtility::Instance()->PlaySound("sound_shuaxin");
   // A level lost meanwhile keeps its state.
-  runLevelDelay(0.4f, [this] {
+  delayEndsWithLevel(0.4f, [this] {
     if (m_state == STATE_REFRESHGRID) ChangeGameState(STATE_GAME);
   });
 
@@ -71,7 +66,7 @@ void GameControll::refreshGrid() {
 
   const ConfigSpeed* speed = ConfigSpeed::i();
   float shakeTime = speed ? speed->boardShakeTime : ConfigSpeed{}.boardShakeTime;
-  runLevelDelay(shakeTime + 0.7f, [this] { isRefresh = false; });
+  delayEndsWithLevel(shakeTime + 0.7f, [this] { isRefresh = false; });
 }
 
 void GameControll::reverSetGridAndMove(board::Cell posFrom, bool playAni) {
@@ -88,29 +83,21 @@ void GameControll::reverSetGridAndMove(board::Cell posFrom, bool playAni) {
   }
   // Claimed while it plays, so that it neither matches nor is touched in the middle of its move.
   piece->info().willBeClearn = true;
-  auto shake = std::make_unique<motion::Sequence>();
-  for (float step : {kShakeStep, -2 * kShakeStep, 2 * kShakeStep, -kShakeStep}) {
-    auto move = motion::moveLocalX(piece->object(), step, kShakeTime / 4);
-    move->setRelative();
-    shake->append(std::move(move));
-  }
   engine::Handle<gridControll> handle = piece;
-  shake->onComplete([this, handle, placeOnCell] {
+  GameMotions::instance().statShake(piece->object(), [this, handle, placeOnCell] {
     gridControll* p = handle.get();
     if (!p) return;
     float first = board::playLegacyClip(p->object(), "shuaxin1_ani");
-    runLevelDelay(first, [this, handle, placeOnCell] {
+    delayEndsWithLevel(first, [this, handle, placeOnCell] {
       gridControll* q = handle.get();
       if (!q) return;
       placeOnCell(*q);
       float second = board::playLegacyClip(q->object(), "shuaxin2_ani");
-      runLevelDelay(second, [handle] {
+      delayEndsWithLevel(second, [handle] {
         if (gridControll* r = handle.get()) r->info().willBeClearn = false;
       });
     });
   });
-  motion::bindTo(*shake, piece->object());
-  trackLevelTween(motion::play(std::move(shake)).handle());
 }
 
 int GameControll::getGridRandomIdNotClude(int gid) {

@@ -77,7 +77,7 @@ void GameControll::arrivalsMouseHole() {
     if (mouseHole->_ufo())
       mouseHole->playUfoAnimation(arrived);
     else
-      runLevelDelay(0.5f, arrived);
+      delayEndsWithLevel(0.5f, arrived);
   }
 }
 

@@ -88,7 +88,7 @@ void GameControll::PlayComboSpine(int n, bool mascot) {
   // The banner's animation runs for its authored length; then the banner goes back to its pool.
   engine::Handle<GameControll> self = this;
   engine::Handle<engine::SceneObject> shown = banner;
-  runLevelDelay(board::skeletonSeconds(kBannerPool, *name), [self, shown] {
+  delayEndsWithLevel(board::skeletonSeconds(kBannerPool, *name), [self, shown] {
     engine::SceneObject* object = shown.get();
     if (!object) return;
     if (GameControll* game = self.get(); game && game->currComboSpine.get() == object) game->currComboSpine.reset();
@@ -105,5 +105,5 @@ void GameControll::PlayComboSpine(int n, bool mascot) {
   trackLevelTween(motion::play(std::move(pop)).handle());
 
   UserUtility::Instance()->PlaySound(*name);
-  if (mascot) DispathMethod::dispathEvent(GameEvents::PlayCatSpine, DOG_STATE::HuDong);
+  if (mascot) GameEvents::send(GameEvents::PlayCatSpine, DOG_STATE::HuDong);
 }

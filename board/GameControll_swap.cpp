@@ -54,17 +54,15 @@ void tweenToCell(gridControll& piece, float depth, float seconds, std::function<
 }  // namespace
 
 void GameControll::setClickGrid(bool flg, engine::Vec2 pos, bool /*isDoubleClick*/, bool /*isMouseUp*/) {
+  forgetQuietPasses();
   if (moveStep <= 0 || isOver || isRefresh || m_state == STATE_REFRESHGRID) return;
   const board::Cell cell = GetGridPosFromPosition(pos.x, pos.y);
   gridControll* centre = getMapGridData(cell, GRID_CENTER);
 
   if (isUserSkill) {
     firstClick = centre;
-    gridControll* top = getMapGridData(cell, GRID_TOP);
-    const bool centreTakes = centre && centre->info().row && centre->info().row->isItemCheck;
-    const bool topTakes = top && top->info().row && top->info().row->isItemCheck;
-    if (centreTakes || topTakes) {
-      if (itemType == board::ITEM_VLINE && (!centre || !centre->isBaseGrid() || !centre->isNormal())) return;
+    if (board::takesBoosters(model_, cell)) {
+      if (!board::acceptsBooster(model_, cell, static_cast<board::ITEM_TYPE>(itemType))) return;
       userItem(cell, itemType);
       setUserSkill(false, board::ITEM_NONE);
     } else {
@@ -136,10 +134,10 @@ void GameControll::doExchange() {
       reverSetGrid(first->info().m_pos, second->info().m_pos);
       return;
     }
-    DispathMethod::dispathNullParamEvent(GameEvents::CanvasGuideHide);
+    GameEvents::send(GameEvents::CanvasGuideHide);
     useMoves();
     GameMovingCount(1);
-    board::runAfter(*this, exchangeTime(), [this, firstHandle, secondHandle] {
+    board::delayEndsWithOwner(*this, exchangeTime(), [this, firstHandle, secondHandle] {
       if (firstHandle && secondHandle) triggerSkill(firstHandle.get(), secondHandle.get());
       GameMovingCount(-1);
     });
@@ -161,7 +159,7 @@ void GameControll::doExchange() {
   }
 
   playSound("SoundPlayerMove");
-  DispathMethod::dispathNullParamEvent(GameEvents::CanvasGuideHide);
+  GameEvents::send(GameEvents::CanvasGuideHide);
   useMoves();
   GameMovingCount(1);
   doMoveExchange(first, second, true, false);
@@ -172,7 +170,7 @@ void GameControll::doExchange() {
 
   const PieceHandles firstMembers = handlesOf(firstList);
   const PieceHandles secondMembers = handlesOf(secondList);
-  board::runAfter(*this, exchangeTime(), [this, firstHandle, secondHandle, firstMembers, secondMembers] {
+  board::delayEndsWithOwner(*this, exchangeTime(), [this, firstHandle, secondHandle, firstMembers, secondMembers] {
     resolveSwappedPiece(firstHandle, firstMembers);
     resolveSwappedPiece(secondHandle, secondMembers);
     GameMovingCount(-1);
@@ -223,7 +221,7 @@ void GameControll::doMoveExchange(gridControll* firstGrid, gridControll* sercond
   tweenToCell(*firstGrid, -50, gameSpeed, std::move(done));
   if (!moveOne) tweenToCell(*sercondGrid, 0, gameSpeed, nullptr);
   GameMovingCount(1);
-  board::runAfter(*this, gameSpeed, [] { GameMovingCount(-1); });
+  board::delayEndsWithOwner(*this, gameSpeed, [] { GameMovingCount(-1); });
 }
 
 void GameControll::doMoveExchangeFail(gridControll* firstGrid, gridControll* sercondGrid) {
@@ -235,7 +233,7 @@ void GameControll::doMoveExchangeFail(gridControll* firstGrid, gridControll* ser
     });
   }
   GameMovingCount(1);
-  board::runAfter(*this, gameSpeed, [] { GameMovingCount(-1); });
+  board::delayEndsWithOwner(*this, gameSpeed, [] { GameMovingCount(-1); });
 }
 
 void GameControll::setGridWillBeClearn(const std::vector<gridControll*>& tempList) {

@@ -36,3 +36,35 @@ function(match3_test name)
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
+
+# match3_fuzz_target(NAME SOURCES... DEPS targets... [SEEDS folder...])
+# A libFuzzer program (only with MATCH3_FUZZ, clang). scripts/fuzz builds and runs every target listed in
+# build/fuzz/fuzz-targets.txt, one line each: the program's path, then its seed folders (absolute).
+if(MATCH3_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "MATCH3_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coroutines under the function-type sanitizer fail to build with clang 14.
+  set(MATCH3_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function)
+  file(WRITE "${CMAKE_BINARY_DIR}/fuzz-targets.txt" "")
+endif()
+
+# Instruments a library for the fuzz build, so the fuzzer sees coverage of the code under test.
+function(match3_fuzz_instrument library)
+  if(MATCH3_FUZZ AND TARGET ${library})
+    target_compile_options(${library} PRIVATE ${MATCH3_FUZZ_FLAGS})
+  endif()
+endfunction()
+
+function(match3_fuzz_target name)
+  if(NOT MATCH3_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEEDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize=function)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE match3_options ${ARG_DEPS})
+  string(JOIN " " seeds ${ARG_SEEDS})
+  file(APPEND "${CMAKE_BINARY_DIR}/fuzz-targets.txt" "${CMAKE_CURRENT_BINARY_DIR}/${name} ${seeds}\n")
+endfunction()

@@ -8,6 +8,7 @@
 #include "board/BoardLog.h"
 #include "board/cells/components/ElementComponentTypes.h"
 #include "board/data/BoardAssets.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
@@ -58,6 +59,7 @@ class TemplateVisualPool final : public VisualPool {
 };
 
 VisualPool* installedPool = nullptr;
+const engine::ResetHook resetPool{"board.VisualPool", engine::ResetLayer::Board, [] { installedPool = nullptr; }};
 
 }  // namespace
 

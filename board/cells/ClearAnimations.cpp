@@ -1,10 +1,13 @@
 #include "board/cells/ClearAnimations.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "board/BoardLog.h"
 #include "board/data/BoardAssets.h"
+#include "board/data/ConfigAsset.h"
 
 namespace board {
 
@@ -18,16 +21,23 @@ const std::optional<nlohmann::json>& timings() {
   readFor = assetSourceGeneration();
   table.reset();
   std::optional<std::string> text = loadBoardText("BoardAnimations");
-  if (!text) return table;
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_object()) table = std::move(parsed);
+  nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false) : nlohmann::json();
+  if (parsed.is_object()) {
+    table = std::move(parsed);
+  } else {
+    logError("configuration asset BoardAnimations is missing or no JSON object; every clip lasts " +
+             std::to_string(kFallbackAnimationSeconds) + " s");
+  }
   return table;
 }
 
+// A length the board can wait for: a damaged one (not finite, or longer than any board animation) would hold
+// the clearing, and the level, for ever.
 float positiveOr(const nlohmann::json& value) {
   if (!value.is_number()) return kFallbackAnimationSeconds;
-  const float seconds = value.get<float>();
-  return seconds > 0 ? seconds : kFallbackAnimationSeconds;
+  const double seconds = value.get<double>();
+  return std::isfinite(seconds) && seconds > 0 && seconds <= kMaxConfigSeconds ? static_cast<float>(seconds)
+                                                                               : kFallbackAnimationSeconds;
 }
 
 }  // namespace

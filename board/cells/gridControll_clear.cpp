@@ -71,7 +71,7 @@ void gridControll::clearnSelfObjNew(int elimateType) {
     if (eliType == ELIMATE_NORMAL)
       doClearn();
     else
-      board::runAfter(*this, _playAniTime, [this] { doClearn(); });
+      board::delayEndsWithOwner(*this, _playAniTime, [this] { doClearn(); });
     return;
   }
   if (!clearable) data_->willBeClearn = false;
@@ -87,7 +87,7 @@ void gridControll::doClearn() {
   if (DoTopObstacleElimate(false)) {
     synthesisSkill = false;
     const float spared = eliType == ELIMATE_NORMAL ? normalElementTime() : wait;
-    board::runAfter(*this, spared, [this] {
+    board::delayEndsWithOwner(*this, spared, [this] {
       checkElementCount();
       setGridClearnState(false);
     });
@@ -126,19 +126,19 @@ void gridControll::doClearn() {
   } else {
     if (eliType != ELIMATE_NORMAL) {
       doRemoveAniAndOhter(false);
-      board::runAfter(*this, wait, [this] {
+      board::delayEndsWithOwner(*this, wait, [this] {
         checkElementCount();
         removeData();
       });
     } else if (_removeDataTime > 0) {
-      board::runAfter(*this, _playAniTime, [this] { doRemoveAniAndOhter(false); });
-      board::runAfter(*this, wait, [this] {
+      board::delayEndsWithOwner(*this, _playAniTime, [this] { doRemoveAniAndOhter(false); });
+      board::delayEndsWithOwner(*this, wait, [this] {
         checkElementCount();
         removeData();
       });
     } else {
       doRemoveAniAndOhter(false);
-      board::runAfter(*this, normalElementTime(), [this] { removeData(); });
+      board::delayEndsWithOwner(*this, normalElementTime(), [this] { removeData(); });
     }
     if (data_->m_Id == ID_SLIME || data_->m_Id == ID_SLIME_TOP || data_->m_Id == ID_TREE) ShowDestoryEffect();
     if (board && data_->m_Id == ID_SLIME) board->setNeedcreateYuni();
@@ -203,7 +203,7 @@ void gridControll::ResetCellModel() {
   if (data_->m_Id == ID_CAT_WINDOW) {
     if (catWindow* window = _catwindow()) window->showCloseImg();
     ShowDestoryEffect();
-    board::runAfter(*this, 0.2f, [self] {
+    board::delayEndsWithOwner(*this, 0.2f, [self] {
       if (gridControll* me = self.get()) {
         me->setGridClearnState(false);
         me->checkElementCount();
@@ -216,12 +216,12 @@ void gridControll::ResetCellModel() {
     playSpineDownOrRemove(GridspineType::down, done);
     return;
   }
-  board::runAfter(*this, playClip("shouji"), done);
+  board::delayEndsWithOwner(*this, playClip("shouji"), done);
 }
 
 void gridControll::updateClearnState(bool flg) {
   isplayShouji = true;
-  board::runAfter(*this, playClip("shouji"), [this, flg] {
+  board::delayEndsWithOwner(*this, playClip("shouji"), [this, flg] {
     if (flg) {
       currentClearnColorList.clear();
       isSkillElimate = false;
@@ -275,7 +275,7 @@ void gridControll::ShowDestoryEffect() {
   effect->transform().setPosition(transform().position());
   const engine::Handle<engine::SceneObject> played = effect;
   const std::string pool = name;
-  board::runAfter(*this, kDestroyEffectSeconds, [played, pool] {
+  board::delayEndsWithOwner(*this, kDestroyEffectSeconds, [played, pool] {
     if (engine::SceneObject* object = played.get()) GameScreens::instance().addGameObjPool(pool, *object);
   });
 }
@@ -296,7 +296,7 @@ float gridControll::playRemovalBurst() {
     spine->playAniNoDestory("xiaochu", nullptr);
   }
   const engine::Handle<engine::SceneObject> played = burst;
-  board::runAfter(*this, seconds, [played] {
+  board::delayEndsWithOwner(*this, seconds, [played] {
     if (engine::SceneObject* shown = played.get()) GameScreens::instance().addGameObjPool("gridElimate", *shown);
   });
   return seconds;
@@ -325,12 +325,12 @@ void gridControll::doRemoveAniAndOhter(bool clearData) {
   };
   if (ordinary) {
     recycleMofan();
-    board::runAfter(*this, playRemovalBurst(), done);
+    board::delayEndsWithOwner(*this, playRemovalBurst(), done);
   } else if (isSkeletonElement(data_->m_Id)) {
     if (data_->m_Id == ID_SAND) ShowDestoryEffect();
     playSpineDownOrRemove(GridspineType::remove, done);
   } else {
-    board::runAfter(*this, playClip("element_clear"), done);
+    board::delayEndsWithOwner(*this, playClip("element_clear"), done);
   }
   DoRemoveSound();
   checkAdjacentElimate();
@@ -366,7 +366,7 @@ void gridControll::checkColloect() {
   GameControll* board = GameControll::instance();
   if (!board) return;
   if (!data_->goal_objName.empty() && board->takeForGoal(data_->m_Id))
-    DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(data_->m_Id), std::any(transform().position()));
+    GameEvents::send(GameEvents::goalItemEventGoal, data_->m_Id, transform().position());
   board->model().updateBoardCount(data_->m_Id, -1);
 }
 
@@ -455,7 +455,7 @@ void gridControll::playSynthesisAni() {
   const float seconds = gatherTime();
   const bool ordinary = data_->row && data_->row->isCanElimate;
   if (data_->m_pos == synthesisPos) {
-    board::runAfter(*this, seconds, [this] {
+    board::delayEndsWithOwner(*this, seconds, [this] {
       GameControll* owner = GameControll::instance();
       checkColloect();
       if (owner && data_->selfSkill != SKILL_NORMAL && data_->selfSkill != SKILL_RAINBOW)
@@ -470,7 +470,7 @@ void gridControll::playSynthesisAni() {
     const engine::Vec3 to = GameControll::getPositionByPoint(synthesisPos.x, synthesisPos.y, 0);
     auto tween = motion::moveLocal(object(), to, seconds);
     motion::play(std::move(tween));
-    board::runAfter(*this, seconds, [this] {
+    board::delayEndsWithOwner(*this, seconds, [this] {
       object().setActive(false);
       if (GameControll* owner = GameControll::instance()) owner->forgetOccupant(data_);
       checkColloect();

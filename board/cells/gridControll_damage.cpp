@@ -61,7 +61,7 @@ void gridControll::deductionByDogg() {
   if (GameControll* board = GameControll::instance(); board && board->takeForGoal(body.m_Id)) {
     feedingbottle* bottle = main->_feedingbottle();
     const engine::Vec3 from = bottle ? bottle->getObjListPosition() : main->transform().position();
-    DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(body.m_Id), std::any(from));
+    GameEvents::send(GameEvents::goalItemEventGoal, body.m_Id, from);
     main->DoRemoveSound();
     if (bottle) bottle->deleteListObjByIndex();
   }
@@ -88,7 +88,7 @@ void gridControll::deductionByDogg() {
       part->setGridClearnState(true);
       parts.push_back(part);
     }
-  board::runAfter(*main, main->playClip("element_clear"), [parts] {
+  board::delayEndsWithOwner(*main, main->playClip("element_clear"), [parts] {
     for (const auto& part : parts)
       if (gridControll* p = part.get()) engine::destroy(p->object());
   });
@@ -150,14 +150,14 @@ void gridControll::doJuiceHitBlood(int Mid) {
   --data_->mBlood;
   if (data_->mBlood == 0) {
     doRemoveAniAndOhter(false);
-    board::runAfter(*this, normalElementTime(), [this] { removeData(); });
+    board::delayEndsWithOwner(*this, normalElementTime(), [this] { removeData(); });
     return;
   }
   GameControll* board = GameControll::instance();
   if (board && board->takeForGoal(data_->m_Id)) {
     colorJuiceBox* juice = _colorJuiceBox();
     const engine::Vec3 from = juice ? juice->getObjListPosition(Mid) : transform().position();
-    DispathMethod::dispathEvent(GameEvents::goalItemEventGoalFor(data_->m_Id), std::any(from));
+    GameEvents::send(GameEvents::goalItemEventGoal, data_->m_Id, from);
   }
   if (!isplayShouji) updateClearnState(true);
 }
@@ -181,7 +181,7 @@ void gridControll::doRemovePOPSICLE() {
       if (dx || dy) parts.push_back({at.x + dx, at.y + dy});
   for (board::Cell cell : parts)
     if (gridControll* part = board->getMapGridData(cell, GRID_ALBUTTOM)) engine::destroy(part->object());
-  board::runAfter(*this, normalElementTime(), [this, parts] {
+  board::delayEndsWithOwner(*this, normalElementTime(), [this, parts] {
     removeData();
     if (GameControll* owner = GameControll::instance())
       for (board::Cell cell : parts) owner->model().setMapGridData(nullptr, cell, GRID_ALBUTTOM);

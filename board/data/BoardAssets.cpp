@@ -1,9 +1,9 @@
 #include "board/data/BoardAssets.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "board/BoardLog.h"
+#include "board/data/GeneratedTable.h"
 #include "core/resource/LoadManager.h"
+#include "core/resource/PackedAssets.h"
 
 namespace board {
 namespace {
@@ -15,14 +15,11 @@ bool isLevelFileId(std::string_view id) {
   return true;
 }
 
+// The packed assets: the assets folder, then what the build generates (the tables).
 std::optional<std::string> readFile(std::string_view id) {
   std::string relative = boardAssetPath(id);
   if (relative.empty()) return std::nullopt;
-  std::ifstream in(std::string(MATCH3_ASSETS_DIR) + "/" + relative, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return core::readPackedAsset(relative);
 }
 
 // Through the resource loader when the game has one; the asset files otherwise (tools, tests).
@@ -66,6 +63,10 @@ int assetSourceGeneration() {
 
 void assetTextsChanged() {
   ++generation;
+}
+
+core::TableSource boardTableSource() {
+  return {loadBoardText, logDebug, logError};
 }
 
 }  // namespace board

@@ -22,7 +22,8 @@ class ConfigCurve {
   ConfigCurveKeys m_collectAlpha;
   ConfigCurveKeys m_RocketMove;
 
-  // The asset "ConfigCurve", loaded on the first call; nothing when it is missing (not retried).
+  // The asset "ConfigCurve", loaded on the first call (not retried); never null: a missing, empty or damaged asset
+  // gives the defaults above with one error line, and a damaged field keeps its default.
   static const ConfigCurve* i();
   static void resetForTest();
 };

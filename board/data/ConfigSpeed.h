@@ -22,7 +22,8 @@ class ConfigSpeed {
   float rocketBoomTime = 1;
   float doubleBoomTime = 0.5f;
 
-  // The asset "ConfigSpeed", loaded on the first call; nothing when it is missing (not retried).
+  // The asset "ConfigSpeed", loaded on the first call (not retried); never null: a missing, empty or damaged asset
+  // gives the defaults above with one error line, and a damaged field keeps its default.
   static const ConfigSpeed* i();
   static void resetForTest();
 };

@@ -13,7 +13,8 @@ class ConfigTime {
   float raniBoom_elementTime = 0;
   float skill_Gather_together = 0;
 
-  // The asset "ConfigTime", loaded on the first call; nothing when it is missing (not retried).
+  // The asset "ConfigTime", loaded on the first call (not retried); never null: a missing, empty or damaged asset
+  // gives the defaults above with one error line, and a damaged field keeps its default.
   static const ConfigTime* i();
   static void resetForTest();
 };

@@ -7,6 +7,7 @@
 #include "board/data/BoardAssets.h"
 #include "board/data/MapValue.h"
 #include "board/data/elimateGridInfo.h"
+#include "platform/engine/Reset.h"
 
 gameConstData* gameConstData::i = nullptr;
 
@@ -63,3 +64,10 @@ const levelBean* gameConstData::getLevelData(int cid) {
 void gameConstData::clearLevelCache() {
   levelCache().clear();
 }
+
+namespace {
+const engine::ResetHook resetLevels{"board.gameConstData", engine::ResetLayer::Board, [] {
+                                      gameConstData::clearLevelCache();
+                                      gameConstData::i = nullptr;
+                                    }};
+}  // namespace

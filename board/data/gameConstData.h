@@ -25,7 +25,7 @@ class gameConstData {
   // an element id the catalogue does not hold.
   static const levelBean* getLevelData(int cid);
 
-  // Forgets every record read so far.
+  // Forgets every record read so far (a new asset source).
   static void clearLevelCache();
 };
 

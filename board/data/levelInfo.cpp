@@ -1,31 +1,13 @@
+// The hand-written members of the generated levelInfo (see levelInfoMembers.h).
 #include "board/data/levelInfo.h"
 
-#include "core/util/CommonFunction.h"
+#include <string>
 
-levelInfo levelInfo::fromTableRow(const board::TableRow& row) {
-  levelInfo info;
-  info.m_Id = CommonFunction::ConvertInt(row.get("m_Id"));
-  info.cid = CommonFunction::ConvertInt(row.get("cid"));
-  info.itid = CommonFunction::ConvertInt(row.get("itid"));
-  return info;
-}
-
-board::GeneratedTable<levelInfo>& levelInfo::table() {
-  static board::GeneratedTable<levelInfo> list("level");
-  return list;
-}
-
-void levelInfo::Reslove() {
-  table().Reslove();
-}
+#include "board/BoardLog.h"
 
 int levelInfo::maxLevel() {
   Reslove();
   return table().ListDic.size() > 1 ? static_cast<int>(table().ListDic[1].rows.size()) : 0;
-}
-
-bool levelInfo::isReslove() {
-  return table().isReslove;
 }
 
 int levelListRowFor(int playLevel, int maxLevel) {
@@ -43,15 +25,6 @@ const levelInfo* levelInfo::GetInfoById(int id) {
   return nullptr;
 }
 
-const levelInfo* levelInfo::GetInfoBySheetId(int sheet, int id) {
-  return table().GetInfoBySheetId(sheet, id);
-}
-std::vector<levelInfo> levelInfo::GetAllInfo(int index) {
-  return table().GetAllInfo(index);
-}
-const board::TableDic<levelInfo>& levelInfo::GetDic(int index) {
-  return table().GetDic(index);
-}
 void levelInfo::resetForTest() {
   table().reset();
 }

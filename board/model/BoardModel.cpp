@@ -3,6 +3,7 @@
 namespace board {
 
 void BoardModel::reset() {
+  ++revision_;
   for (auto& layer : layers_)
     for (auto& column : layer)
       for (auto& cell : column) cell.reset();
@@ -20,6 +21,7 @@ std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {
 std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell,
                                                           int layer) {
   if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return occupant;
+  ++revision_;
   if (occupant) occupant->m_pos = cell;
   std::swap(layers_[layer][cell.x][cell.y], occupant);
   return occupant;
@@ -32,6 +34,7 @@ void BoardModel::reverSetGrid(Cell from, Cell to) {
 
 void BoardModel::reverSetGridWithNull(Cell from, Cell to, int layer) {
   if (!onBoard(from) || !onBoard(to) || layer < 0 || layer >= kGridLayerCount) return;
+  ++revision_;
   auto& a = layers_[layer][from.x][from.y];
   auto& b = layers_[layer][to.x][to.y];
   std::swap(a, b);
@@ -54,11 +57,14 @@ const FloorTile* BoardModel::getGridFrame(Cell cell) const {
 FloorTile* BoardModel::tileAt(Cell cell) {
   if (!onBoard(cell)) return nullptr;
   auto& tile = tiles_[cell.x][cell.y];
+  ++revision_;
   return tile ? &*tile : nullptr;
 }
 
 void BoardModel::setTile(Cell cell, std::optional<FloorTile> tile) {
-  if (onBoard(cell)) tiles_[cell.x][cell.y] = tile;
+  if (!onBoard(cell)) return;
+  ++revision_;
+  tiles_[cell.x][cell.y] = tile;
 }
 
 bool BoardModel::CheckCanClick(const OccupantState& occupant) const {

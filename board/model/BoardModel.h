@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ class BoardModel {
   // The occupant beside the cell; an unknown direction looks at the cell itself.
   OccupantState* getArrountGrid(Cell cell, int direction, int layer) const;
 
+  // Counts every change of an entry or a tile: equal revisions mean the same occupants on the same cells.
+  std::uint64_t revision() const { return revision_; }
+
   const FloorTile* getGridFrame(Cell cell) const;
   FloorTile* tileAt(Cell cell);
   bool hasTile(Cell cell) const { return getGridFrame(cell) != nullptr; }
@@ -82,6 +86,7 @@ class BoardModel {
   static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
   std::array<std::array<std::array<std::shared_ptr<OccupantState>, kRows>, kColumns>, kGridLayerCount> layers_;
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace board

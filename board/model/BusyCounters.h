@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The board's four busy counters, shared by the whole process. A setter adds a delta and keeps the old
 // value when the sum would go below 0, so an unbalanced release can neither wedge nor free the board.
 struct BusyCounters {
@@ -7,6 +9,9 @@ struct BusyCounters {
   static int ClearningCount;  // occupants being cleared
   static int boomCount;       // running blasts and river shifts
   static int collectTarget;   // pieces flying to the goal bar
+  // Counts every call that adds or resets: equal counts mean no occupant started or ended a move, a clear,
+  // a blast or a flight in between.
+  static std::uint64_t changes;
 
   static void addMoving(int delta) { add(movingCount, delta); }
   static void addClearning(int delta) { add(ClearningCount, delta); }
@@ -20,10 +25,14 @@ struct BusyCounters {
   static bool isQuiet() { return isDrop() && isClearn() && isBoom() && isCollect(); }
 
   // Sets all four to 0 directly (level start, tests).
-  static void reset() { movingCount = ClearningCount = boomCount = collectTarget = 0; }
+  static void reset() {
+    ++changes;
+    movingCount = ClearningCount = boomCount = collectTarget = 0;
+  }
 
  private:
   static void add(int& counter, int delta) {
+    ++changes;
     long long sum = static_cast<long long>(counter) + delta;
     if (sum >= 0 && sum <= 0x7fffffff) counter = static_cast<int>(sum);
   }

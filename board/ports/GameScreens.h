@@ -3,14 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "core/events/GameEvents.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
 class SceneObject;
 }
-
-// The mascot's states, sent with the event "PlayCatSpine".
-enum class DOG_STATE { Normal = 0, HuDong = 1, Victory = 2, VictoryLoop = 3 };
 
 // What the board asks of the screens around it: the main panel, the HUD's visibility, the effect layer,
 // the level's pop-ups and dialogs, and the effect pools. The screens install theirs; the null screens show
@@ -46,4 +44,22 @@ class GameScreens {
   virtual void addGameObjPool(const std::string& name, engine::SceneObject& object) = 0;
   // The floating score "ItemScore" with these points at a world position.
   virtual void playItemScore(int points, engine::Vec3 worldPosition) = 0;
+};
+
+// The movers the board puts on its own objects. The screens install theirs (the curved-flight and cell-shake
+// components); the null ones stand in with tweens: a linear quadratic curve, and a shake of the local x by a
+// few units and back over half a second.
+class GameMotions {
+ public:
+  virtual ~GameMotions() = default;
+
+  static GameMotions& instance();
+  static void install(GameMotions* motions);
+
+  // doMoveBybesizer: moves the object in its parent's space along the quadratic curve from start through
+  // control to end in seconds; on arrival the object is exactly on end and action gets it.
+  virtual void doMoveToBezier2ByPosition(engine::SceneObject& object, std::function<void(engine::SceneObject&)> action,
+                                         engine::Vec3 start, engine::Vec3 control, engine::Vec3 end, float seconds) = 0;
+  // shakeBoard: shakes the object, puts it back where it was, then calls callBack.
+  virtual void statShake(engine::SceneObject& object, std::function<void()> callBack) = 0;
 };

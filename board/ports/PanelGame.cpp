@@ -1,4 +1,5 @@
 #include "board/ports/PanelGame.h"
+#include "platform/engine/Reset.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ PanelItem*& installedDrawer() {
   static PanelItem* drawer = nullptr;
   return drawer;
 }
+
+const engine::ResetHook resetPanels{"board.PanelGame", engine::ResetLayer::Board, [] {
+                                      installedHud() = nullptr;
+                                      installedDrawer() = nullptr;
+                                    }};
 
 }  // namespace
 

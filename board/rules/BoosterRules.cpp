@@ -2,13 +2,16 @@
 
 namespace board {
 
-bool acceptsBooster(const BoardModel& model, Cell cell, ITEM_TYPE type) {
-  const OccupantState* centre = model.getMapGridData(cell, GRID_CENTER);
-  const OccupantState* top = model.getMapGridData(cell, GRID_TOP);
+bool takesBoosters(const BoardModel& model, Cell cell) {
   auto checks = [](const OccupantState* o) { return o && o->row && o->row->isItemCheck; };
-  if (!checks(centre) && !checks(top)) return false;
-  if (type == ITEM_VLINE) return centre && centre->isIdBaseGrid() && centre->isNormal();
-  return true;
+  return checks(model.getMapGridData(cell, GRID_CENTER)) || checks(model.getMapGridData(cell, GRID_TOP));
+}
+
+bool acceptsBooster(const BoardModel& model, Cell cell, ITEM_TYPE type) {
+  if (!takesBoosters(model, cell)) return false;
+  if (type != ITEM_VLINE) return true;
+  const OccupantState* centre = model.getMapGridData(cell, GRID_CENTER);
+  return centre && centre->isBaseGrid() && centre->isNormal();
 }
 
 bool boosterChangesBoard(ITEM_TYPE type) {

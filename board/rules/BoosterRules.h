@@ -1,10 +1,9 @@
 #pragma once
 
 #include "board/model/BoardModel.h"
-#include "board/rules/ComboArea.h"
 
-// The boosters of the booster bar as board rules: which cell a booster may be used on, what the cross
-// clears, and whether a use changes the board (only then is a booster spent).
+// The boosters of the booster bar as board rules: which cell a booster may be used on, and whether a use
+// changes the board (only then is a booster spent). The touch input asks them (GameControll::setClickGrid).
 namespace board {
 
 enum ITEM_TYPE {
@@ -15,14 +14,14 @@ enum ITEM_TYPE {
   ITEM_BOOM = 4,  // reshuffle
 };
 
-// The touched cell's centre or top occupant accepts boosters; the third tool also needs a normal base
-// colour piece on the centre.
-bool acceptsBooster(const BoardModel& model, Cell cell, ITEM_TYPE type);
+// The touched cell's centre or top occupant is one a booster may hit (catalogue flag isItemCheck). A touch
+// anywhere else disarms the booster.
+bool takesBoosters(const BoardModel& model, Cell cell);
 
-// The cross: the row and the column through the touched cell, the touched piece in both lists.
-inline CrossArea crossBoosterArea(const BoardModel& model, Cell cell) {
-  return lineLineArea(model, cell);
-}
+// The booster is used on the touched cell: the cell takes boosters, and for the third tool the centre holds
+// a normal base piece (catalogue flag isCanElimate). A cell that takes boosters but refuses the third tool
+// leaves it armed.
+bool acceptsBooster(const BoardModel& model, Cell cell, ITEM_TYPE type);
 
 // Whether using the booster does something to the board. The third tool changes nothing, so its use is
 // not reported and no booster is spent for nothing.

@@ -32,26 +32,6 @@ PairEffect pairEffect(SKILL_TYPE first, SKILL_TYPE second) {
   return PairEffect::LineBomb;
 }
 
-CrossArea lineLineArea(const BoardModel& model, Cell first) {
-  return {columnArea(model, first), rowArea(model, first)};
-}
-
-ThickCrossArea lineBombArea(const BoardModel& model, Cell first) {
-  ThickCrossArea area;
-  for (int i = 0; i < 3; ++i) {
-    area.columns[i] = columnArea(model, {first.x + i - 1, first.y});
-    area.rows[i] = rowArea(model, {first.x, first.y + i - 1});
-  }
-  for (int x = first.x - 1; x <= first.x + 1; ++x)
-    for (int y = first.y - 1; y <= first.y + 1; ++y)
-      if (OccupantState* piece = model.getMapGridData({x, y}, GRID_CENTER)) area.block.push_back({piece, 0});
-  return area;
-}
-
-AreaList bombBombArea(const BoardModel& model, Cell first, int boomRange) {
-  return blastArea(model, first, boomRange + 1);
-}
-
 RingArea doubleRainbowArea(const BoardModel& model, Cell first) {
   RingArea area;
   for (int x = 0; x < BoardModel::kColumns; ++x)

@@ -24,24 +24,9 @@ enum class PairEffect {
 // Dispatch on the current kinds of both pieces; kinds 5..8 or negative do nothing.
 PairEffect pairEffect(SKILL_TYPE first, SKILL_TYPE second);
 
-// Line + line: the full column and row through first's cell, both swapped pieces included.
-struct CrossArea {
-  AreaList column;
-  AreaList row;
-};
-CrossArea lineLineArea(const BoardModel& model, Cell first);
-
-// Line + bomb: three columns (first's and its left and right neighbours'), three rows (first's, the one
-// above and the one below), and every present centre occupant of the 3 x 3 block whatever its state.
-struct ThickCrossArea {
-  AreaList columns[3];
-  AreaList rows[3];
-  AreaList block;
-};
-ThickCrossArea lineBombArea(const BoardModel& model, Cell first);
-
-// Bomb + bomb: the diamond one larger than a single bomb's.
-AreaList bombBombArea(const BoardModel& model, Cell first, int boomRange = kBoomRange);
+// Line + line, line + bomb and bomb + bomb take their pieces through the game controller's vLine, hLine
+// and boomElimate (columnArea, rowArea and blastArea of SpecialArea.h), list by list: a list marked for
+// clearing hides its pieces from the lists taken after it.
 
 // Two rainbows: every normal piece of the board, x outer and y inner, with its ring around the cell as
 // distance (a diagonal cell comes one ring later), and the farthest Chebyshev distance, which sets the

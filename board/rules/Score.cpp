@@ -57,8 +57,4 @@ void AddScore(ScoreBook& book, int delta) {
   book.score = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX));
 }
 
-void clearAwardCounts(ScoreBook& book) {
-  book.extraScoreTimesList.clear();
-}
-
 }  // namespace board

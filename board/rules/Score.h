@@ -37,7 +37,4 @@ int AddScoreByType(ScoreBook& book, int type);
 // Adds a signed delta; the score never drops below 0 and never wraps past the int range.
 void AddScore(ScoreBook& book, int delta);
 
-// A new move (and a new level) starts the per-type counts again.
-void clearAwardCounts(ScoreBook& book);
-
 }  // namespace board

@@ -15,17 +15,4 @@ bool getMoveToPointListCol(const BoardModel& model, const OccupantState& piece, 
   return square.x >= 0;
 }
 
-bool swapMakesMatch(const BoardModel& model, Cell from, Cell to) {
-  OccupantState* a = model.getMapGridData(from, GRID_CENTER);
-  OccupantState* b = model.getMapGridData(to, GRID_CENTER);
-  if (!a || !b) return false;
-  const bool aMarked = a->isChecked, bMarked = b->isChecked;
-  a->isChecked = true;
-  b->isChecked = true;
-  const bool matches = getMoveToPointListCol(model, *a, to) || getMoveToPointListCol(model, *b, from);
-  a->isChecked = aMarked;
-  b->isChecked = bMarked;
-  return matches;
-}
-
 }  // namespace board

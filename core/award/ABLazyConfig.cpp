@@ -5,6 +5,7 @@
 
 #include "core/resource/LoadManager.h"
 #include "core/sdk_api/SdkApi.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -135,9 +136,9 @@ void ABLazyConfig::setIconTextures(IconTextures textures) {
   iconTextures() = std::move(textures);
 }
 
-void ABLazyConfig::resetForTest() {
-  _ins.reset();
-  _lastABName.clear();
-  _lastObj.reset();
-  iconTextures() = nullptr;
-}
+const engine::ResetHook ABLazyConfig::resetHook_{"core.ABLazyConfig", engine::ResetLayer::Core, [] {
+                                                   _ins.reset();
+                                                   _lastABName.clear();
+                                                   _lastObj.reset();
+                                                   iconTextures() = nullptr;
+                                                 }};

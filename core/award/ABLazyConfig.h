@@ -8,6 +8,7 @@
 #include "core/resource/ResourceAssets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/SceneObject.h"
 
 namespace media {
@@ -62,10 +63,10 @@ class ABLazyConfig : public engine::Component {
   static void registerType();
 
   static std::string lastABName() { return _lastABName; }
-  static void resetForTest();
 
  private:
   static engine::Handle<ABLazyConfig> _ins;
   static std::string _lastABName;
   static engine::Handle<engine::SceneObject> _lastObj;
+  static const engine::ResetHook resetHook_;
 };

@@ -7,13 +7,21 @@
 
 #include "core/base/MyBehaviour.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeName.h"
 
 // Base of looped items of type T kept in static lists: grouped, and recycled by deactivating their objects.
 template <class T>
 class MyBehaviourLoop : public MyBehaviour {
  public:
   using Item = engine::Handle<T>;
+
+  // The lists of each item type are cleared by engine::reset() once an item of the type was made.
+  MyBehaviourLoop() {
+    static const engine::ResetHook hook{"core.MyBehaviourLoop." + engine::typeName<T>(), engine::ResetLayer::Core,
+                                        [] { Reset(); }};
+  }
 
   static std::vector<Item> m_loopItems;
   static std::vector<Item> m_recycleItem;

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <mutex>
+#include "platform/engine/Reset.h"
+#include "platform/engine/TypeName.h"
 
 // A plain object created on first use, one per type; the only base of this family safe off the main thread.
 template <class T>
@@ -9,7 +11,11 @@ class SingleInstance {
  public:
   static T& GetInstance() {
     std::lock_guard<std::mutex> lock(lockObj);
-    if (!s_instance) s_instance = std::make_unique<T>();
+    if (!s_instance) {
+      static const engine::ResetHook hook{"core.SingleInstance." + engine::typeName<T>(), engine::ResetLayer::Core,
+                                          [] { Release(); }};
+      s_instance = std::make_unique<T>();
+    }
     return *s_instance;
   }
   static T& instance() { return GetInstance(); }

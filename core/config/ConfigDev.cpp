@@ -1,5 +1,7 @@
 #include "core/config/ConfigDev.h"
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "core/resource/LoadManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reset.h"
 
 namespace {
 
@@ -29,9 +32,14 @@ void read(const nlohmann::json& json, const char* key, T& field, const std::stri
   if constexpr (std::is_same_v<T, bool>) {
     if (it->is_boolean()) return void(field = it->template get<bool>());
   } else {
-    if (it->is_number_integer()) return void(field = it->template get<T>());
+    // A number past the field's range would be cut to some other value.
+    if (it->is_number_integer() && !(it->is_number_unsigned() && it->template get<std::uint64_t>() > INT_MAX)) {
+      const auto value = it->template get<std::int64_t>();
+      if (value >= INT_MIN && value <= INT_MAX) return void(field = static_cast<T>(value));
+    }
   }
-  engine::logError("ConfigDev: \"" + std::string(key) + "\" in " + source + " has the wrong type; default kept");
+  engine::logError("ConfigDev: \"" + std::string(key) + "\" in " + source +
+                   " has the wrong type or is out of range; default kept");
 }
 
 }  // namespace
@@ -95,8 +103,11 @@ bool ConfigDev::isReady() {
 
 void ConfigDev::SetAssetFile(std::filesystem::path file) {
   state().file = std::move(file);
+  state().loaded.reset();
 }
 
+const engine::ResetHook ConfigDev::resetHook_{"core.ConfigDev", engine::ResetLayer::Core, [] { Reset(); }};
+
 void ConfigDev::Reset() {
-  state().loaded.reset();
+  state() = State{};
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include "platform/engine/Reset.h"
 
 // The developer switches, read once on first use from the configuration asset "ConfigDev" through the
 // resource loader (the file config/ConfigDev.json under the assets). Start-up code
@@ -25,12 +26,15 @@ class ConfigDev {
   // The switches, loaded on the first call.
   static ConfigDev& i();
   static bool isReady();
-  // Reads this file instead of the asset (tests, tools); takes effect at the next load.
+  // Reads this file instead of the asset (tests, tools); the switches are read again at the next i().
   static void SetAssetFile(std::filesystem::path file);
-  // Forgets the loaded switches: the next i() reads the asset again.
-  static void Reset();
 
   // The switches in a file or a text; defaults where it lacks a field or cannot be read.
   static ConfigDev Load(const std::filesystem::path& file);
   static ConfigDev Parse(const std::string& text, const std::string& source);
+
+ private:
+  // Forgets the loaded switches and the file; run by engine::reset().
+  static void Reset();
+  static const engine::ResetHook resetHook_;
 };

@@ -121,10 +121,6 @@ void jsonValue::resolve(std::string_view text, int depth) {
   });
 }
 
-void JsonManager::resetForTest() {
-  for (JsonManager* json : engine::findObjectsOfType<JsonManager>()) engine::destroyImmediate(json->object());
-}
-
 std::optional<nlohmann::json> JsonManager::parsedText(std::string_view id) const {
   std::string text = LoadManager::Instance()->LoadString(id);
   if (text.empty()) return std::nullopt;

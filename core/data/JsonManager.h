@@ -50,8 +50,6 @@ class jsonValue {
 // (members by name, absent members left empty; false when the shape is wrong).
 class JsonManager : public Singleton<JsonManager> {
  public:
-  static void resetForTest();
-
   // True at once when the id is already kept. Otherwise the text asset of the id is loaded and
   // mapped onto a new T; a missing or empty text, malformed JSON or a wrong shape gives false, a
   // log line, and keeps nothing.

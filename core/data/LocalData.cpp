@@ -1,6 +1,7 @@
 #include "core/data/LocalData.h"
 
 #include "core/data/SharedPrefStore.h"
+#include "platform/engine/Reset.h"
 #include "platform/store/PrefStore.h"
 
 namespace {
@@ -16,6 +17,12 @@ const T* cached(const std::unordered_map<std::string, T>& table, std::string_vie
   return it == table.end() ? nullptr : &it->second;
 }
 
+constexpr std::string_view kWriter = "core.LocalData";
+
+void announce(std::string_view key) {
+  core::announceSharedPrefChange(kWriter, key);
+}
+
 }  // namespace
 
 LocalData::State& LocalData::state() {
@@ -23,28 +30,49 @@ LocalData::State& LocalData::state() {
   return tables;
 }
 
+// Another writer of the shared store changed a key: the cached value is stale.
+const bool LocalData::listening = [] {
+  core::listenToSharedPrefChanges(std::string(kWriter), [](std::optional<std::string_view> key) {
+    if (!key) {
+      ClearMemory();
+      return;
+    }
+    const std::string name(*key);
+    State& s = state();
+    s.ints.memory.erase(name);
+    s.floats.memory.erase(name);
+    s.strings.memory.erase(name);
+    s.bools.memory.erase(name);
+  });
+  return true;
+}();
+
 void LocalData::SetInt(std::string_view key, int value) {
   remember(state().ints.pending, key, value);
   remember(state().ints.memory, key, value);
   if (auto* prefs = core::sharedPrefStore()) prefs->setInt(key, value);
+  announce(key);
 }
 
 void LocalData::SetFloat(std::string_view key, float value) {
   remember(state().floats.pending, key, value);
   remember(state().floats.memory, key, value);
   if (auto* prefs = core::sharedPrefStore()) prefs->setFloat(key, value);
+  announce(key);
 }
 
 void LocalData::SetString(std::string_view key, std::string_view value) {
   remember(state().strings.pending, key, std::string(value));
   remember(state().strings.memory, key, std::string(value));
   if (auto* prefs = core::sharedPrefStore()) prefs->setString(key, value);
+  announce(key);
 }
 
 void LocalData::SetBool(std::string_view key, bool value) {
   remember(state().bools.pending, key, value);
   remember(state().bools.memory, key, value);
   if (auto* prefs = core::sharedPrefStore()) prefs->setInt(key, value ? 1 : 0);
+  announce(key);
 }
 
 int LocalData::GetInt(std::string_view key, int defaultValue) {
@@ -99,11 +127,13 @@ void LocalData::deleteKey(std::string_view key) {
   s.bools.memory.erase(name);
   s.bools.pending.erase(name);
   if (auto* prefs = core::sharedPrefStore()) prefs->deleteKey(key);
+  announce(key);
 }
 
 void LocalData::deleteAll() {
   ClearMemory();
   if (auto* prefs = core::sharedPrefStore()) prefs->deleteAll();
+  core::announceSharedPrefClear(kWriter);
 }
 
 void LocalData::Save() {
@@ -113,6 +143,8 @@ void LocalData::Save() {
   s.strings.pending.clear();
   s.bools.pending.clear();
 }
+
+const engine::ResetHook LocalData::resetHook_{"core.LocalData", engine::ResetLayer::Core, [] { ClearMemory(); }};
 
 void LocalData::ClearMemory() {
   state() = State{};

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include "platform/engine/Reset.h"
 
 // Typed values (int, float, text, bool) in the shared preference store, with a memory cache in
 // front: every set writes through at once, every get answers from the cache when it can. A key
-// read before anything was stored caches the default, so a later write by another writer of the
-// store (the SDK's storage) is not seen until the caches are cleared.
+// read before anything was stored caches the default; a set or delete of the key by another writer
+// of the store (the SDK's storage) drops it from the cache (see SharedPrefStore.h), so the next
+// get reads the store again.
 //
 // Bools are kept in the store as the ints 1 and 0 and read true only for 1. Without an open store
 // (see SharedPrefStore.h) the values live in the caches only.
@@ -32,10 +34,10 @@ class LocalData {
   // Empties the pending tables; the store itself is written on every set.
   static void Save();
 
-  // Forgets the caches and pending tables (a new run of the program; tests).
-  static void ClearMemory();
-
  private:
+  // Forgets the caches and pending tables (a new run of the program); run by engine::reset().
+  static void ClearMemory();
+  static const engine::ResetHook resetHook_;
   template <class T>
   struct Tables {
     std::unordered_map<std::string, T> memory;   // last value set or read per key
@@ -48,4 +50,5 @@ class LocalData {
     Tables<bool> bools;
   };
   static State& state();
+  static const bool listening;
 };

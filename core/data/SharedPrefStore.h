@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace store {
 class PrefStore;
@@ -18,5 +22,14 @@ bool openSharedPrefStore(const std::filesystem::path& folder);
 void closeSharedPrefStore();
 // The open store, or nullptr.
 store::PrefStore* sharedPrefStore();
+
+// The writers that keep a cache in front of the shared store (the game's LocalData, the SDK's Storage) tell
+// each other of their changes, so that none answers from a stale cache: a writer announces each set or
+// delete of a key, and every other writer's listener drops that key from its cache (no key: everything).
+// Listeners are wiring, registered once per writer name at start; registering a name again replaces it.
+using SharedPrefListener = std::function<void(std::optional<std::string_view> key)>;
+void listenToSharedPrefChanges(const std::string& writer, SharedPrefListener listener);
+void announceSharedPrefChange(std::string_view writer, std::string_view key);
+void announceSharedPrefClear(std::string_view writer);
 
 }  // namespace core

@@ -8,12 +8,9 @@
 #include "core/data/LocalData.h"
 #include "core/data/LocalKey.h"
 #include "core/data/ProfileServices.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
-
-void Tool::resetForTest() {
-  for (Tool* tool : engine::findObjectsOfType<Tool>()) engine::destroyImmediate(tool->object());
-}
 
 std::int32_t Tool::getSystemTime() const {
   using namespace std::chrono;
@@ -26,7 +23,8 @@ std::string Tool::UsedId() const {
 
 std::string Tool::getRandomstr(int n) const {
   std::string digits;
-  for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + engine::random::range(0, 9));
+  for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + engine::random::range(0, 8));
+  engine::logInfo(digits);
   return digits;
 }
 

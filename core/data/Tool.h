@@ -18,13 +18,12 @@ class Tool : public Singleton<Tool> {
  public:
   static constexpr int oneDayTime = 86400;  // seconds per day
 
-  static void resetForTest();
-
   // Whole seconds since 1970-01-01 00:00 UTC.
   std::int32_t getSystemTime() const;
   // The stored user id, or the empty text.
   std::string UsedId() const;
-  // n decimal digits, each drawn from 0 to 8 by the engine's random source.
+  // n decimal digits, each drawn from 0 to 7 by the engine's random source (the top of the draw, 8, is
+  // excluded); the text is written to the debug log.
   std::string getRandomstr(int n) const;
 
   int LookVideoTimes() const;

@@ -25,10 +25,6 @@ void writeInt(std::string_view key, int value) {
 
 }  // namespace
 
-void UserUtility::resetForTest() {
-  for (UserUtility* user : engine::findObjectsOfType<UserUtility>()) engine::destroyImmediate(user->object());
-}
-
 std::string UserUtility::LevelStarKey(int level) {
   return std::string(KeyLevel) + "_" + std::to_string(level);
 }

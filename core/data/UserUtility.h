@@ -20,9 +20,6 @@ class UserUtility : public Singleton<UserUtility> {
   static constexpr const char* KeySound = "S_SOUND";
   static constexpr int DefaultMaxLevel = 1000;
 
-  // Destroys the instance; the next Instance() makes a fresh one (tests).
-  static void resetForTest();
-
   // Reads every field from the store, with the defaults of a fresh install.
   void LoadLocalData();
 

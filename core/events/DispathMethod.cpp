@@ -1,6 +1,7 @@
 #include "core/events/DispathMethod.h"
 
 #include <algorithm>
+#include "platform/engine/Reset.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ void DispathMethod::dispathEvent(std::string_view commandName, const std::any& l
 }
 
 void DispathMethod::dispathNullParamEvent(std::string_view /*commandName*/, bool /*remote*/) {}
+
+const engine::ResetHook DispathMethod::resetHook_{"core.DispathMethod", engine::ResetLayer::Core, [] { reset(); }};
 
 void DispathMethod::reset() {
   hash().clear();

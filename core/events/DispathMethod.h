@@ -9,6 +9,7 @@
 
 #include "core/schedule/OrderedTable.h"
 #include "platform/engine/Callback.h"
+#include "platform/engine/Reset.h"
 
 // The game side's event bus: a process-wide table from a command name to the handlers registered for it.
 // Components register in RegistEvent and remove in RemoveEvent (see MyBehaviour), most of them through a
@@ -52,10 +53,10 @@ class DispathMethod {
                            const std::any& oldList = {});
   static void dispathNullParamEvent(std::string_view commandName, bool remote = false);
 
-  // Empties every table (tests and restarts).
-  static void reset();
-
  private:
+  // Empties every table; run by engine::reset().
+  static void reset();
+  static const engine::ResetHook resetHook_;
   // A command maps to its list, or to an empty entry once it has been cleared.
   template <class Handler>
   using Table = std::unordered_map<std::string, std::optional<std::vector<Handler>>>;

@@ -3,50 +3,63 @@
 #include <string>
 #include <string_view>
 
-// The game's command and group names, spelled as the components register and send them.
+#include "core/events/GameEvent.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// The mascot's states, sent with the event "PlayCatSpine".
+enum class DOG_STATE { Normal = 0, HuDong = 1, Victory = 2, VictoryLoop = 3 };
+
+// The game's commands with the types of their arguments, and the group names, spelled as the components
+// register and send them.
 namespace GameEvents {
 
-inline constexpr std::string_view refreshGameGoalNum = "refreshGameGoalNum";
-inline constexpr std::string_view refreshItemState = "refreshItemState";
-inline constexpr std::string_view refreshItemStateAdd = "refreshItemStateAdd";
-inline constexpr std::string_view refreshItemCheck = "refreshItemCheck";
-inline constexpr std::string_view cancelItemCheck = "cancelItemCheck";
-inline constexpr std::string_view showSplitByindex = "showSplitByindex";
-inline constexpr std::string_view cancelAllshowSplit = "cancelAllshowSplit";
-inline constexpr std::string_view skillBtnCanClick = "skillBtnCanClick";
-inline constexpr std::string_view checkButtonLock = "checkButtonLock";
-inline constexpr std::string_view PlayCatSpine = "PlayCatSpine";
-inline constexpr std::string_view CanvasGuideHide = "CanvasGuideHide";
+// Events of the board, the HUD and the booster buttons, with the type of their argument.
+inline constexpr GameEvent<int> refreshGameGoalNum{"refreshGameGoalNum"};    // goal id
+inline constexpr GameEvent<int> refreshItemState{"refreshItemState"};        // booster type
+inline constexpr GameEvent<int> refreshItemStateAdd{"refreshItemStateAdd"};  // booster type
+inline constexpr GameEvent<int> refreshItemCheck{"refreshItemCheck"};        // booster type
+inline constexpr GameEvent<NoPayload> cancelItemCheck{"cancelItemCheck"};
+inline constexpr GameEvent<int> showSplitByindex{"showSplitByindex"};  // not sent
+inline constexpr GameEvent<NoPayload> cancelAllshowSplit{"cancelAllshowSplit"};
+inline constexpr GameEvent<int> skillBtnCanClick{"skillBtnCanClick"};  // flag, 0 or 1
+inline constexpr GameEvent<NoPayload> checkButtonLock{"checkButtonLock"};
+inline constexpr GameEvent<DOG_STATE> PlayCatSpine{"PlayCatSpine"};
+inline constexpr GameEvent<NoPayload> CanvasGuideHide{"CanvasGuideHide"};
 
-// Followed by the goal's element id.
-inline constexpr std::string_view goalItemEventGoal = "goalItemEventGoal";
-// Followed by the flying object's instance id.
-inline constexpr std::string_view EntryPool = "EntryPool";
+// Followed by the goal's element id; the argument is the world position the collected piece flies from.
+inline constexpr GameEventFamily<engine::Vec3> goalItemEventGoal{"goalItemEventGoal"};
+// Followed by the flying object's instance id; the argument is that object.
+inline constexpr GameEventFamily<engine::SceneObject*> EntryPool{"EntryPool"};
 
 inline constexpr std::string_view BackGroundUIEventGroup = "BackGroundUIEventGroup";
-inline constexpr std::string_view BackGroundUIReStart = "BackGroundUIReStart";
+inline constexpr GameEvent<NoPayload> BackGroundUIReStart{"BackGroundUIReStart"};
 
 inline constexpr std::string_view HongBaoUIEventGroup = "HongBaoUIEventGroup";
-inline constexpr std::string_view HongBaoUIAddHongBao = "HongBaoUIAddHongBao";
-inline constexpr std::string_view HongBaoUIClearHongBao = "HongBaoUIClearHongBao";
+inline constexpr GameEvent<engine::Vec3> HongBaoUIAddHongBao{"HongBaoUIAddHongBao"};  // world position
+inline constexpr GameEvent<NoPayload> HongBaoUIClearHongBao{"HongBaoUIClearHongBao"};
 
 inline constexpr std::string_view createMouthNewEventGroup = "createMouthNewEventGroup";
-inline constexpr std::string_view createMouthNewCreateNewObjeact = "createMouthNewCreateNewObjeact";
+inline constexpr GameEvent<NoPayload> createMouthNewCreateNewObjeact{"createMouthNewCreateNewObjeact"};
 
 // Spelled without the E of "Event", in its registration and its removal alike.
 inline constexpr std::string_view FollowChessboardOffsetventGroup = "FollowChessboardOffsetventGroup";
-inline constexpr std::string_view FollowChessboardOffsetFollowOffset = "FollowChessboardOffsetFollowOffset";
-inline constexpr std::string_view FollowChessboardOffsetFollowOffsetBottomGrid =
-    "FollowChessboardOffsetFollowOffsetBottomGrid";
+inline constexpr GameEvent<NoPayload> FollowChessboardOffsetFollowOffset{"FollowChessboardOffsetFollowOffset"};
+inline constexpr GameEvent<NoPayload> FollowChessboardOffsetFollowOffsetBottomGrid{
+    "FollowChessboardOffsetFollowOffsetBottomGrid"};
 
-inline constexpr std::string_view AudioControlBGM = "AudioControlBGM";
-inline constexpr std::string_view AudioControlSound = "AudioControlSound";
+// Not sent: the audio manager's switches.
+inline constexpr GameEvent<NoPayload> AudioControlBGM{"AudioControlBGM"};
+inline constexpr GameEvent<NoPayload> AudioControlSound{"AudioControlSound"};
 
 inline std::string goalItemEventGoalFor(int elementId) {
-  return std::string(goalItemEventGoal) + std::to_string(elementId);
+  return goalItemEventGoal.nameFor(elementId);
 }
 inline std::string EntryPoolFor(int instanceId) {
-  return std::string(EntryPool) + std::to_string(instanceId);
+  return EntryPool.nameFor(instanceId);
 }
 
 }  // namespace GameEvents

@@ -29,6 +29,23 @@ fs::path BundleCache::incoming(std::string_view id) const {
   return folder_ / std::string(id) / "incoming";
 }
 
+int BundleCache::removePartialDownloads() {
+  // The names the downloads use: incoming() and the client's temporary ".incoming.XXXXXX" beside it.
+  const std::string partial = "." + incoming("x").filename().string() + ".";
+  int removed = 0;
+  std::error_code error;
+  for (const auto& bundle : fs::directory_iterator(folder_, error)) {
+    if (!bundle.is_directory(error)) continue;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(bundle.path(), error)) {
+      const std::string name = entry.path().filename().string();
+      if (name == incoming("x").filename().string() || name.starts_with(partial)) stale.push_back(entry.path());
+    }
+    for (const fs::path& path : stale) removed += fs::remove(path, error) ? 1 : 0;
+  }
+  return removed;
+}
+
 bool BundleCache::holds(std::string_view id, int version, std::int64_t size, std::string_view md5) const {
   return fileMatches(file(id, version), size, md5);
 }

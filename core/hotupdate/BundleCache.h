@@ -19,6 +19,10 @@ class BundleCache {
   // The cached file of that version when it is there and matches.
   bool holds(std::string_view id, int version, std::int64_t size, std::string_view md5) const;
 
+  // Removes what downloads cut short left in the bundles' folders (a program killed mid-download): the
+  // partial files and a downloaded file that was never checked in. The number of files removed.
+  int removePartialDownloads();
+
   enum class Taken { Stored, Mismatch, Failed };
   // Checks the downloaded file and moves it in as that version, removing the bundle's other versions; a
   // file that does not match, or cannot be moved, is deleted.

@@ -19,8 +19,9 @@ struct HotUpdateSettings {
   std::int64_t maxBundleBytes = 256LL * 1024 * 1024;
 };
 
-// The base address in its checked form (no trailing "/"), or nothing with the reason in why: only
-// https://host[:port][/path], or http://127.0.0.1[:port][/path]; no user part, query or fragment.
+// The base address in its checked form (no trailing "/"), or nothing with the reason in why: the program's one
+// address rule (net::serverBase): https://host[:port][/path], or http://127.0.0.1[:port][/path]; a bare host
+// gets "https://"; no user part, query or fragment.
 std::optional<std::string> contentServerBase(std::string_view address, std::string* why = nullptr);
 
 // A bundle id from the server's list names a URL path segment, preference keys and a cache file, so only

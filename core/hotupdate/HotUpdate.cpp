@@ -44,6 +44,10 @@ void HotUpdate::start() {
   if (!base_) warn(why + "; only cached bundles are loaded");
   if (!settings.cacheFolder.empty()) cache_.emplace(settings.cacheFolder);
   if (!cache_) warn("no cache folder is set; no bundle can load");
+  if (cache_) {
+    if (const int removed = cache_->removePartialDownloads())
+      warn("removed " + std::to_string(removed) + " partial download(s) left by an earlier run");
+  }
 
   if (!base_) {
     GetBuildingTime("");
@@ -171,9 +175,12 @@ void HotUpdate::FinishAb(const std::string& id, std::optional<std::filesystem::p
   if (found != m_Lists.end()) {
     HotUpdateResource& resource = found->second;
     resource.ab = std::move(file);
-    if (!resource.ab) {
+    if (!resource.ab && !resource.isCache) {
+      incomplete_ = true;
+      resource.ab = storedCopy(id);
+      warn("bundle " + id + (resource.ab ? " did not update; its cached copy is used for this run" : " did not load"));
+    } else if (!resource.ab) {
       warn("bundle " + id + " did not load");
-      if (!resource.isCache) incomplete_ = true;
     } else if (!resource.isCache) {
       resource.Save();
       ++FinishCount;
@@ -181,6 +188,15 @@ void HotUpdate::FinishAb(const std::string& id, std::optional<std::filesystem::p
     }
   }
   checkFinish();
+}
+
+std::optional<std::filesystem::path> HotUpdate::storedCopy(const std::string& id) const {
+  if (!cache_) return std::nullopt;
+  const std::string line = LocalData::GetString(std::string(hotupdate_keys::kBaseInfo) + id, "");
+  std::optional<HotUpdateResource> stored = HotUpdateResource::FromListLine(line, settings.maxBundleBytes);
+  if (!stored || stored->id != id || !stored->isCache) return std::nullopt;
+  if (!cache_->holds(id, stored->versionCache, stored->size, stored->md5)) return std::nullopt;
+  return cache_->file(id, stored->versionCache);
 }
 
 void HotUpdate::checkFinish() {

@@ -28,8 +28,9 @@ class SceneObject;
 // unchanged bundles load from the cache at once; the changed ones download when the player presses the
 // start button, each checked against the list's size and md5 before it is cached. The new stamp is stored
 // only when every changed bundle of the run arrived and the list held no bad line, so an incomplete update
-// runs again at the next start. Every request has a time-out and every failure falls back to what is cached:
-// the run always ends in the game scene with the clock running again.
+// runs again at the next start. Every request has a time-out and every failure falls back to what is cached
+// (a changed bundle that fails to arrive keeps its earlier copy for the run): the run always ends in the game
+// scene with the clock running again. Partial downloads left by a killed run are removed at start.
 class HotUpdate : public engine::Component {
  public:
   static constexpr const char* kGameScene = "vatrisloScene";
@@ -94,6 +95,8 @@ class HotUpdate : public engine::Component {
   void requestAll(HotUpdateType type);
   void FinishAb(const std::string& id, std::optional<std::filesystem::path> file);
   void checkFinish();
+  // The copy of a bundle that an earlier run stored, when it is still on disk and matches.
+  std::optional<std::filesystem::path> storedCopy(const std::string& id) const;
   void refuseRun(const std::string& why);
   void showPanel();
   void refreshPanel();

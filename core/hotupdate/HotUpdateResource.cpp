@@ -6,8 +6,14 @@
 #include "core/hotupdate/ContentServer.h"
 #include "core/util/Commonfun.h"
 #include "core/util/NumberParse.h"
+#include "platform/engine/Reset.h"
 
 int HotUpdateResource::RequestCount = 0;
+
+namespace {
+const engine::ResetHook resetRequestCount{"core.HotUpdateResource", engine::ResetLayer::Core,
+                                          [] { HotUpdateResource::RequestCount = 0; }};
+}  // namespace
 
 namespace {
 

@@ -5,19 +5,12 @@
 #include "core/resource/ResourceHolders.h"
 #include "core/resource/ResourceInfo.h"
 #include "core/resource/ResourceLoadType.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/Templates.h"
 
 void LoadManager::awake() {
   Singleton<LoadManager>::awake();
   self_ = this;
-}
-
-void LoadManager::resetForTest() {
-  for (LoadManager* loader : engine::findObjectsOfType<LoadManager>()) engine::destroyImmediate(loader->object());
-  ResourcesAutoRelease::resetForTest();
-  ResourceInfo::resetForTest();
-  AddressableBase::resetForTest();
-  ResourceLoadType::resetForTest();
 }
 
 void LoadManager::AddAllAsset() {
@@ -141,6 +134,11 @@ void LoadManager::RemoveCompleteCallBack(std::string_view folder) {
 
 std::unordered_map<std::string, int> ResourcesAutoRelease::m_dicInfo;
 
+namespace {
+const engine::ResetHook resetAutoRelease{"core.ResourcesAutoRelease", engine::ResetLayer::Core,
+                                         [] { ResourcesAutoRelease::m_dicInfo.clear(); }};
+}  // namespace
+
 void ResourcesAutoRelease::Static_AddGameObject(std::string_view id) {
   if (id.empty()) return;
   ++m_dicInfo[std::string(id)];
@@ -158,8 +156,4 @@ void ResourcesAutoRelease::Static_RemoveGameObject(std::string_view id) {
 int ResourcesAutoRelease::countOf(std::string_view id) {
   auto it = m_dicInfo.find(std::string(id));
   return it == m_dicInfo.end() ? 0 : it->second;
-}
-
-void ResourcesAutoRelease::resetForTest() {
-  m_dicInfo.clear();
 }

@@ -28,8 +28,6 @@ class LoadManager : public Singleton<LoadManager> {
 
   // The loader when one exists, else nullptr (nothing is created).
   static LoadManager* existing() { return self_.get(); }
-  // Destroys the loader and forgets every cache of the catalogue and holders (tests).
-  static void resetForTest();
 
   void awake() override;
 
@@ -85,7 +83,6 @@ class ResourcesAutoRelease {
   static void Static_AddGameObject(std::string_view id);
   static void Static_RemoveGameObject(std::string_view id);
   static int countOf(std::string_view id);
-  static void resetForTest();
 
   static std::unordered_map<std::string, int> m_dicInfo;
 };

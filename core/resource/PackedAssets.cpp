@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/engine/Reset.h"
 #include "platform/media/SpriteLibrary.h"
 
 namespace core {
@@ -18,6 +19,8 @@ Roots& roots() {
   static Roots current;
   return current;
 }
+
+const engine::ResetHook resetRoots{"core.PackedAssets", engine::ResetLayer::Core, [] { roots() = Roots{}; }};
 
 bool isSafeRelative(const std::filesystem::path& path) {
   if (path.empty() || path.is_absolute() || path.has_root_name()) return false;

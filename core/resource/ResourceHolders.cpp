@@ -4,6 +4,7 @@
 
 #include "core/resource/PackedAssets.h"
 #include "core/resource/ResourceLog.h"
+#include "platform/engine/Reset.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ std::unordered_map<std::string, std::shared_ptr<AddressableBase>>& holders() {
   static std::unordered_map<std::string, std::shared_ptr<AddressableBase>> loaded;
   return loaded;
 }
+
+const engine::ResetHook resetHolders{"core.AddressableBase", engine::ResetLayer::Core, [] { holders().clear(); }};
 
 }  // namespace
 
@@ -71,10 +74,6 @@ std::shared_ptr<AddressableBase> AddressableBase::load(const std::string& packed
   }
   holders().emplace(std::move(key), holder);
   return holder;
-}
-
-void AddressableBase::resetForTest() {
-  holders().clear();
 }
 
 namespace core {

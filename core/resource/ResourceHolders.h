@@ -30,8 +30,6 @@ class AddressableBase {
   static std::shared_ptr<AddressableBase> load(const std::string& packedPath, std::string_view listName);
   static std::shared_ptr<AddressableBase> parse(std::string_view text, std::string_view listName,
                                                 std::string* error = nullptr);
-  // Forgets the holders read so far.
-  static void resetForTest();
 
  protected:
   std::unordered_map<std::string, std::size_t> m_dic;

@@ -1,12 +1,18 @@
+// The hand-written members of the generated ResourceInfo and Resource (see ResourceInfoMembers.h).
 #include "core/resource/ResourceInfo.h"
 
 #include "core/resource/PackedAssets.h"
-#include "core/resource/SheetTable.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reset.h"
 
 std::unordered_map<std::string, ResourceInfo> ResourceInfo::ListDic;
 std::vector<std::string> ResourceInfo::ListOrder;
 bool ResourceInfo::isReslove = false;
+
+namespace {
+const engine::ResetHook resetResourceInfo{"core.ResourceInfo", engine::ResetLayer::Core,
+                                          [] { ResourceInfo::resetForTest(); }};
+}  // namespace
 
 const ResourceInfo* ResourceInfo::GetId(std::string_view id) {
   if (!isReslove) {
@@ -24,26 +30,6 @@ void ResourceInfo::resetForTest() {
   ListDic.clear();
   ListOrder.clear();
   isReslove = false;
-}
-
-std::optional<Resource> Resource::parse(std::string_view text, std::string* error) {
-  core::SheetTableResult parsed = core::parseSheetTable(text);
-  if (!parsed.table) {
-    if (error) *error = parsed.error;
-    return std::nullopt;
-  }
-  Resource catalogue;
-  if (parsed.table->sheets.empty()) return catalogue;
-  for (const core::SheetRow& cells : parsed.table->sheets.front()) {
-    ResourceInfo& row = catalogue.m_sheet1.emplace_back();
-    row.id = cells.get("id");
-    row.type = cells.get("type");
-    row.AssetBundleName = cells.get("AssetBundleName");
-    row.atlas = cells.get("atlas");
-    row.ScriptableObjectPath = cells.get("ScriptableObjectPath");
-    row.AddressablePath = cells.get("AddressablePath");
-  }
-  return catalogue;
 }
 
 Resource Resource::load() {

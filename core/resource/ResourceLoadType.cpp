@@ -5,12 +5,16 @@
 
 #include "core/resource/PackedAssets.h"
 #include "core/resource/ResourceLog.h"
+#include "platform/engine/Reset.h"
 
 namespace {
 std::optional<ResourceLoadType>& slot() {
   static std::optional<ResourceLoadType> instance;
   return instance;
 }
+
+const engine::ResetHook resetResourceLoadType{"core.ResourceLoadType", engine::ResetLayer::Core,
+                                              [] { slot().reset(); }};
 
 std::string textMember(const nlohmann::json& json, const char* name) {
   return json.contains(name) && json[name].is_string() ? json[name].get<std::string>() : std::string();
@@ -34,8 +38,4 @@ const ResourceLoadType& ResourceLoadType::Instance() {
 
 bool ResourceLoadType::isReady() {
   return slot().has_value();
-}
-
-void ResourceLoadType::resetForTest() {
-  slot().reset();
 }

@@ -18,5 +18,4 @@ class ResourceLoadType {
   // Read on the first request only, also when that read finds nothing (then both addresses are "").
   static const ResourceLoadType& Instance();
   static bool isReady();
-  static void resetForTest();
 };

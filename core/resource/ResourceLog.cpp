@@ -1,6 +1,7 @@
 #include "core/resource/ResourceLog.h"
 
 #include <utility>
+#include "platform/engine/Reset.h"
 
 namespace core {
 namespace {
@@ -8,6 +9,7 @@ std::function<void(std::string_view)>& sink() {
   static std::function<void(std::string_view)> current;
   return current;
 }
+const engine::ResetHook resetSink{"core.ResourceLog", engine::ResetLayer::Core, [] { sink() = nullptr; }};
 }  // namespace
 
 void resourceDebugLog(std::string_view line) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/util/CommonFunction.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/Time.h"
 #include "platform/net/FrameHttp.h"
 
@@ -24,6 +25,8 @@ constexpr float kRetryCap = 30.0f;
 bool NetworkTime::isServerTime = false;
 int NetworkTime::TimeStart = 0;
 double NetworkTime::GameTime = 0;
+
+const engine::ResetHook NetworkTime::resetHook_{"core.NetworkTime", engine::ResetLayer::Core, [] { Reset(); }};
 
 NetworkTime::NetworkTime() : URL(defaultURL()) {}
 
@@ -47,6 +50,7 @@ void NetworkTime::Reset() {
   isServerTime = false;
   TimeStart = 0;
   GameTime = 0;
+  defaultURL() = "https://127.0.0.1/levelData";
 }
 
 void NetworkTime::start() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/Routine.h"
 
 // A clock synchronised once with the time server: at start it asks "<URL>/getTime" (on the frame's shared HTTP
@@ -30,10 +31,12 @@ class NetworkTime : public engine::Component {
   static int Now();
   // The start of the next day on that clock.
   static int Zore();
-  static void Reset();
 
   void start() override;
 
  private:
+  // Back to the state of a new run; run by engine::reset().
+  static void Reset();
+  static const engine::ResetHook resetHook_;
   engine::Routine synchronise();
 };

@@ -1,11 +1,14 @@
 #include "core/schedule/SystemTime.h"
 
+#include "platform/engine/Reset.h"
 #include "platform/engine/Time.h"
 
 double SystemTime::m_time = 0;
 engine::Handle<SystemTime> SystemTime::_instance;
 bool SystemTime::m_isApplyInfo = false;
 int SystemTime::m_timestamp = 0;
+
+const engine::ResetHook SystemTime::resetHook_{"core.SystemTime", engine::ResetLayer::Core, [] { Reset(); }};
 
 SystemTime* SystemTime::Instance() {
   return _instance.get();

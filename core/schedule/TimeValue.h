@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Reset.h"
+
 // A short-lived value: it reads as set for 3 seconds of unscaled time, then as 100.
 class TimeValue {
  public:
@@ -7,9 +9,11 @@ class TimeValue {
 
   static double GPSAcc();
   static void SetGPSAcc(double value);
-  static void Reset();
 
  private:
+  // Back to the state of a new run; run by engine::reset().
+  static void Reset();
+  static const engine::ResetHook resetHook_;
   static double _GPSAcc;
   static float _GPSAccTiming;
 };

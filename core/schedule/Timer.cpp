@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Reset.h"
 
 std::vector<Timer> Timer::_timerList;
 int Timer::_timerId = 0;
 int Timer::_enumTimer = -1;
+
+const engine::ResetHook Timer::resetHook_{"core.Timer", engine::ResetLayer::Core, [] { Reset(); }};
 
 Timer::Timer(double durtime, std::function<void()> callback, int id)
     : _durtime(durtime), _callback(std::move(callback)), _id(id) {}

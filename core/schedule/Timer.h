@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+#include "platform/engine/Reset.h"
 
 // Plain timers in one list that their owner advances with Update(dt) each frame.
 class Timer {
@@ -19,7 +20,6 @@ class Timer {
   static void Update(double dt);
 
   static std::size_t Count();
-  static void Reset();
 
   void _update(double dt);
   void _onOff(bool isOn) { _isWorking = isOn; }
@@ -29,6 +29,9 @@ class Timer {
   bool finished() const { return _IsFulled; }
 
  private:
+  // Back to the state of a new run; run by engine::reset().
+  static void Reset();
+  static const engine::ResetHook resetHook_;
   static Timer* find(int id);
 
   double _curtime = 0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Reset.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ AniTransitionClose::Factory& factory() {
   static AniTransitionClose::Factory installed;
   return installed;
 }
+
+const engine::ResetHook resetFactory{"core.AniTransitionClose", engine::ResetLayer::Core, [] { factory() = {}; }};
 
 }  // namespace
 

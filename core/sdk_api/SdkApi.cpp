@@ -1,4 +1,5 @@
 #include "core/sdk_api/SdkApi.h"
+#include "platform/engine/Reset.h"
 
 namespace sdk_api {
 namespace {
@@ -6,6 +7,7 @@ Services& current() {
   static Services installed;
   return installed;
 }
+const engine::ResetHook resetServices{"core.sdk_api", engine::ResetLayer::Core, [] { current() = Services{}; }};
 }  // namespace
 
 const Services& services() {

@@ -10,7 +10,8 @@ class AudioControl {
   virtual ~AudioControl() = default;
   // Plays the entry of the audio key table as music or as a sound.
   virtual void PlayAudioDic(std::string_view key, bool isMusic) = 0;
-  // Re-apply the stored music / sound switch.
+  // The profile's music / sound switch changed. The game's service does nothing here: plays ask the switch
+  // when they start, so a change affects only later plays and music already playing goes on.
   virtual void SetBGM() = 0;
   virtual void SetSound() = 0;
   // Plays one of the interface sounds by its number (a close button plays 1).

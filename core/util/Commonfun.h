@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/util/UtilityFamilies.h"
-#include "core/util/WorkbookReader.h"
+#include "core/util/workbook/WorkbookReader.h"
 
 // The newer static utility library: everything the older CommonFunction offers (through the same
 // shared families), plus what is declared here, which it has alone or does differently.

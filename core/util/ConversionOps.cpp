@@ -6,23 +6,13 @@
 
 #include "core/util/NumberParse.h"
 #include "core/util/UtilityEnv.h"
-
-namespace {
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
+#include "core/util/workbook/CellText.h"
 
 int ConversionOps::ConvertInt(std::string_view text) {
-  if (text.empty()) return 0;
-  if (auto value = parseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
-    return static_cast<int>(*value);
-  }
-  utilityEnv().debugLog("--(⊙︿⊙)--<string>强转<int>失败  string = " + std::string(text));
-  return 0;
+  bool malformed = false;
+  const int value = cells::toInt(text, &malformed);
+  if (malformed) utilityEnv().debugLog("--(⊙︿⊙)--<string>强转<int>失败  string = " + std::string(text));
+  return value;
 }
 
 unsigned ConversionOps::ConvertUint(std::string_view text) {
@@ -83,7 +73,7 @@ Color ConversionOps::ConvertStringToColor(std::string_view code) {
     auto pair = code.substr(1 + 2 * i, 2);
     unsigned byte = 0;
     for (char c : pair) {
-      int digit = hexDigit(c);
+      int digit = cells::hexDigit(c);
       if (digit < 0) return kWhite;  // not a colour code
       byte = byte * 16 + static_cast<unsigned>(digit);
     }
@@ -121,67 +111,8 @@ std::string ConversionOps::RemoveTerminate(std::string text) {
   return text;
 }
 
-namespace {
-
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// The four hex digits of an escape at text[at] ("\uXXXX"), or -1 when there is none.
-long escapeAt(std::string_view text, std::size_t at) {
-  if (at + 6 > text.size() || text[at] != '\\' || (text[at + 1] != 'u' && text[at + 1] != 'U')) return -1;
-  long unit = 0;
-  for (std::size_t i = at + 2; i < at + 6; ++i) {
-    char c = text[i];
-    int digit = hexDigit(c);
-    if (digit < 0) return -1;
-    unit = unit * 16 + digit;
-  }
-  return unit;
-}
-
-}  // namespace
-
 std::string ConversionOps::Static_Unicode2String(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const long unit = escapeAt(text, i);
-    if (unit < 0) {
-      out += text[i++];
-      continue;
-    }
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-      const long low = escapeAt(text, i + 6);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        appendUtf8(out,
-                   0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00));
-        i += 12;
-        continue;
-      }
-    }
-    if (unit >= 0xD800 && unit <= 0xDFFF) {
-      out += text.substr(i, 6);  // a half pair has no UTF-8 form: keep the escape
-    } else {
-      appendUtf8(out, static_cast<char32_t>(unit));
-    }
-    i += 6;
-  }
-  return out;
+  return cells::unicodeEscapesToUtf8(text);
 }
 
 void resolveProperties(const PropertyTable& properties, const StringDict& values, float (*toFloat)(std::string_view)) {

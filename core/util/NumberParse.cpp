@@ -72,6 +72,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t min
     return -static_cast<std::int64_t>(magnitude - 1) - 1;
   }
   if (max < 0 || magnitude > static_cast<std::uint64_t>(max)) return std::nullopt;
+  if (static_cast<std::int64_t>(magnitude) < min) return std::nullopt;
   return static_cast<std::int64_t>(magnitude);
 }
 

@@ -11,8 +11,10 @@
 #include "core/util/UtilityEnv.h"
 #include "core/util/Vectors.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
 #include "platform/motion/Clip.h"
 
 using ObjectHandle = engine::Handle<engine::SceneObject>;
@@ -90,6 +92,7 @@ struct SceneOps {
     }
     cached = false;
     engine::SceneObject* root = scene_ops::activeInstance(name, parent);
+    registerCacheReset();
     InstanceCache[key] = ObjectHandle(root);
     return root ? root->getComponentInChildren<T>() : nullptr;
   }
@@ -216,9 +219,11 @@ struct SceneOps {
   static void DestroyChild(engine::SceneObject* object);
   static void HideScenesGameObject(std::string_view name);
 
-  static void resetInstanceCache() { InstanceCache.clear(); }
-
  private:
+  static void registerCacheReset() {
+    static const engine::ResetHook hook{"core.SceneOps.InstanceCache." + engine::typeName(typeid(Library)),
+                                        engine::ResetLayer::Core, [] { InstanceCache.clear(); }};
+  }
   static void setIfPresent(engine::SceneObject* object, bool active) {
     if (isPresent(object)) object->setActive(active);
   }

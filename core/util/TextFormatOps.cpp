@@ -5,6 +5,7 @@
 #include "core/data/JsonManager.h"
 #include "core/resource/PackedAssets.h"
 #include "core/util/ConversionOps.h"
+#include "core/util/workbook/CellText.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ void forEachPiece(std::string_view text, std::string_view separator, Visit visit
 }  // namespace
 
 std::vector<std::string> TextFormatOps::SplitFromStringList(std::string_view text, std::string_view separator) {
-  std::vector<std::string> pieces;
-  forEachPiece(text, separator, [&](std::string_view piece) { pieces.emplace_back(piece); });
-  return pieces;
+  return cells::split(text, separator);
 }
 
 std::vector<int> TextFormatOps::SplitFromList(std::string_view text, std::string_view separator) {
@@ -245,27 +244,7 @@ OrderedDict<std::string, int> TextFormatOps::ArrayToDictionary(const std::vector
 }
 
 std::vector<std::string> TextFormatOps::ResolveCSV(std::string_view line) {
-  std::vector<std::string> fields;
-  std::string_view rest = line;
-  while (rest.find(',') != npos) {
-    const auto comma = rest.find(',');
-    if (rest.front() != '"') {
-      fields.emplace_back(rest.substr(0, comma));
-      rest.remove_prefix(comma + 1);
-    } else {
-      rest.remove_prefix(1);
-      const auto quote = rest.find('"');
-      if (quote == npos) break;  // unclosed quote: the rest is the last field
-      fields.emplace_back(rest.substr(0, quote));
-      rest.remove_prefix(rest.size() >= quote + 2 ? quote + 2 : quote + 1);
-    }
-    if (rest.size() >= 3 && rest.find('"', 1) == rest.size() - 1) {
-      fields.emplace_back(rest.substr(1, rest.size() - 2));
-      return fields;
-    }
-  }
-  fields.emplace_back(rest);
-  return fields;
+  return cells::resolveCsv(line);
 }
 
 jsonValue TextFormatOps::ResolveJson(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/UtilityEnv.h"
+#include "core/util/workbook/CellText.h"
 #include "platform/motion/Curve.h"
 
 namespace {
@@ -27,17 +28,6 @@ int reducedToDay(int seconds) {
 float triangleWave(float clock, float cycle) {
   const float phase = clock * cycle;
   return std::fabs(1.0f - 2.0f * (phase - std::trunc(phase)));
-}
-
-std::vector<std::string_view> characters(std::string_view text) {
-  std::vector<std::string_view> out;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t next = i + 1;
-    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
-    out.push_back(text.substr(i, next - i));
-    i = next;
-  }
-  return out;
 }
 
 }  // namespace
@@ -135,19 +125,11 @@ std::string TimeFormatOps::FormatSizeMB(std::int64_t bytes) {
 }
 
 std::string TimeFormatOps::Static_字段不长度(std::string_view text) {
-  const auto count = characters(text).size();
-  return std::string(count < 8 ? 8 - count : 0, '0') + std::string(text);
+  return cells::padTo8(text);
 }
 
 std::string TimeFormatOps::Static_格式化长度为8的数字(std::string_view text) {
-  const auto c = characters(text);
-  if (c.size() != 8) return std::string(text);
-  std::string out;
-  for (int pair : {3, 2, 1, 0}) {
-    out += c[static_cast<std::size_t>(2 * pair)];
-    out += c[static_cast<std::size_t>(2 * pair + 1)];
-  }
-  return out;
+  return cells::reversePairsOf8(text);
 }
 
 std::string TimeFormatOps::Pointing() {

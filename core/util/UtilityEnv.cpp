@@ -6,6 +6,7 @@
 #include "core/resource/LoadManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -69,6 +70,6 @@ UtilityEnv& utilityEnv() {
   return env;
 }
 
-void resetUtilityEnv() {
-  utilityEnv() = makeDefaults();
-}
+namespace {
+const engine::ResetHook resetEnv{"core.UtilityEnv", engine::ResetLayer::Core, [] { utilityEnv() = makeDefaults(); }};
+}  // namespace

@@ -16,7 +16,7 @@ enum class Reachability { NotReachable, LocalNetwork, CarrierData };
 
 // The engine facilities that the utility libraries read: clocks, the random source, the two logs and
 // the persistent data folder. Each entry is a plain function so that the engine layer can be wired in
-// once at start and tests can replace any of them; resetUtilityEnv() puts every entry back to its default.
+// once at start and tests can replace any of them; engine::reset() puts every entry back to its default.
 struct UtilityEnv {
   std::function<float()> time;                  // scaled game clock, seconds since start
   std::function<float()> realtimeSinceStartup;  // unscaled clock, seconds since start
@@ -56,4 +56,3 @@ struct UtilityEnv {
 };
 
 UtilityEnv& utilityEnv();
-void resetUtilityEnv();

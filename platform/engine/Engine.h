@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything of the engine layer in one include.
+#include "platform/engine/BuildKind.h"
 #include "platform/engine/Callback.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Frame.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scenes.h"

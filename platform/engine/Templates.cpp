@@ -119,7 +119,7 @@ class Builder {
   }
 
   // Every component first, then every reader, so that a field can name a component of any object.
-  void addComponents() {
+  void addComponents(std::string_view templateName) {
     TemplateState& s = state();
     static const json kNoFields = json::object();
     struct Read {
@@ -143,7 +143,7 @@ class Builder {
         if (it->second.read) reads.push_back({&c, &it->second, &fields, p.refRoot});
       }
     }
-    for (const Read& r : reads) r.type->read(*r.component, TemplateFields(*r.fields, *r.refRoot));
+    for (const Read& r : reads) r.type->read(*r.component, TemplateFields(*r.fields, *r.refRoot, templateName));
   }
 
   SceneObject* created() const { return created_; }
@@ -176,6 +176,10 @@ void wake(SceneObject& o) {
 }
 
 }  // namespace
+
+SceneObject* TemplateFields::findObject(std::string_view path) const {
+  return root_.find(path);
+}
 
 Handle<SceneObject> TemplateFields::object(std::string_view key) const {
   if (!has(key) || fields_.at(key).is_null()) return {};
@@ -239,7 +243,7 @@ SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, st
   try {
     detail::BusyScope busy;
     SceneObject& root = builder.build(tree, parent, nullptr, 0);
-    builder.addComponents();
+    builder.addComponents(name);
     finishConstruction(root);
     wake(root);
     // The creation steps see the template's own name; core code relies on it.

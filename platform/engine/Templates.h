@@ -42,7 +42,8 @@ namespace engine {
 // The field values of one component of a template.
 class TemplateFields {
  public:
-  TemplateFields(const nlohmann::json& fields, SceneObject& root) : fields_(fields), root_(root) {}
+  TemplateFields(const nlohmann::json& fields, SceneObject& root, std::string_view templateName = {})
+      : fields_(fields), root_(root), templateName_(templateName) {}
 
   const nlohmann::json& json() const { return fields_; }
   bool has(std::string_view key) const { return fields_.is_object() && fields_.contains(key); }
@@ -53,6 +54,10 @@ class TemplateFields {
     if (!has(key)) return fallback;
     return fields_.at(key).template get<T>();
   }
+  // The name of the template being instantiated (for log lines), and its object at a path, or nothing: unlike
+  // object(), a path that names no object does not make the template bad.
+  std::string_view templateName() const { return templateName_; }
+  SceneObject* findObject(std::string_view path) const;
   // The object of this template at the path held under key; an empty handle when the key is absent or null.
   Handle<SceneObject> object(std::string_view key) const;
   std::vector<Handle<SceneObject>> objects(std::string_view key) const;  // an array of paths
@@ -71,6 +76,7 @@ class TemplateFields {
 
   const nlohmann::json& fields_;
   SceneObject& root_;
+  std::string_view templateName_;
 };
 
 namespace detail {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Reset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeName.h"
 #include "platform/engine/detail/EngineState.h"
@@ -373,6 +374,7 @@ void reset() {
   w.timedDestroys.clear();
   detail::collect();
   w.startQueue.clear();
+  detail::runRegisteredResets();
   detail::resetTime();
   detail::resetFrame();
   detail::resetScenes();

@@ -67,9 +67,11 @@ std::vector<T*> findObjectsOfType() {
 // The first object with this exact name that is active in the hierarchy, roots first, then depth first.
 SceneObject* findObject(std::string_view name);
 
-// Returns the engine to a clean state: every object is destroyed (their hooks run), routines end, time,
+// Returns the process to a clean state: every object is destroyed (their hooks run), routines end, then every
+// hook of the reset registry runs (Reset.h: each layer's process-wide state, highest layer first), then time,
 // frame count, time scale and random seed go back to their start values and the scene is none. What other
-// layers plugged in stays: frame hooks, component types, registered scenes and templates.
+// layers plugged in stays: frame hooks, component types, registered scenes and templates. Test fixtures call
+// only this.
 void reset();
 
 }  // namespace engine

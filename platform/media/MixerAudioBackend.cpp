@@ -30,6 +30,14 @@ class MixerAudioBackend : public AudioBackend {
       engine::logInfo(std::string("audio: no audio device: ") + SDL_GetError());
       return false;
     }
+    // Opening with no device listed only makes the sound library print its own complaints.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+      const char* driver = SDL_GetCurrentAudioDriver();
+      engine::logInfo(std::string("audio: no audio device (") + (driver ? driver : "no driver") +
+                      "); sounds are silent");
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       engine::logInfo(std::string("audio: cannot open the mixer: ") + Mix_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,5 +1,6 @@
 #include "platform/motion/EngineTweens.h"
 
+#include "platform/engine/Reset.h"
 #include "platform/motion/AnimatedComponent.h"
 
 namespace motion {
@@ -63,6 +64,10 @@ bool killTween(TweenHandle handle, bool complete) {
 void resetEngineTweens() {
   engineTweens().killAll();
 }
+
+namespace {
+const engine::ResetHook resetTweens{"motion.EngineTweens", engine::ResetLayer::Platform, [] { resetEngineTweens(); }};
+}  // namespace
 
 std::unique_ptr<ValueTween<Vec3>> moveLocal(SceneObject& object, Vec3 to, double seconds) {
   return transformTween<Vec3>(

@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/ServerAddress.h"
+
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +11,9 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +39,40 @@ bool startsWithNoCase(const std::string& text, std::string_view prefix) {
 // Header lines are built from these, so a line break would smuggle in another header.
 bool isSafeHeaderText(const std::string& text) {
   return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The trust for a client with an extra CA file: the system's bundle (the one this libcurl was built to use)
+// followed by the extra certificates. Given to curl as one bundle, the extra file adds to the system's trust
+// instead of replacing its bundle, whatever the build's CA directory holds. Empty with the reason in error
+// when the extra file cannot be read or holds no PEM certificate.
+std::string trustBundle(const std::string& extraCaFile, std::string* error) {
+  std::optional<std::string> extra = readFile(extraCaFile);
+  if (!extra) {
+    *error = "cannot read the CA file " + extraCaFile;
+    return {};
+  }
+  if (extra->find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
+    *error = "the CA file " + extraCaFile + " holds no PEM certificate";
+    return {};
+  }
+  std::string bundle;
+  if (CURL* probe = curl_easy_init()) {
+    const char* systemBundle = nullptr;
+    if (curl_easy_getinfo(probe, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle) {
+      if (std::optional<std::string> system = readFile(systemBundle)) bundle = std::move(*system);
+    }
+    curl_easy_cleanup(probe);
+  }
+  if (!bundle.empty() && bundle.back() != '\n') bundle += '\n';
+  return bundle + *extra;
 }
 
 std::string trimLineEnd(std::string line) {
@@ -62,6 +101,9 @@ struct Transfer {
   bool tooLarge = false;
 
   std::string statusLine;
+  int redirects = 0;
+  std::chrono::steady_clock::time_point started;
+  std::chrono::milliseconds timeout{0};  // of the whole request, redirects included; 0: none
   std::int64_t received = 0;
   std::int64_t reportedReceived = -1;
   HttpResponse response;
@@ -121,8 +163,13 @@ struct HttpClient::Impl {
   std::unordered_map<RequestId, std::unique_ptr<Transfer>> running;
   std::deque<std::unique_ptr<Transfer>> finished;  // waiting for their callbacks
   bool polling = false;
+  std::string trust;       // the bundle of trusted certificates when an extra CA file is set
+  std::string trustError;  // why the extra CA file cannot be used; every request then fails with it
 
   std::string setUp(Transfer& t);
+  bool applyTimeout(Transfer& t);
+  enum class Redirect { None, Follow, Refused };
+  Redirect redirect(Transfer& t);
   void startQueued();
   void complete(Transfer& t, CURLcode result);
   void reportProgress();
@@ -131,8 +178,8 @@ struct HttpClient::Impl {
 
 std::string HttpClient::Impl::setUp(Transfer& t) {
   const HttpRequest& request = t.request;
-  bool https = startsWithNoCase(request.url, "https://");
-  if (!https && !startsWithNoCase(request.url, "http://")) return "only http and https addresses are requested";
+  if (std::optional<std::string> refusal = addressRefusal(request.url)) return *refusal;
+  if (!trustError.empty()) return trustError;
   for (const auto& [name, value] : request.headers) {
     if (name.empty() || name.find(':') != std::string::npos || !isSafeHeaderText(name) || !isSafeHeaderText(value)) {
       return "header refused: a name or value with a line break, or a bad name";
@@ -154,12 +201,14 @@ std::string HttpClient::Impl::setUp(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
   curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+  // Redirects are followed here, not by curl, so that each new address passes the address rule.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options.extraCaFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.extraCaFile.c_str());
+  if (!trust.empty()) {
+    curl_blob blob{trust.data(), trust.size(), CURL_BLOB_NOCOPY};  // the client outlives its transfers
+    curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+  }
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   // Loopback never goes through a proxy from the environment.
   curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
@@ -171,8 +220,9 @@ std::string HttpClient::Impl::setUp(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
   if (!t.isDownload) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
 
-  std::chrono::milliseconds timeout = request.timeout.value_or(options.defaultTimeout);
-  if (timeout.count() > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+  t.timeout = request.timeout.value_or(options.defaultTimeout);
+  t.started = std::chrono::steady_clock::now();
+  applyTimeout(t);
 
   if (request.method == HttpRequest::Method::Post) {
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -188,6 +238,56 @@ std::string HttpClient::Impl::setUp(Transfer& t) {
   }
   if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
   return {};
+}
+
+// What is left of the request's time for its next hop; false when it has run out.
+bool HttpClient::Impl::applyTimeout(Transfer& t) {
+  if (t.timeout.count() <= 0) return true;
+  const auto spent =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t.started);
+  const auto left = t.timeout - spent;
+  if (left.count() <= 0) return false;
+  curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+  return true;
+}
+
+// A finished hop that answered with a redirect: the next address is checked like the first, and the same
+// transfer starts again there (a 303, or a 301/302 after a POST, continues as a GET, as browsers do).
+HttpClient::Impl::Redirect HttpClient::Impl::redirect(Transfer& t) {
+  constexpr int kMaxRedirects = 5;
+  long status = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  const char* location = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+  if (status < 300 || status > 399 || !location || !*location) return Redirect::None;
+  const std::string next = location;
+  auto refuse = [&t](std::string why) {
+    t.response.error = std::move(why);
+    t.response.body.clear();  // the redirect's own text is no answer
+    return Redirect::Refused;
+  };
+  if (++t.redirects > kMaxRedirects) return refuse("more than 5 redirects");
+  if (startsWithNoCase(t.request.url, "https://") && !startsWithNoCase(next, "https://"))
+    return refuse("redirect refused: from https to plain http (" + next + ")");
+  if (std::optional<std::string> refusal = addressRefusal(next))
+    return refuse("redirect refused: " + *refusal + " (" + next + ")");
+  if (!applyTimeout(t)) return refuse("timed out during redirects");
+
+  const bool toGet =
+      status == 303 || ((status == 301 || status == 302) && t.request.method == HttpRequest::Method::Post);
+  t.request.url = next;
+  curl_easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
+  if (toGet) {
+    t.request.method = HttpRequest::Method::Get;
+    curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+  }
+  t.response.body.clear();
+  t.statusLine.clear();
+  t.received = 0;
+  t.errorBuffer[0] = '\0';
+  if (t.isDownload && (::ftruncate(t.fd, 0) != 0 || ::lseek(t.fd, 0, SEEK_SET) != 0))
+    return refuse("cannot write " + t.target.string() + ": " + std::strerror(errno));
+  return Redirect::Follow;
 }
 
 void HttpClient::Impl::startQueued() {
@@ -270,6 +370,7 @@ HttpClient::HttpClient() : HttpClient(Options{}) {}
 HttpClient::HttpClient(Options options) : impl_(std::make_unique<Impl>()) {
   initCurlOnce();
   impl_->options = std::move(options);
+  if (!impl_->options.extraCaFile.empty()) impl_->trust = trustBundle(impl_->options.extraCaFile, &impl_->trustError);
   impl_->multi = curl_multi_init();
 }
 
@@ -336,6 +437,7 @@ void HttpClient::poll() {
   int stillRunning = 0;
   curl_multi_perform(impl_->multi, &stillRunning);
   int left = 0;
+  std::vector<RequestId> redirected;
   while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* raw = nullptr;
@@ -344,10 +446,22 @@ void HttpClient::poll() {
     curl_multi_remove_handle(impl_->multi, message->easy_handle);
     auto it = impl_->running.find(raw->id);
     if (it == impl_->running.end()) continue;
+    if (result == CURLE_OK && impl_->redirect(*it->second) == Impl::Redirect::Follow) {
+      redirected.push_back(raw->id);
+      continue;
+    }
     impl_->complete(*it->second, result);
     impl_->finished.push_back(std::move(it->second));
     impl_->running.erase(it);
   }
+  for (RequestId id : redirected) {
+    auto it = impl_->running.find(id);
+    if (curl_multi_add_handle(impl_->multi, it->second->easy) == CURLM_OK) continue;
+    it->second->response.error = "cannot start the transfer";
+    impl_->finished.push_back(std::move(it->second));
+    impl_->running.erase(it);
+  }
+  if (!redirected.empty()) curl_multi_perform(impl_->multi, &stillRunning);
   impl_->reportProgress();
   impl_->deliver();
   impl_->startQueued();

@@ -14,9 +14,11 @@
 // arrive on the thread that polls (the frame loop's). A callback is never called from inside
 // send(), download() or cancel().
 //
-// Certificates are always checked for https. Only http and https are spoken, redirects included,
-// and a redirect from https never goes back to plain http. At most Options::maxTransfers run at
-// once; the rest wait in order.
+// Certificates are always checked for https. Every address, the first and each redirect's, passes the
+// address rule of ServerAddress.h (https anywhere, plain http only to 127.0.0.1); a refused one fails the
+// request with the reason as its error, and a redirect from https never goes back to plain http. At most
+// 5 redirects are followed, within the request's one time-out. At most Options::maxTransfers run at once;
+// the rest wait in order.
 namespace net {
 
 using RequestId = std::uint64_t;
@@ -32,7 +34,9 @@ class HttpClient {
     std::chrono::milliseconds defaultTimeout{15000};
     // A reply body held in memory larger than this fails with an error; downloads go to files.
     std::size_t maxBodyBytes = 32 * 1024 * 1024;
-    // Extra trusted certificates (PEM file) on top of the system's; checks stay on.
+    // Extra trusted certificates (PEM file, such as a private authority's) added to the system's trust, which
+    // stays; checks stay on. Read when the client is made; unreadable or without a certificate, every
+    // request fails with that reason.
     std::string extraCaFile;
     std::string userAgent = "match3";
   };

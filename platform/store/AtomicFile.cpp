@@ -55,6 +55,15 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
   return true;
 }
 
+bool writeFileIfChanged(const std::filesystem::path& file, std::string_view content, std::string* error,
+                        bool* changed) {
+  if (changed) *changed = false;
+  if (const std::optional<std::string> old = readWholeFile(file); old && *old == content) return true;
+  if (!writeFileAtomically(file, content, error)) return false;
+  if (changed) *changed = true;
+  return true;
+}
+
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace store {
 
@@ -19,11 +20,29 @@ std::filesystem::path dataFolder(const std::string& dataDirFlag, const EnvLookup
 }
 
 bool ensureFolder(const std::filesystem::path& folder, std::string* error) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (!ec && std::filesystem::is_directory(folder, ec)) return true;
+  // The missing folders, innermost first, so that only those this call makes are tightened.
+  std::vector<fs::path> missing;
+  for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  fs::create_directories(folder, ec);
+  if (!ec && fs::is_directory(folder, ec)) {
+    for (const fs::path& made : missing) fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return true;
+  }
   if (error) *error = "cannot create " + folder.string() + ": " + (ec ? ec.message() : "not a directory");
   return false;
+}
+
+bool ensurePrivateFolder(const std::filesystem::path& folder, std::string* error) {
+  if (!ensureFolder(folder, error)) return false;
+  std::error_code ec;
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+  if (ec && error) *error = "cannot make " + folder.string() + " private: " + ec.message();
+  return !ec;
 }
 
 }  // namespace store

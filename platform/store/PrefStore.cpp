@@ -2,7 +2,10 @@
 
 #include "platform/engine/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <system_error>
@@ -15,6 +18,7 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMA
 struct OpenResult {
   sqlite3* db = nullptr;
   bool damaged = false;
+  bool busy = false;  // another connection (another running copy of the program) holds the file
   std::string reason;
 };
 
@@ -46,11 +50,42 @@ int firstText(sqlite3* db, const char* sql, std::string* text) {
   return rc;
 }
 
+// The database and its log files are the player's alone: made 0600 before SQLite opens them, whatever the
+// umask (SQLite gives its log files the database file's permissions when it creates them).
+void makePrivate(const std::string& name) {
+  if (name == ":memory:") return;
+  // By path only, never by opening a file this process may hold: closing any descriptor of it would drop the
+  // process's locks on the database.
+  for (const char* suffix : {"", "-wal", "-shm"}) ::chmod((name + suffix).c_str(), S_IRUSR | S_IWUSR);
+  const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd >= 0) {
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+  }
+}
+
+// SQLite's check report spans lines; the log line holds its start on one line.
+std::string oneLine(const std::string& text) {
+  constexpr std::size_t kShown = 160;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n' || c == '\r') {
+      if (!line.empty() && !line.ends_with(" / ")) line += " / ";
+    } else {
+      line += c;
+    }
+  }
+  if (line.size() > kShown) line = line.substr(0, kShown) + "...";
+  return line;
+}
+
 OpenResult openDatabase(const std::string& name, bool syncEveryWrite) {
   OpenResult result;
+  makePrivate(name);
   int rc = sqlite3_open_v2(name.c_str(), &result.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto failed = [&](int code, const std::string& what) {
     result.damaged = isDamage(code);
+    result.busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
     result.reason = what + ": " + (result.db ? sqlite3_errmsg(result.db) : sqlite3_errstr(code));
     sqlite3_close(result.db);
     result.db = nullptr;
@@ -67,7 +102,7 @@ OpenResult openDatabase(const std::string& name, bool syncEveryWrite) {
   std::string check;
   if ((rc = firstText(result.db, "PRAGMA quick_check", &check)) != SQLITE_OK) return failed(rc, "check");
   if (check != "ok") {
-    result.reason = "check: " + check;
+    result.reason = "check: " + oneLine(check);
     result.damaged = true;
     sqlite3_close(result.db);
     result.db = nullptr;
@@ -141,8 +176,10 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Op
 
   bool persistent = opened.db != nullptr;
   if (!persistent) {
-    logLine("Preference store " + file.string() + " cannot be used (" + opened.reason +
-            "); preferences of this run are kept in memory only");
+    logLine("Preference store " + file.string() +
+            (opened.busy ? std::string(" is held by another running copy of the game")
+                         : " cannot be used (" + opened.reason + ")") +
+            "; preferences of this run are kept in memory only");
     opened = openDatabase(":memory:", false);
   }
   std::unique_ptr<PrefStore> store(new PrefStore(opened.db, file, persistent, std::move(options)));

@@ -7,6 +7,24 @@
 #include <algorithm>
 
 namespace ui {
+namespace {
+
+// Every canvas alive, in creation order (the world's own component order).
+std::vector<Canvas*>& liveCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+  liveCanvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+  std::vector<Canvas*>& canvases = liveCanvases();
+  canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
 
 void Canvas::awake() {
   if (!getComponent<RectTransform>()) object().addComponent<RectTransform>();
@@ -28,7 +46,9 @@ void Canvas::fitScreen() {
 }
 
 std::vector<Canvas*> canvasesInDrawOrder() {
-  std::vector<Canvas*> canvases = engine::findObjectsOfType<Canvas>();
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : liveCanvases())
+    if (!c->isDestroyed() && c->object().activeInHierarchy()) canvases.push_back(c);
   // A canvas under another canvas is drawn as part of it.
   std::erase_if(canvases, [](Canvas* c) {
     engine::SceneObject* parent = c->object().parent();

@@ -10,6 +10,11 @@ namespace ui {
 // canvas unit is scaleFactor pixels. Canvases draw in ascending sortingOrder, then in creation order.
 class Canvas : public engine::Component {
  public:
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
   void awake() override;
 
   CanvasScaler& scaler() { return scaler_; }
@@ -27,7 +32,8 @@ class Canvas : public engine::Component {
   int sortingOrder_ = 0;
 };
 
-// Every active canvas in drawing order (lowest first).
+// Every active canvas in drawing order (lowest first). Canvases keep a list of themselves, so this does not
+// search the world's components (it runs several times a frame).
 std::vector<Canvas*> canvasesInDrawOrder();
 
 // Fits every canvas to the screen and lets every box follow its parent, parents first.

@@ -85,7 +85,12 @@ bool Graphic::hitTest(engine::Vec2 screenPoint) const {
 }
 
 media::Color Graphic::drawColor(float groupAlpha) const {
-  return media::withAlphaFactor(media::multiply(color_, stateTint_), groupAlpha);
+  media::Color c = media::withAlphaFactor(media::multiply(color_, stateTint_), groupAlpha);
+  if (gray_) {
+    const auto y = static_cast<std::uint8_t>((c.r * 299 + c.g * 587 + c.b * 114) / 1000);
+    c.r = c.g = c.b = y;
+  }
+  return c;
 }
 
 }  // namespace ui

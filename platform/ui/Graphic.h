@@ -57,6 +57,9 @@ class Graphic : public engine::Component {
   void setAlpha(float a);
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
+  // Grey drawing (a greyed-out control): the colour is drawn as its luminance.
+  bool gray() const { return gray_; }
+  void setGray(bool on) { gray_ = on; }
   // A multiplier of the colour set by a selectable's state (pressed, disabled), apart from the colour itself.
   void setStateTint(media::Color tint) { stateTint_ = tint; }
 
@@ -76,6 +79,7 @@ class Graphic : public engine::Component {
   media::Color color_ = media::colors::white;
   media::Color stateTint_ = media::colors::white;
   bool raycastTarget_ = true;
+  bool gray_ = false;
 };
 
 }  // namespace ui

@@ -27,7 +27,13 @@ void RectTransform::awake() {
 
 RectTransform* RectTransform::parentRect() const {
   engine::SceneObject* parent = object().parent();
-  return parent ? parent->getComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  if (parentRectOwner_ == parent)
+    if (RectTransform* kept = parentRect_.get(); kept && !kept->isDestroyed() && &kept->object() == parent) return kept;
+  RectTransform* found = parent->getComponent<RectTransform>();
+  parentRect_ = found;
+  parentRectOwner_ = found ? parent : nullptr;
+  return found;
 }
 
 Vec2 RectTransform::sizeFromParent() const {

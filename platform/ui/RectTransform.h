@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
 #include <array>
@@ -78,6 +79,11 @@ class RectTransform : public engine::Component {
   // Set before awake (template fields are read before the parents' boxes are in place), applied at awake.
   std::optional<Vec2> pendingAnchoredPosition_;
   bool awake_ = false;
+  // The parent's box as last found, with the parent it was found on: sizes and anchors ask for it many times
+  // a frame, and each search looks through the parent's components. Only a found box is kept, so a box added
+  // to the parent later is still found.
+  mutable engine::Handle<RectTransform> parentRect_;
+  mutable const engine::SceneObject* parentRectOwner_ = nullptr;
 };
 
 }  // namespace ui

@@ -13,9 +13,11 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RepeatingCall.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SkeletonPlaceholder.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TemplateActions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -123,11 +125,15 @@ void registerTemplateTypes() {
     t.wrap = f.get<bool>("wrap", true);
     t.richText = f.get<bool>("richText", true);
   });
-  engine::registerComponentType<Button>("Button", readSelectable);
+  engine::registerComponentType<Button>("Button", [](Button& b, const TemplateFields& f) {
+    readSelectable(b, f);
+    bindActions(f, "onClick", b.onClick);
+  });
   engine::registerComponentType<Toggle>("Toggle", [](Toggle& t, const TemplateFields& f) {
     readSelectable(t, f);
     t.checkmark = f.object("checkmark");
     t.setIsOn(f.get<bool>("isOn", false), false);
+    bindActions(f, "onValueChanged", t.onValueChanged);
   });
   engine::registerComponentType<Slider>("Slider", [](Slider& s, const TemplateFields& f) {
     readSelectable(s, f);
@@ -137,6 +143,7 @@ void registerTemplateTypes() {
     if (f.has("fillRect")) s.fillRect.setObject(f.object("fillRect"));
     if (f.has("handleRect")) s.handleRect.setObject(f.object("handleRect"));
     s.setValue(f.get<float>("value", s.minValue), false);
+    bindActions(f, "onValueChanged", s.onValueChanged);
   });
   engine::registerComponentType<InputField>("InputField", [](InputField& i, const TemplateFields& f) {
     readSelectable(i, f);
@@ -151,7 +158,20 @@ void registerTemplateTypes() {
     s.horizontal = f.get<bool>("horizontal", false);
     s.vertical = f.get<bool>("vertical", true);
   });
-  engine::registerComponentType<EventTrigger>("EventTrigger");
+  engine::registerComponentType<EventTrigger>("EventTrigger", [](EventTrigger& t, const TemplateFields& f) {
+    bindActions(f, "pointerDown", t.pointerDown);
+    bindActions(f, "pointerUp", t.pointerUp);
+    bindActions(f, "pointerClick", t.pointerClick);
+    bindActions(f, "pointerExit", t.pointerExit);
+    bindActions(f, "beginDrag", t.beginDrag);
+    bindActions(f, "drag", t.drag);
+    bindActions(f, "endDrag", t.endDrag);
+  });
+  engine::registerComponentType<RepeatingCall>("RepeatingCall", [](RepeatingCall& r, const TemplateFields& f) {
+    r.interval = f.get<float>("interval", 1.0f);
+    r.unscaledTime = f.get<bool>("unscaledTime", false);
+    bindActions(f, "onTick", r.onTick);
+  });
   engine::registerComponentType<Material>("Material");
   engine::registerComponentType<HoleMask>("HoleMask", [](HoleMask& m, const TemplateFields& f) {
     readGraphic(m, f);

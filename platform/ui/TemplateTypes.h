@@ -13,17 +13,19 @@ namespace ui {
 //                  fillMethod ("Horizontal", "Vertical"), fillOrigin ("Start", "End"), fillAmount
 //   RawImage       color, raycastTarget
 //   Text           text, fontSize, color, alignment ("UpperLeft" .. "LowerRight"), wrap, richText, raycastTarget
-//   Button         interactable, targetGraphic (path)
-//   Toggle         interactable, isOn, checkmark (path), targetGraphic (path)
-//   Slider         interactable, minValue, maxValue, wholeNumbers, value, fillRect (path), handleRect (path)
+//   Button         interactable, targetGraphic (path), onClick (actions)
+//   Toggle         interactable, isOn, checkmark (path), targetGraphic (path), onValueChanged (actions)
+//   Slider         interactable, minValue, maxValue, wholeNumbers, value, fillRect (path), handleRect (path),
+//                  onValueChanged (actions)
 //   InputField     interactable, text, characterLimit, textComponent (path), placeholder (path)
 //   ScrollRect     content (path), viewport (path), horizontal, vertical
-//   EventTrigger   (none: code binds its functions)
+//   EventTrigger   pointerDown, pointerUp, pointerClick, pointerExit, beginDrag, drag, endDrag (actions)
+//   RepeatingCall  interval, unscaledTime, onTick (actions)
 //   Material       (none: code sets its properties)
 //   HoleMask       color, raycastTarget, softEdge
 //   SkeletonPlaceholder  color, textColor, fontSize, raycastTarget (draws the object's Skeleton)
 //   ParticleGraphic      color, raycastTarget (draws the object's ParticleSystem)
-// Safe to call more than once.
+// Actions are lists of target and operation pairs (TemplateActions.h). Safe to call more than once.
 void registerTemplateTypes();
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "app/HotUpdateBoot.h"
 #include "platform/media/Image.h"
 #include "platform/media/Sdl.h"
+#include "tests/app/GameSceneShot.h"
 #include "tests/fakes/FakeServer.h"
 #include "tests/fakes/TempFolder.h"
 
@@ -72,7 +73,52 @@ TEST_F(HotUpdateBoot, ProgramWithAnUnreachableContentServerStillReachesTheGameSc
   media::SdlVideo video{true};
   const media::Image image = media::loadPng(shot.string());
   ASSERT_EQ(image.width, 720);
-  // The red gem of the game's first screen.
-  EXPECT_GT(image.at(110, 520).r, 180);
-  EXPECT_LT(image.at(110, 520).g, 110);
+  // The game scene's board, most of its gems still in place after ten seconds of play.
+  EXPECT_GT(apptest::gemCells(image), 40);
+}
+
+TEST_F(HotUpdateBoot, TheTrustedCaFileSettingNamesAReadablePemFile) {
+  std::ofstream(folder / "private-ca.pem") << "-----BEGIN CERTIFICATE-----\n";
+  struct Case {
+    std::string json;
+    std::string file;  // expected; empty: none
+    bool error;
+  };
+  const std::string absolute = (folder / "private-ca.pem").string();
+  const Case cases[] = {
+      {R"({"trustedCaFile": "private-ca.pem"})", absolute, false},
+      {R"({"trustedCaFile": ")" + absolute + R"("})", absolute, false},
+      {R"({"contentServer": "https://h"})", "", false},
+      {R"({"trustedCaFile": null})", "", false},
+      {R"({"trustedCaFile": "missing.pem"})", "", true},
+      {R"({"trustedCaFile": ""})", "", true},
+      {R"({"trustedCaFile": 3})", "", true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(app::trustedCaFileFrom(settingsFile(c.json), &error), c.file) << c.json;
+    EXPECT_EQ(!error.empty(), c.error) << c.json << ": " << error;
+  }
+}
+
+// The release program, told to trust a private authority, talks https to a content server that authority signed.
+TEST_F(HotUpdateBoot, TheProgramTrustsTheAuthorityOfItsSettings) {
+  fakes::AuthorityFiles authority = fakes::writeTestAuthority(folder.path().string());
+  fakes::FakeServer::Options tls;
+  tls.certFile = authority.server.certFile;
+  tls.keyFile = authority.server.keyFile;
+  fakes::FakeServer server(tls);
+  server.reply("GET", "/content/_BuildingTime.txt", fakes::FakeReply::text("build-1"));
+  server.reply("GET", "/content/AssetBundleVersion.txt", fakes::FakeReply::text("build-1\n"));
+  const std::string settings =
+      settingsFile(R"({"contentServer": ")" + server.url("/content") +
+                   R"(", "contentServerTimeoutSeconds": 2, "trustedCaFile": ")" + authority.caFile + R"("})");
+  const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 300 --settings " + settings +
+                              " --data-dir " + (folder / "data").string() + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::vector<std::string> paths;
+  for (const fakes::SeenRequest& request : server.requests()) paths.push_back(request.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"/content/_BuildingTime.txt", "/content/AssetBundleVersion.txt"}));
 }

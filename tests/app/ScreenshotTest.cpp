@@ -1,11 +1,13 @@
 #include "platform/media/Image.h"
 #include "platform/media/Sdl.h"
+#include "tests/app/GameSceneShot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +23,9 @@ class Screenshot : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   int run(const std::string& args) {
-    const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 60 " + args + " >/dev/null 2>&1";
+    const bool ownStderr = args.find(" 2>") != std::string::npos;
+    const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 60 " + args +
+                                (ownStderr ? " >/dev/null" : " >/dev/null 2>&1");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -30,33 +34,39 @@ class Screenshot : public ::testing::Test {
   media::SdlVideo video{true};  // SDL_image reads the PNG back
 };
 
-TEST_F(Screenshot, HeadlessRunWritesTheBootScreenAndScriptedTapsChangeIt) {
+TEST_F(Screenshot, HeadlessRunWritesTheGameSceneWithTheBoard) {
   const auto plain = folder / "plain.png";
   ASSERT_EQ(run("--screenshot " + plain.string()), 0);
-  const media::Image before = media::loadPng(plain.string());
-  ASSERT_EQ(before.width, 720);
-  ASSERT_EQ(before.height, 1280);
-  // The red gem of the boot screen, at its place in a screenshot (origin top left).
-  EXPECT_GT(before.at(110, 520).r, 180);
-  EXPECT_LT(before.at(110, 520).g, 110);
-
-  // A tap on the ticked consent box clears it: the green tick gives way to the white box.
-  const auto script = folder / "tap.txt";
-  std::ofstream(script) << "at 0.2 tap 103 1069\n";
-  const auto tapped = folder / "tapped.png";
-  ASSERT_EQ(run("--script " + script.string() + " --screenshot " + tapped.string()), 0);
-  const media::Image after = media::loadPng(tapped.string());
-  const media::Color tick = before.at(103, 1069), cleared = after.at(103, 1069);
-  EXPECT_GT(tick.g, 150);
-  EXPECT_LT(tick.r, 120);
-  EXPECT_GT(cleared.r, 230);
-  EXPECT_GT(cleared.g, 230);
+  const media::Image shot = media::loadPng(plain.string());
+  ASSERT_EQ(shot.width, 720);
+  ASSERT_EQ(shot.height, 1280);
+  // Every cell of the first level shows a gem.
+  EXPECT_EQ(apptest::gemCells(shot), 81);
 }
 
-TEST_F(Screenshot, BadScriptLinesDoNotStopTheRun) {
+TEST_F(Screenshot, ABadScriptLineStopsTheRunBeforeTheFirstFrame) {
   const auto script = folder / "bad.txt";
-  std::ofstream(script) << "at soon tap\n";
-  EXPECT_EQ(run("--script " + script.string()), 0);  // the run goes on; the log names the line
+  const auto shot = folder / "never.png";
+  const auto errors = folder / "stderr.txt";
+  std::ofstream(script) << "at 0.5 tap 100 200\n# a comment\nat soon tap\nat 1 frobnicate\n";
+  EXPECT_EQ(run("--script " + script.string() + " --screenshot " + shot.string() + " 2>" + errors.string()), 2);
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "a frame was drawn";
+  std::ifstream in(errors);
+  std::string line, message;
+  int lines = 0;
+  while (std::getline(in, line))
+    if (!line.empty()) {
+      message = line;
+      ++lines;
+    }
+  EXPECT_EQ(lines, 1) << "one message, for the first bad line";
+  EXPECT_NE(message.find(script.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+  EXPECT_EQ(message.find("line 4"), std::string::npos) << message;
+}
+
+TEST_F(Screenshot, AScriptThatCannotBeReadStopsTheRun) {
+  EXPECT_EQ(run("--script " + (folder / "missing.txt").string()), 2);
 }
 
 }  // namespace

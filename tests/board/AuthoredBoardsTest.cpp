@@ -6,7 +6,7 @@
 #include "board/data/levelInfo.h"
 #include "board/model/BoardBuilder.h"
 #include "board/rules/HintSearch.h"
-#include "tests/board/BoardTestSupport.h"
+#include "tests/board/support/BoardTestSupport.h"
 
 namespace {
 

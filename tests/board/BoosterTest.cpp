@@ -4,7 +4,7 @@
 #include <set>
 
 #include "board/rules/BoosterRules.h"
-#include "tests/board/DrawnLevelFixture.h"
+#include "tests/board/support/DrawnLevelFixture.h"
 
 namespace {
 

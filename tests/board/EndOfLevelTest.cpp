@@ -3,7 +3,7 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "core/data/UserUtility.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/support/BoardHarness.h"
 
 namespace {
 

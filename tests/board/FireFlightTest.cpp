@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tests/board/EffectBoardFixture.h"
+#include "tests/board/support/EffectBoardFixture.h"
 
 namespace {
 

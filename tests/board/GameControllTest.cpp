@@ -4,8 +4,8 @@
 #include "board/cells/GridImage_Di.h"
 #include "board/cells/gridControll.h"
 #include "platform/engine/Engine.h"
-#include "tests/board/BoardTestSupport.h"
-#include "tests/board/harness/GameScene.h"
+#include "tests/board/support/BoardTestSupport.h"
+#include "tests/board/support/GameScene.h"
 
 namespace {
 

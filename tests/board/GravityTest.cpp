@@ -5,7 +5,7 @@
 #include "core/events/DispathMethod.h"
 #include "core/events/GameEvents.h"
 #include "core/sdk_api/SdkApi.h"
-#include "tests/board/GravityBoardFixture.h"
+#include "tests/board/support/GravityBoardFixture.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST_F(Gravity, APieceThatStepsIsListedForTheCheckAndResetsTheHintTimer) {
 
 TEST_F(Gravity, ASpawnerDropsFromItsOwnTableByTheWeights) {
   // The spawner sits under a blocker, so only it feeds the column; the top refill would give crates.
-  draw({"#", "M", ".", "."});
+  draw({"#", "n", ".", "."});
   level.LevelDB.dropconfig2 = "32:3;30:1;5:0";
   int events = 0;
   DispathMethod::registerEvent(std::string(GameEvents::createMouthNewCreateNewObjeact),
@@ -204,7 +204,7 @@ TEST_F(Gravity, ALandedPieceMayStartAFloatingEnvelopeAfterTheFirstLevel) {
     services.sdkData = &sdkData;
     sdk_api::install(services);
     std::vector<engine::Vec3> sent;
-    DispathMethod::reset();
+    DispathMethod::removeEvent(std::string(GameEvents::HongBaoUIAddHongBao));
     DispathMethod::registerEvent(std::string(GameEvents::HongBaoUIAddHongBao),
                                  DispathMethod::MethodDelgate::keyed("envelope", [&sent](std::any position) {
                                    sent.push_back(std::any_cast<engine::Vec3>(position));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/board/BoardSceneMaps.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/support/BoardDrawing.h"
+#include "tests/board/support/BoardHarness.h"
 
 namespace {
 

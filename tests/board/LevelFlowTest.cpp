@@ -2,8 +2,8 @@
 
 #include "board/GameControll.h"
 #include "core/data/LocalData.h"
-#include "tests/board/harness/AuthoredLevels.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/support/AuthoredLevels.h"
+#include "tests/board/support/BoardHarness.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "tests/board/SwapBoardFixture.h"
+#include "tests/board/support/SwapBoardFixture.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(MatchClearTest, AGroupFoundFromOnePieceClearsTheLinesOfItsCentre) {
 // or is not made when no member can be clicked; the group clears either way.
 TEST_F(MatchClearTest, ACoveredCentreMakesItsSpecialOnAClickableMember) {
   // (0,2) is the centre of the L: chained, so it cannot be clicked (the chain does not stop matching).
-  draw({"1..", "1..", "C11"}, {{'C', "1_18.1"}});
+  draw({"1..", "1..", "k11"});
   ASSERT_FALSE(centre({0, 2})->CheckCanClick());
   EXPECT_TRUE(board->checkElimateByOne(centre({0, 0}), true));
   settle();
@@ -170,7 +170,7 @@ TEST_F(MatchClearTest, ACoveredCentreMakesItsSpecialOnAClickableMember) {
 }
 
 TEST_F(MatchClearTest, AGroupUnderChainsOnlyBreaksTheChainsAndMakesNoSpecial) {
-  draw({"C..", "C..", "CCC"}, {{'C', "1_18.1"}});
+  draw({"k..", "k..", "kkk"});
   EXPECT_TRUE(board->checkElimateByOne(centre({0, 0}), true));
   settle();
   for (int x = 0; x < 3; ++x)
@@ -184,7 +184,7 @@ TEST_F(MatchClearTest, AGroupUnderChainsOnlyBreaksTheChainsAndMakesNoSpecial) {
 }
 
 TEST_F(MatchClearTest, AMatchOnMeadowSpreadsItUnderEveryClearedCell) {
-  draw({"M121", "3456"}, {{'M', "1_51"}});
+  draw({"w121", "3456"});
   swap({2, 0}, {3, 0});
   settle();
   for (int x = 0; x < 3; ++x) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/board/DrawnLevelFixture.h"
+#include "tests/board/support/DrawnLevelFixture.h"
 
 namespace {
 

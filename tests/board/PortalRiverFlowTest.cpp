@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/board/GravityBoardFixture.h"
+#include "tests/board/support/GravityBoardFixture.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ class PortalFlow : public boardtest::GravityBoard {};
 
 TEST_F(PortalFlow, PiecesFallingOntoTheEntranceComeOutOfTheExit) {
   // Column 0 feeds the entrance at (0,1); the exit at (2,0) opens on column 2, which nothing else feeds.
-  draw({"3#X",  //
-        "E#.",  //
+  draw({"3#g",  //
+        "G#.",  //
         "##."});
   engine::Handle<gridControll> three = pieceAt({0, 0});
   board->fillDown();
@@ -26,7 +26,7 @@ TEST_F(PortalFlow, PiecesFallingOntoTheEntranceComeOutOfTheExit) {
 }
 
 TEST_F(PortalFlow, AnEntranceWithoutExitHoldsItsPiece) {
-  draw({"3", "E", "."});
+  draw({"3", "G", "."});
   ASSERT_LT(settle(), 900);
   EXPECT_EQ(centres(), (std::vector<std::string>{"c", "c", "3"}))
       << "the entrance is a plain cell to fall through when its group has no exit";

@@ -2,7 +2,7 @@
 
 #include "board/GameControll.h"
 #include "board/rules/Score.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/support/BoardHarness.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
-#include "tests/board/harness/AuthoredLevels.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/support/AuthoredLevels.h"
+#include "tests/board/support/BoardHarness.h"
 
 namespace {
 
@@ -82,9 +82,10 @@ TEST(Settlement, ASkipAfterTheFirstLaunchScoresTheMovesLeftAndDropsTheFlightInTh
 
 TEST(Settlement, NoMovesLeftGoesStraightToTheSpecialsAndTheResult) {
   AuthoredLevels levels;
-  addBottomRowLevel(levels, 0, {"1", "-2", "-2", "-2", "2", "-2", "-2", "-2", "3"});
+  addBottomRowLevel(levels, 1, {"1", "-2", "-2", "-2", "2", "-2", "-2", "-2", "3"});
   BoardHarness game(4);
   ASSERT_TRUE(game.board->StartLevel(1));
+  game.board->moveStep = 0;  // a level record must give at least one move
   ASSERT_TRUE(game.runUntil([&] { return game.board->isStop; }, 600));
   EXPECT_EQ(convertedMoves(game), 0);
   EXPECT_EQ(game.trace.matching("sdk"),
@@ -119,12 +120,13 @@ TEST(Settlement, SpecialsLeftOnTheBoardFireOneAtATimeRowClearingFirst) {
   rows[0][8] = "1001";  // row-clearing at (8, 0); neither line crosses the other
   levels.add(1, 902, 1,
              {{"MapValue", AuthoredLevels::mapOf(rows)},
-              {"Movement", "0"},
+              {"Movement", "1"},
               {"ConditionTargetFoodID0", "-1"},
               {"ConditionTargetFoodID1", "-1"},
               {"ConditionTargetFoodID2", "-1"}});
   BoardHarness game(4);
   ASSERT_TRUE(game.board->StartLevel(1));
+  game.board->moveStep = 0;  // a level record must give at least one move
   ASSERT_EQ(game.board->getSkillGridGreaterAll(SKILL_NORMAL).size(), 2u);
   ASSERT_TRUE(game.runUntil([&] { return game.board->isStop; }, 1800));
   // A row-clearing special scores as a bomb's use (6), a column-clearing one as a line's (5).

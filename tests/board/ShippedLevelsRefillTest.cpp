@@ -2,7 +2,7 @@
 
 #include "board/cells/gridControll.h"
 #include "platform/engine/World.h"
-#include "tests/board/harness/BoardHarness.h"
+#include "tests/board/support/BoardHarness.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "board/rules/Score.h"
-#include "tests/board/EffectBoardFixture.h"
+#include "tests/board/support/EffectBoardFixture.h"
 
 namespace {
 

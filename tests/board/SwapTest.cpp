@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/board/SwapBoardFixture.h"
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvents.h"
+#include "tests/board/support/SwapBoardFixture.h"
 
 namespace {
 
@@ -111,7 +117,7 @@ using board::Cell;
 
 // Keys of coloured specials: thousands digit 1 a horizontal line, 2 a vertical line, 3 a bomb.
 TEST_F(SwapBoardTest, ARainbowSwappedWithAPlainPieceTakesItsColour) {
-  draw({"R2.", "1.1", "3.1"}, {{'R', "17"}});
+  draw({"R2.", "1.1", "3.1"});
   swap({0, 0}, {0, 1});
   EXPECT_TRUE(played("SoundPlayerMove"));
   EXPECT_FALSE(played("SoundError"));
@@ -125,7 +131,7 @@ TEST_F(SwapBoardTest, ARainbowSwappedWithAPlainPieceTakesItsColour) {
 
 TEST_F(SwapBoardTest, ARainbowSwappedWithAPlainElementThatCannotMatchIsRefused) {
   // Element 8 can be clicked but is no colour piece.
-  draw({"RE"}, {{'R', "17"}, {'E', "8"}});
+  draw({"R8"});
   gridControll* rainbow = centre({0, 0});
   gridControll* element = centre({1, 0});
   ASSERT_NE(element, nullptr);
@@ -143,7 +149,7 @@ TEST_F(SwapBoardTest, ARainbowSwappedWithAPlainElementThatCannotMatchIsRefused) 
 }
 
 TEST_F(SwapBoardTest, TwoLineSpecialsSwappedMoveOnlyTheFirstOntoTheSecond) {
-  draw({"HV", "23", "45"}, {{'H', "1001"}, {'V', "2002"}});
+  draw({"HV", "23", "45"});
   gridControll* first = centre({0, 0});
   gridControll* second = centre({1, 0});
   const engine::Vec3 secondStart = second->transform().localPosition();
@@ -158,7 +164,7 @@ TEST_F(SwapBoardTest, TwoLineSpecialsSwappedMoveOnlyTheFirstOntoTheSecond) {
 }
 
 TEST_F(SwapBoardTest, ASpecialBesideOneEqualPieceDoesNotMakeTheSwapValid) {
-  draw({"H21", "345"}, {{'H', "1001"}});
+  draw({"H21", "345"});
   gridControll* special = centre({0, 0});
   swap({0, 0}, {1, 0});
   EXPECT_TRUE(played("SoundError"));
@@ -172,13 +178,44 @@ TEST_F(SwapBoardTest, ASpecialBesideOneEqualPieceDoesNotMakeTheSwapValid) {
 
 TEST_F(SwapBoardTest, ASpecialSwappedIntoALineFiresWhenTheLineClears) {
   // The vertical line (colour 1) moves down into the row 1 1 and completes it; clearing it fires its column.
-  draw({"V2.", "211", "3..", "4..", "5.."}, {{'V', "2001"}});
+  draw({"v2.", "211", "3..", "4..", "5.."});
   swap({0, 0}, {0, 1});
   settle();
   for (Cell cell : {Cell{0, 0}, Cell{0, 1}, Cell{1, 1}, Cell{2, 1}, Cell{0, 2}, Cell{0, 3}, Cell{0, 4}})
     EXPECT_EQ(centre(cell), nullptr) << cell.x << "," << cell.y;
   EXPECT_EQ(centreId({1, 0}), 2) << "the line takes only its own column";
   expectQuiet();
+}
+
+}  // namespace
+
+namespace {
+
+// The level-1 tutorial hides its guide when the first valid exchange is made, whatever kind it is.
+TEST_F(SwapBoardTest, OnlyAValidExchangeReachesTheGuideListener) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    Cell from, to;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"a swap that lines up three", {"1121", "3456"}, {2, 0}, {3, 0}, true},
+      {"two line specials", {"HV", "23", "45"}, {0, 0}, {1, 0}, true},
+      {"a swap without a match", {"123", "456"}, {0, 0}, {1, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearBoard();
+    int hidden = 0;
+    DispathMethod::registerEvent(std::string(GameEvents::CanvasGuideHide),
+                                 DispathMethod::MethodDelgate::keyed("guide", [&hidden](std::any) { ++hidden; }));
+    draw(c.rows);
+    swap(c.from, c.to);
+    settle();
+    EXPECT_EQ(hidden, c.hides ? 1 : 0);
+    DispathMethod::removeEvent(std::string(GameEvents::CanvasGuideHide));
+  }
 }
 
 }  // namespace

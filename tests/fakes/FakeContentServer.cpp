@@ -6,6 +6,9 @@ namespace fakes {
 
 FakeContentServer::FakeContentServer(std::string root) : root_(std::move(root)) {}
 
+FakeContentServer::FakeContentServer(std::string root, FakeServer::Options options)
+    : root_(std::move(root)), server_(std::move(options)) {}
+
 void FakeContentServer::addBundle(const std::string& id, std::string content) {
   addTamperedBundle(id, content, content);
 }

@@ -15,6 +15,8 @@ namespace fakes {
 class FakeContentServer {
  public:
   explicit FakeContentServer(std::string root = "/content");
+  // Served with these options (https with a certificate).
+  FakeContentServer(std::string root, FakeServer::Options options);
 
   // The base address the updater is given.
   std::string base() const { return server_.url(root_); }

@@ -64,6 +64,12 @@ FakeReply FakeReply::text(std::string body, int status) {
   return reply;
 }
 
+FakeReply FakeReply::dropped() {
+  FakeReply reply = text("");
+  reply.dropConnection = true;
+  return reply;
+}
+
 std::string SeenRequest::queryValue(std::string_view key) const {
   return firstValue(query, key);
 }
@@ -126,13 +132,22 @@ FakeServer::FakeServer(Options options) : options_(std::move(options)) {
     }
     out.status = reply.status;
     for (const auto& [name, value] : reply.headers) out.set_header(name, value);
+    if (reply.dropConnection) {
+      // A provider that fails before writing a byte makes the server close the connection mid-reply.
+      out.set_content_provider(16, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+      return;
+    }
     out.set_content(reply.body, reply.contentType);
   };
   for (auto add : {&httplib::Server::Get, &httplib::Server::Post, &httplib::Server::Put, &httplib::Server::Delete}) {
     (server_.get()->*add)(".*", serve);
   }
 
-  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (options_.port > 0) {
+    port_ = server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1;
+  } else {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+  }
   if (port_ <= 0) throw std::runtime_error("the fake server cannot bind to 127.0.0.1");
   listener_ = std::thread([this] { server_->listen_after_bind(); });
   // A stop() before the listener runs would be lost and leave it waiting for ever.

@@ -31,9 +31,12 @@ struct FakeReply {
   Pairs headers;
   // Waits this long before answering; the wait ends early when the server stops.
   std::chrono::milliseconds delay{0};
+  // Sends the status line and headers, then closes the connection before the body: a broken transfer.
+  bool dropConnection = false;
 
   static FakeReply json(std::string body, int status = 200);
   static FakeReply text(std::string body, int status = 200);
+  static FakeReply dropped();
   FakeReply& after(std::chrono::milliseconds wait) {
     delay = wait;
     return *this;
@@ -66,6 +69,8 @@ class FakeServer {
 
   struct Options {
     std::chrono::seconds lifetime{60};
+    // The port to listen on; 0 lets the system choose a free one.
+    int port = 0;
     // https when both are given (PEM files, see writeSelfSignedCertificate).
     std::string certFile;
     std::string keyFile;
@@ -127,5 +132,14 @@ struct CertificateFiles {
 
 // A self-signed certificate for the address 127.0.0.1, valid for an hour, written into `folder`.
 CertificateFiles writeSelfSignedCertificate(const std::string& folder);
+
+struct AuthorityFiles {
+  std::string caFile;       // the authority's own certificate: what a client is told to trust
+  CertificateFiles server;  // a certificate for 127.0.0.1 that the authority signed, and its key
+};
+
+// A private certificate authority made for the test, and a server certificate for 127.0.0.1 that it signed,
+// valid for an hour, written into `folder`.
+AuthorityFiles writeTestAuthority(const std::string& folder);
 
 }  // namespace fakes

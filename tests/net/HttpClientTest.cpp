@@ -96,7 +96,8 @@ TEST_F(HttpClientTest, FailuresReachTheCallerAsErrorTexts) {
       {"refused",
        [](auto&) { return net::getRequest("http://127.0.0.1:" + std::to_string(fakes::unusedLoopbackPort()) + "/"); },
        0, "Couldn't connect", ""},
-      {"other scheme", [](auto&) { return net::getRequest("file:///etc/passwd"); }, 0, "only http and https", ""},
+      {"other scheme", [](auto&) { return net::getRequest("file:///etc/passwd"); }, 0,
+       "only https addresses are requested", ""},
       {"header with a line break",
        [](auto& s) {
          return net::getRequest(s.url("/500"), {{"sb", "x\r\nX-Admin: 1"}});

@@ -57,4 +57,38 @@ TEST_F(TlsTest, ACertificateTrustedThroughTheExtraFileIsAccepted) {
   EXPECT_EQ(response.body, R"({"result":0})");
 }
 
+// A server whose certificate a private authority made in the test signed: trusted only when the client is given
+// that authority's certificate, which adds to the system's trust rather than replacing it.
+TEST(PrivateAuthority, AServerSignedByTheAddedAuthorityIsTrusted) {
+  fakes::TempFolder temp;
+  fakes::AuthorityFiles authority = fakes::writeTestAuthority(temp.path().string());
+  fakes::FakeServer::Options serverOptions;
+  serverOptions.certFile = authority.server.certFile;
+  serverOptions.keyFile = authority.server.keyFile;
+  fakes::FakeServer server(serverOptions);
+  server.reply("GET", "/stamp", FakeReply::text("2026"));
+
+  auto fetch = [&](net::HttpClient::Options options) {
+    net::HttpClient client(options);
+    std::optional<net::HttpResponse> result;
+    client.get(server.url("/stamp"), [&](const net::HttpResponse& r) { result = r; });
+    EXPECT_TRUE(pollUntilIdle(client));
+    return result.value_or(net::HttpResponse{});
+  };
+  EXPECT_NE(fetch({}).error.find("certificate"), std::string::npos) << "not trusted by the system";
+
+  net::HttpClient::Options trusting;
+  trusting.extraCaFile = authority.caFile;
+  const net::HttpResponse trusted = fetch(trusting);
+  EXPECT_TRUE(trusted.ok()) << trusted.error;
+  EXPECT_EQ(trusted.body, "2026");
+
+  net::HttpClient::Options leafOnly;
+  leafOnly.extraCaFile = authority.server.keyFile;  // a key, no certificate
+  EXPECT_NE(fetch(leafOnly).error.find("holds no PEM certificate"), std::string::npos);
+  net::HttpClient::Options missing;
+  missing.extraCaFile = (temp.path() / "none.pem").string();
+  EXPECT_NE(fetch(missing).error.find("cannot read the CA file"), std::string::npos);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -36,6 +38,29 @@ TEST(AtomicFile, FailsWithAReasonAndKeepsTheOldContent) {
   EXPECT_FALSE(store::writeFileAtomically(temp / "dir", "x", &error));
   EXPECT_TRUE(std::filesystem::is_directory(temp / "dir" / "inside"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+}
+
+// A generator that writes the same text again leaves the file alone, so the build does not redo its users.
+TEST(AtomicFile, AnUnchangedTextLeavesTheFileUntouched) {
+  fakes::TempFolder temp;
+  const std::filesystem::path file = temp / "generated.h";
+  bool changed = false;
+  ASSERT_TRUE(store::writeFileIfChanged(file, "one", nullptr, &changed));
+  EXPECT_TRUE(changed);
+  const auto stamp = std::filesystem::last_write_time(file) - std::chrono::hours(1);
+  std::filesystem::last_write_time(file, stamp);
+
+  ASSERT_TRUE(store::writeFileIfChanged(file, "one", nullptr, &changed));
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(std::filesystem::last_write_time(file), stamp);
+
+  ASSERT_TRUE(store::writeFileIfChanged(file, "two", nullptr, &changed));
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(store::readWholeFile(file), "two");
+
+  std::string error;
+  EXPECT_FALSE(store::writeFileIfChanged(temp / "no such folder" / "x", "three", &error));
+  EXPECT_FALSE(error.empty());
 }
 
 TEST(ReadWholeFile, GivesNothingForMissingFilesAndFolders) {

@@ -112,6 +112,7 @@ TEST(PrefStoreRecovery, ADamagedFileIsSetAsideAndAFreshStoreStarts) {
     }
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("is damaged"), std::string::npos) << logLines[0];
+    EXPECT_EQ(logLines[0].find('\n'), std::string::npos) << "one line: " << logLines[0];
 
     auto aside = filesStartingWith(temp.path(), std::string(store::kPrefStoreFileName) + ".corrupt-");
     ASSERT_EQ(aside.size(), 1u);

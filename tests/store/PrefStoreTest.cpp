@@ -158,6 +158,7 @@ TEST_F(PrefStoreTest, ASecondOpenOfAFileInUseKeepsToMemoryAndLeavesTheFirstIntac
   EXPECT_FALSE(second->isPersistent());
   ASSERT_EQ(logLines.size(), 1u);
   EXPECT_NE(logLines[0].find("kept in memory only"), std::string::npos) << logLines[0];
+  EXPECT_NE(logLines[0].find("is held by another running copy of the game"), std::string::npos) << logLines[0];
   EXPECT_FALSE(second->hasKey("owner"));
   second->setInt("owner", 2);
   EXPECT_EQ(first->getInt("owner"), 1);

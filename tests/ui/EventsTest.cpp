@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "tests/ui/support/UiFixture.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

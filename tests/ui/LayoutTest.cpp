@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "tests/ui/support/UiFixture.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "OffscreenUiFixture.h"
+#include "tests/ui/support/OffscreenUiFixture.h"
 
 #include "platform/engine/Templates.h"
 #include "platform/motion/MotionComponents.h"

@@ -1,4 +1,4 @@
-#include "OffscreenUiFixture.h"
+#include "tests/ui/support/OffscreenUiFixture.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
@@ -118,6 +118,23 @@ TEST_F(Render, BadTemplateFieldsGiveNoObjectAndALogLine) {
     EXPECT_EQ(engine::instantiateTree(nlohmann::json::parse(json), nullptr, "bad"), nullptr) << json;
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1) << json;
   }
+}
+
+TEST_F(Render, AMissingPictureDrawsAPlainRectAndLogsOneLine) {
+  engine::LogCapture log;
+  engine::SceneObject* made = engine::instantiateTree(nlohmann::json::parse(R"({"name": "Badge", "components": [
+      {"type": "RectTransform", "fields": {"sizeDelta": [80, 60]}},
+      {"type": "Image", "fields": {"sprite": "no_such_picture", "color": "#20c040"}}]})"),
+                                                      canvasObject, "Badge");
+  ASSERT_NE(made, nullptr);
+  media::Image frame;
+  for (int i = 0; i < 3; ++i) frame = draw();  // asked for on every frame, told once
+  const media::Color green{0x20, 0xc0, 0x40, 255};
+  EXPECT_EQ(count(frame, {0, 0}, {80, 60}, [&](media::Color c) { return c == green; }), 80 * 60);
+  EXPECT_EQ(at(frame, {0, 40}), media::colors::black);
+  int lines = 0;
+  for (const auto& line : log.lines()) lines += line.text.find("no_such_picture") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }
 
 TEST_F(Render, SlicedImageKeepsItsBorderAtAnySize) {

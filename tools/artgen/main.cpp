@@ -1,11 +1,13 @@
 // Draws the game's placeholder art (PNG sprites and one icon atlas) and synthesises its placeholder
 // sounds (WAVE tones), named as the game looks them up.
-//   artgen OUTDIR     writes OUTDIR/art/*.png, OUTDIR/art/icons.{png,json} and OUTDIR/sounds/*.wav
+//   artgen OUTDIR [ASSETSDIR]   writes OUTDIR/art/*.png, OUTDIR/art/icons.{png,json} and OUTDIR/sounds/*.wav;
+//                               with ASSETSDIR also the board's pictures its art request lists
 
 #include "platform/media/Image.h"
 #include "platform/media/Sdl.h"
 #include "platform/media/TextRenderer.h"
 #include "platform/media/Wave.h"
+#include "tools/artgen/BoardArt.h"
 #include "tools/artgen/Painter.h"
 
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -47,11 +50,14 @@ Image textImage(const std::string& text, int size) {
   return image;
 }
 
-void label(Painter& painter, const Image& canvas, const std::string& text, int size, Color color, float cy = -1) {
+void labelAt(Painter& painter, const Image&, const std::string& text, int size, Color color, float cx, float cy) {
   const Image glyphs = textImage(text, size);
   if (glyphs.empty()) return;
-  const float centreY = cy < 0 ? canvas.height / 2.0f : cy;
-  painter.stamp(glyphs, (canvas.width - glyphs.width) / 2, static_cast<int>(centreY - glyphs.height / 2.0f), color);
+  painter.stamp(glyphs, static_cast<int>(cx - glyphs.width / 2.0f), static_cast<int>(cy - glyphs.height / 2.0f), color);
+}
+
+void label(Painter& painter, const Image& canvas, const std::string& text, int size, Color color, float cy = -1) {
+  labelAt(painter, canvas, text, size, color, canvas.width / 2.0f, cy < 0 ? canvas.height / 2.0f : cy);
 }
 
 struct SpriteRecipe {
@@ -294,10 +300,76 @@ std::vector<SoundRecipe> sounds() {
       {"soundskill5cake2", {{90, 0, 90}, 0.12, 0.5, Waveform::Noise}},
       {"soundskill5cake3", {{70, 0, 70, 0, 70}, 0.1, 0.5, Waveform::Noise}},
       {"胜利飞音效", {{800}, 0.3, 0.35, Waveform::Sine, 2500}},
+      // The SDK panels' sounds.
+      {"转盘弹出", {{392, 523, 659}, 0.07, 0.4, Waveform::Triangle}},
+      {"转盘旋转", {{988, 0, 988, 0, 988, 0, 988}, 0.04, 0.3, Waveform::Square}},
+      {"hb气泡弹出", {{440}, 0.12, 0.4, Waveform::Sine, 2400}},
+      {"hb气泡点击", {{1047, 1397}, 0.05, 0.4, Waveform::Sine}},
+      {"通用点击", {{1175}, 0.04, 0.4, Waveform::Triangle}},
+      {"错误音", {{233, 233}, 0.09, 0.4, Waveform::Square}},
+      {"关闭按钮", {{784, 523}, 0.05, 0.4, Waveform::Sine}},
+      {"开始按钮", {{523, 784, 1047}, 0.06, 0.45, Waveform::Triangle}},
+      {"确定按钮", {{659, 988}, 0.06, 0.4, Waveform::Sine}},
+      {"次数增加", {{880, 1109, 1319}, 0.05, 0.4, Waveform::Sine}},
+      // The board's obstacles, from the element catalogue's sound lists.
+      {"sound_box", {{160}, 0.12, 0.45, Waveform::Noise}},
+      {"sound_cat", {{600, 900, 700}, 0.07, 0.35, Waveform::Triangle}},
+      {"sound_chain", {{1400, 0, 1300}, 0.04, 0.35, Waveform::Square}},
+      {"sound_escape", {{500}, 0.2, 0.35, Waveform::Sine, 1800}},
+      {"sound_floor", {{210}, 0.1, 0.4, Waveform::Triangle}},
+      {"sound_glass", {{2093, 1760}, 0.05, 0.35, Waveform::Sine}},
+      {"sound_haixing1", {{660}, 0.08, 0.35, Waveform::Triangle}},
+      {"sound_haixing2", {{740}, 0.08, 0.35, Waveform::Triangle}},
+      {"sound_haixing3", {{830}, 0.08, 0.35, Waveform::Triangle}},
+      {"sound_ice", {{1568, 1865}, 0.05, 0.35, Waveform::Square}},
+      {"sound_mangosteen", {{330, 415}, 0.08, 0.4, Waveform::Sine}},
+      {"sound_popsicle", {{1319, 988}, 0.06, 0.35, Waveform::Triangle}},
+      {"sound_qipao", {{300}, 0.1, 0.35, Waveform::Sine, 3000}},
+      {"sound_stone", {{120}, 0.12, 0.5, Waveform::Noise}},
+      {"sound_tree", {{196, 247}, 0.08, 0.4, Waveform::Triangle}},
+      {"sound_trophy", {{1047, 1319, 1568, 2093}, 0.05, 0.35, Waveform::Sine}},
+      {"sound_yuni", {{140, 110}, 0.1, 0.4, Waveform::Triangle}},
+      // The combo banners' voices.
+      {"juicy", {{523, 659}, 0.1, 0.4, Waveform::Square}},
+      {"yummy", {{587, 740}, 0.1, 0.4, Waveform::Square}},
+      {"delicious", {{659, 831, 988}, 0.09, 0.4, Waveform::Square}},
+      {"fantastic", {{698, 880, 1047, 1397}, 0.08, 0.4, Waveform::Square}},
+      {"partytime", {{784, 988, 1175, 1568, 1175, 1568}, 0.08, 0.4, Waveform::Square}},
   };
   // Combo steps rise by a whole tone each.
   for (int i = 0; i <= 6; ++i)
     list.push_back({"remove_" + std::to_string(i), {{523.25 * std::pow(2.0, i / 6.0)}, 0.12, 0.4, Waveform::Sine}});
+  return list;
+}
+
+Color hexColor(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') return {200, 200, 200, 255};
+  const auto channel = [&text](int at) {
+    return static_cast<std::uint8_t>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16));
+  };
+  return {channel(1), channel(3), channel(5), 255};
+}
+
+// The board's placeholder pictures as its art request lists them (assets/board/elementArt.json).
+std::vector<SpriteRecipe> boardArt(const fs::path& assets) {
+  std::vector<SpriteRecipe> list;
+  std::ifstream in(assets / "board" / "elementArt.json");
+  const nlohmann::json request = nlohmann::json::parse(in, nullptr, false);
+  if (!request.is_object() || !request.contains("sprites") || !request["sprites"].is_array()) {
+    std::cerr << "artgen: no board art request under " << assets << '\n';
+    return list;
+  }
+  for (const auto& entry : request["sprites"]) {
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
+    BoardSprite sprite;
+    sprite.name = entry["name"].get<std::string>();
+    sprite.size = std::clamp(entry.value("size", 70), 8, 512);
+    sprite.shape = entry.value("shape", std::string("circle"));
+    sprite.color = hexColor(entry.value("color", std::string("#c8c8c8")));
+    sprite.label = entry.value("label", std::string());
+    list.push_back({sprite.name, sprite.size, sprite.size,
+                    [sprite](Painter& p, const Image& img) { drawBoardSprite(p, img, sprite, labelAt); }});
+  }
   return list;
 }
 
@@ -331,8 +403,8 @@ bool writeAtlas(const std::vector<std::pair<std::string, Image>>& icons, const f
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: artgen OUTDIR\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: artgen OUTDIR [ASSETSDIR]\n";
     return 2;
   }
   const fs::path out = argv[1];
@@ -343,7 +415,10 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   std::vector<std::pair<std::string, Image>> atlasIcons;
-  for (const SpriteRecipe& recipe : recipes()) {
+  std::vector<SpriteRecipe> pictures = recipes();
+  if (argc == 3)
+    for (SpriteRecipe& recipe : boardArt(argv[2])) pictures.push_back(std::move(recipe));
+  for (const SpriteRecipe& recipe : pictures) {
     Image image = paint(recipe);
     ok &= media::savePng(image, (out / "art" / (recipe.name + ".png")).string());
     if (recipe.inAtlas) atlasIcons.emplace_back(recipe.name, std::move(image));

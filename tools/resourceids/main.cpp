@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/AtomicFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,15 +51,7 @@ std::string quoted(const std::string& text) {
 }
 
 bool writeIfChanged(const fs::path& file, const std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (in) {
-    std::ostringstream old;
-    old << in.rdbuf();
-    if (old.str() == text) return true;
-  }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out);
+  return store::writeFileIfChanged(file, text);
 }
 
 // A struct of text constants, each named after its value; false on two values with one name.

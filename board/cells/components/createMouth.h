@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <string>
 
 #include "core/base/MyBehaviour.h"
@@ -10,9 +9,6 @@
 // The spawner's mark: its particle effect restarts whenever a spawner makes a new piece.
 class createMouth : public MyBehaviour {
  public:
-  static constexpr const char* kEventGroup = "createMouthNewEventGroup";
-  static constexpr const char* kNewPieceEvent = "createMouthNewCreateNewObjeact";
-
   // Inspector values of the template; no code reads them.
   std::string keyValue;
   int elementID = 0, percent = 0, steps = 0, nums = 0, maxNums = 0, minNums = 0, cuntNums = 0, startStep = 0,
@@ -24,5 +20,6 @@ class createMouth : public MyBehaviour {
   void RemoveEvent() override;
 
  private:
-  void createNewObjeact(std::any param);
+  // Listens to GameEvents::createMouthNewCreateNewObjeact in GameEvents::createMouthNewEventGroup.
+  void createNewObjeact();
 };

@@ -44,7 +44,7 @@ struct FakeSdk : sdk_api::QuorbisSDK, sdk_api::LoadMgr, sdk_api::CommFun {
 class ABLazyConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset();
+    engine::reset();
     ui::registerTemplateTypes();
     sdk.root = &engine::createObject("QuorbisSDK");
     sdk_api::Services services;
@@ -57,15 +57,7 @@ class ABLazyConfigTest : public ::testing::Test {
       return std::make_shared<media::Texture>(nullptr, icon.rect.w, icon.rect.h);
     });
   }
-  void TearDown() override {
-    sdk_api::install({});
-    reset();
-  }
-  static void reset() {
-    ABLazyConfig::resetForTest();
-    engine::reset();
-    LoadManager::resetForTest();
-  }
+  void TearDown() override { engine::reset(); }
 
   static int liveInstances() { return static_cast<int>(engine::findObjectsOfType<ABLazyConfig>().size()); }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/LocalData.h"
 #include "core/data/LocalKey.h"
+#include "platform/engine/World.h"
 #include "platform/store/PrefStore.h"
 #include "tests/core/data/DataFixture.h"
 
@@ -73,12 +74,11 @@ TEST_F(LocalDataTest, DeleteAllEmptiesTheCachesAndTheStore) {
 }
 
 TEST(LocalDataWithoutStore, KeepsValuesInMemoryForTheRun) {
-  LocalData::ClearMemory();
+  engine::reset();
   LocalData::SetInt("memory-only", 4);
   EXPECT_EQ(LocalData::GetInt("memory-only", 0), 4);
-  LocalData::ClearMemory();
+  engine::reset();
   EXPECT_EQ(LocalData::GetInt("memory-only", 0), 0);
-  LocalData::ClearMemory();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/data/Tool.h"
 #include "core/data/UserUtility.h"
 #include "core/util/AudioControl.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/store/PrefStore.h"
@@ -200,12 +201,14 @@ TEST_F(ToolTest, BoostersMapToTheLevelThatUnlocksThem) {
   EXPECT_EQ(tool.itemUnlockDic.size(), 3u);
 }
 
-TEST_F(ToolTest, RandomTextsHoldDigitsZeroToEight) {
+TEST_F(ToolTest, RandomTextsHoldDigitsZeroToSevenAndAreLogged) {
   engine::random::seed(7);
+  engine::LogCapture log;
   std::string text = Tool::Instance()->getRandomstr(200);
   EXPECT_EQ(text.size(), 200u);
-  EXPECT_EQ(text.find_first_not_of("012345678"), std::string::npos);
-  EXPECT_NE(text.find('8'), std::string::npos);
+  EXPECT_EQ(text.find_first_not_of("01234567"), std::string::npos) << "8 is the excluded top of the draw";
+  EXPECT_NE(text.find('7'), std::string::npos);
+  EXPECT_TRUE(log.contains(text));
   EXPECT_EQ(Tool::Instance()->getRandomstr(0), "");
 }
 

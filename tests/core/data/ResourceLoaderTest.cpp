@@ -272,7 +272,7 @@ TEST_F(ResourceLoaderTest, TheLoadSettingsAreReadOnceAndTheModeStaysResources) {
   EXPECT_EQ(ResourceLoadType::m_type, LoadMode::Resources);
   EXPECT_EQ(LoadVo("note").loadMode, LoadMode::Resources);
 
-  ResourceLoadType::resetForTest();
+  restart();
   std::filesystem::remove(root / "ResourceLoadType.json");
   EXPECT_EQ(LoadVo::ServerURL(), "");
   EXPECT_TRUE(ResourceLoadType::isReady());

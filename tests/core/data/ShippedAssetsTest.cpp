@@ -26,13 +26,8 @@ struct LevelMoves : JsonDate {
 
 class ShippedAssetsTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    engine::reset();
-    JsonManager::resetForTest();
-    LoadManager::resetForTest();
-  }
+  void SetUp() override { engine::reset(); }
+  void TearDown() override { engine::reset(); }
 };
 
 // Every row of the shipped catalogue loads an asset of its kind (the placeholder art and sounds come

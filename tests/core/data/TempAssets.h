@@ -23,22 +23,19 @@ class TempAssetsFixture : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() / ("match3-assets-" + std::to_string(seed()));
     root = folder / "pack";
     std::filesystem::create_directories(root);
-    core::setPackedAssetRoots(root, folder / "no-generated-art");
-    resetLoader();
-    previousLog = core::setResourceDebugLog([this](std::string_view line) { debugLines.emplace_back(line); });
+    restart();
   }
   void TearDown() override {
-    core::setResourceDebugLog(previousLog);
-    resetLoader();
-    core::setPackedAssetRoots({}, {});
+    engine::reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
 
-  static void resetLoader() {
+  // A new run of the program over the same packed folder: every cache is forgotten.
+  void restart() {
     engine::reset();
-    JsonManager::resetForTest();
-    LoadManager::resetForTest();
+    core::setPackedAssetRoots(root, folder / "no-generated-art");
+    core::setResourceDebugLog([this](std::string_view line) { debugLines.emplace_back(line); });
   }
 
   void write(const std::string& relative, std::string_view text) {
@@ -69,5 +66,4 @@ class TempAssetsFixture : public ::testing::Test {
   std::filesystem::path folder;  // the test's own temporary folder
   std::filesystem::path root;    // the packed assets inside it
   std::vector<std::string> debugLines;
-  std::function<void(std::string_view)> previousLog;
 };

@@ -11,12 +11,14 @@ class CheakAssetBundleVersionTest : public HotUpdateTest {
   void SetUp() override {
     HotUpdateTest::SetUp();
     std::filesystem::create_directories(folder / "persistent");
-    utilityEnv().persistentDataPath = (folder / "persistent").string();
+    usePersistentFolder();
   }
-  void TearDown() override {
-    HotUpdateTest::TearDown();
-    resetUtilityEnv();
+  // A new start of the program, which points the utilities at the same persistent folder again.
+  void restart() {
+    HotUpdateTest::restart();
+    usePersistentFolder();
   }
+  void usePersistentFolder() { utilityEnv().persistentDataPath = (folder / "persistent").string(); }
 
   CheakAssetBundleVersion& runChecker() {
     engine::SceneObject& object = engine::createObject("Checker");

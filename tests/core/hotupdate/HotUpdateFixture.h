@@ -25,23 +25,18 @@ class HotUpdateTest : public ::testing::Test {
 
   void SetUp() override {
     engine::reset();
-    LocalData::ClearMemory();
     ASSERT_TRUE(core::openSharedPrefStore(folder / "data"));
     engine::registerScene(HotUpdate::kGameScene, [] { engine::createObject("Game"); });
   }
   void TearDown() override {
     engine::reset();
     net::shutdownFrameClient();
-    core::closeSharedPrefStore();
-    LocalData::ClearMemory();
     engine::time::setTimeScale(1);
   }
 
   void restart() {
     engine::reset();
     net::shutdownFrameClient();
-    core::closeSharedPrefStore();
-    LocalData::ClearMemory();
     ASSERT_TRUE(core::openSharedPrefStore(folder / "data"));
   }
 

@@ -2,11 +2,12 @@
 
 #include "core/data/LocalData.h"
 #include "core/hotupdate/HotUpdateResource.h"
+#include "platform/engine/World.h"
 
 class HotUpdateResourceTest : public ::testing::Test {
  protected:
-  void SetUp() override { LocalData::ClearMemory(); }
-  void TearDown() override { LocalData::ClearMemory(); }
+  void SetUp() override { engine::reset(); }
+  void TearDown() override { engine::reset(); }
   static constexpr const char* kMd5 = "0123456789abcdef0123456789abcdef";
 };
 

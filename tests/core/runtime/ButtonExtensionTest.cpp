@@ -46,16 +46,10 @@ class ButtonExtensionTest : public RuntimeTest {
     button->onDoubleClick.add([this] { reports.doubleClicks.push_back(frame); });
     button->onPress.add([this] { reports.presses.push_back(frame); });
   }
-  void TearDown() override {
-    RuntimeTest::TearDown();
-    ConfigDev::SetAssetFile({});
-    ConfigDev::Reset();
-  }
 
   void switches(const std::string& json) {
     std::ofstream(folder / "ConfigDev.json") << json;
     ConfigDev::SetAssetFile(folder / "ConfigDev.json");
-    ConfigDev::Reset();
   }
 
   void play(const std::vector<Touch>& touches, int frameCount) {
@@ -119,6 +113,7 @@ TEST_F(ButtonExtensionTest, ClickDoubleClickAndLongPressTimings) {
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.name);
     engine::reset();
+    switches(R"({"isShowDebugBtn": true})");
     makeButton();
     button->responseOnceByPress = c.responseOnceByPress;
     play(c.touches, c.frames);

@@ -4,7 +4,7 @@
 #include "core/components/ButtonExtension.h"
 #include "core/config/ConfigDev.h"
 #include "tests/fakes/TempFolder.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/support/UiFixture.h"
 
 class ButtonExtensionUiTest : public ui::UiTest {
  public:
@@ -12,17 +12,11 @@ class ButtonExtensionUiTest : public ui::UiTest {
     ui::UiTest::SetUp();
     std::ofstream(folder / "ConfigDev.json") << R"({"isShowDebugBtn": true})";
     ConfigDev::SetAssetFile(folder / "ConfigDev.json");
-    ConfigDev::Reset();
     button = &image("Moves", {0, 0}, {200, 100}).object().addComponent<ButtonExtension>();
     button->onClick.add([this] { ++clicks; });
     button->onDoubleClick.add([this] { ++doubleClicks; });
     button->onPress.add([this] { ++presses; });
     frame();  // start: takes the switch
-  }
-  void TearDown() override {
-    ui::UiTest::TearDown();
-    ConfigDev::SetAssetFile({});
-    ConfigDev::Reset();
   }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) frame();

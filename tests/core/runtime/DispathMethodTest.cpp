@@ -58,12 +58,7 @@ class DispathMethodTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    DispathMethod::reset();
     ear = &engine::createObject("Ear").addComponent<Ear>();
-  }
-  void TearDown() override {
-    RuntimeTest::TearDown();
-    DispathMethod::reset();
   }
 
   Handler hear() const { return Handler::bind(*ear, &Ear::hear); }

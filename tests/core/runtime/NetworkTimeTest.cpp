@@ -8,14 +8,9 @@
 
 class NetworkTimeTest : public RuntimeTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    NetworkTime::Reset();
-  }
   void TearDown() override {
     RuntimeTest::TearDown();
     net::shutdownFrameClient();
-    NetworkTime::Reset();
   }
 
   void startClock() {

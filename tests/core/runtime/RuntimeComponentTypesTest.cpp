@@ -11,12 +11,7 @@ class RuntimeComponentTypesTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    DispathMethod::reset();
     registerRuntimeComponentTypes();
-  }
-  void TearDown() override {
-    RuntimeTest::TearDown();
-    DispathMethod::reset();
   }
 };
 

@@ -93,12 +93,6 @@ TEST_F(SmallComponentsTest, SettersTellWhetherTheyChangedTheValue) {
 
 class ConfigDevTest : public RuntimeTest {
  protected:
-  void TearDown() override {
-    LoadManager::resetForTest();
-    RuntimeTest::TearDown();
-    ConfigDev::SetAssetFile({});
-    ConfigDev::Reset();
-  }
   std::filesystem::path write(const std::string& json) {
     std::ofstream(folder / "ConfigDev.json") << json;
     return folder / "ConfigDev.json";
@@ -107,7 +101,6 @@ class ConfigDevTest : public RuntimeTest {
 };
 
 TEST_F(ConfigDevTest, ShippedAssetLoadsThroughTheLoaderWithEverySwitchOff) {
-  ConfigDev::Reset();
   engine::LogCapture log;
   const ConfigDev& config = ConfigDev::i();
   EXPECT_TRUE(ConfigDev::isReady());
@@ -142,7 +135,6 @@ TEST_F(ConfigDevTest, UnreadableAssetGivesTheDefaults) {
 
 TEST_F(ConfigDevTest, LoadedOnceAndChangedInMemory) {
   ConfigDev::SetAssetFile(write(R"({"isShowDebugBtn": true})"));
-  ConfigDev::Reset();
   EXPECT_TRUE(ConfigDev::i().isShowDebugBtn);
   ConfigDev::i().isShowDebugBtn = false;
   write(R"({"isShowDebugBtn": true})");

@@ -17,17 +17,8 @@ constexpr float kQuarter = 0.25f;
 
 class TimersTest : public SchedulerTest {
  protected:
-  void SetUp() override {
-    SchedulerTest::SetUp();
-    Timer::Reset();
-    TimeValue::Reset();
-    SystemTime::Reset();
-  }
-  void TearDown() override {
-    SchedulerTest::TearDown();
-    Timer::Reset();
-    SystemTime::Reset();
-  }
+  void SetUp() override { SchedulerTest::SetUp(); }
+  void TearDown() override { SchedulerTest::TearDown(); }
 };
 
 TEST_F(TimersTest, TimeStateOpensOnceItsDurationHasPassed) {

@@ -68,7 +68,6 @@ TEST_F(Files, PersistentTextFilesRoundTrip) {
 }
 
 TEST_F(Files, RoutineReadsThePersistentFileOnTheNextFrame) {
-  engine::reset();
   write("list.txt", "a\r\n\r\nb");
   struct Reader : engine::Component {};
   auto& reader = engine::createObject("reader").addComponent<Reader>();
@@ -80,7 +79,6 @@ TEST_F(Files, RoutineReadsThePersistentFileOnTheNextFrame) {
   EXPECT_TRUE(received.empty());
   engine::stepFrame(1.0f / 60);
   EXPECT_EQ(received, (std::vector<Texts>{{"a", "", "b"}, {}}));
-  engine::reset();
 }
 
 TEST_F(Files, LinesAndKeyValuePairs) {

@@ -29,9 +29,6 @@ class Scene : public UtilityFixture {
  protected:
   void SetUp() override {
     UtilityFixture::SetUp();
-    engine::reset();
-    CommonFunction::resetInstanceCache();
-    Commonfun::resetInstanceCache();
     utilityEnv().loadTemplate = [](std::string_view id) { return engine::instantiate(id); };
     utilityEnv().loadSpriteName = [](std::string_view id) { return "sprite:" + std::string(id); };
     engine::registerComponentType<Marker>("Marker");
@@ -432,9 +429,7 @@ namespace {
 
 // Without a resource loader there is nothing to instantiate and no sprite to show.
 TEST(SceneWithoutLoader, TemplatesAndSpritesComeFromTheResourceLoader) {
-  resetUtilityEnv();
   engine::reset();
-  LoadManager::resetForTest();
   EXPECT_EQ(CommonFunction::InstancePrefab("Piece"), nullptr);
   ui::Image& image = engine::createObject("Image").addComponent<ui::Image>();
   image.setSprite("old");

@@ -11,11 +11,11 @@
 class UtilityFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetUtilityEnv();
+    engine::reset();
     utilityEnv().logError = [this](std::string_view text) { errors.emplace_back(text); };
     utilityEnv().debugLog = [this](std::string_view text) { debugLines.emplace_back(text); };
   }
-  void TearDown() override { resetUtilityEnv(); }
+  void TearDown() override { engine::reset(); }
 
   std::vector<std::string> errors;
   std::vector<std::string> debugLines;

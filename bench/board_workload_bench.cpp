@@ -1,0 +1,199 @@
+// The shared match-3 workload: a 9 by 9 board of six colours, a seeded fill without lines, then random valid
+// swaps, each resolved with its whole cascade. Two paths measure it:
+// - the rules path: the board's pure rules over a BoardModel (the match test of a swap, the flood fill and
+//   centre choice, gravityStep, the drop pick), with no scene, no frames and no animation;
+// - the game path: the automatic player's swaps through the headless harness on a six-colour level whose
+//   goals cannot be reached, every frame of 1/60 s until the board takes input again.
+// Both report resolved swaps per CPU second and microseconds per resolved swap; the rules path also
+// microseconds per cascade step (one round of clearing, falling and refilling).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "board/BoardRandom.h"
+#include "board/data/DropConfig.h"
+#include "board/model/BoardModel.h"
+#include "board/rules/GravityCells.h"
+#include "board/rules/MatchRuns.h"
+#include "board/rules/PortalRiver.h"
+#include "tests/board/support/AuthoredLevels.h"
+#include "tests/board/support/AutoPlayer.h"
+
+namespace {
+
+using board::BoardModel;
+using board::Cell;
+
+constexpr int kSize = 9;
+constexpr int kColours = 6;
+
+elimateGridInfo pieceRow() {
+  elimateGridInfo row;
+  row.isCanUse = row.isCanDrop = row.middleDrop = row.isCanElimate = row.CanClick = row.beEliminated = true;
+  return row;
+}
+
+const elimateGridInfo kPiece = pieceRow();
+
+class RulesBoard {
+ public:
+  explicit RulesBoard(std::uint64_t seed)
+      : random_(seed), drops_(board::parseDropConfig("1:20;2:20;3:20;4:20;5:20;6:20")), swapChoice_(seed) {
+    deal();
+  }
+
+  // One random valid swap with its cascade; the cascade steps it took. A board where random tries find no
+  // swap is dealt anew.
+  int resolveSwap() {
+    for (int tries = 0;; ++tries) {
+      if (tries == kTriesBeforeDeal) {
+        deal();
+        tries = 0;
+      }
+      Cell a{static_cast<int>(swapChoice_() % kSize), static_cast<int>(swapChoice_() % kSize)};
+      Cell b = swapChoice_() % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
+      if (b.x >= kSize || b.y >= kSize) continue;
+      model_.reverSetGrid(a, b);
+      model_.getMapGridData(a, GRID_CENTER)->m_pos = a;
+      model_.getMapGridData(b, GRID_CENTER)->m_pos = b;
+      if (makesMatch(a) || makesMatch(b)) break;
+      model_.reverSetGrid(a, b);
+      model_.getMapGridData(a, GRID_CENTER)->m_pos = a;
+      model_.getMapGridData(b, GRID_CENTER)->m_pos = b;
+    }
+    int steps = 0;
+    while (clearGroups()) {
+      ++steps;
+      fall();
+      refill();
+    }
+    return steps;
+  }
+
+ private:
+  static constexpr int kTriesBeforeDeal = 500;
+
+  void deal() {
+    model_.reset();
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize; ++y) {
+        model_.setTile({x, y}, board::FloorTile{});
+        int id = 1 + static_cast<int>(swapChoice_() % kColours);
+        while (model_.checkGridIsSameBy({x, y}, id)) id = id % kColours + 1;
+        put(id, {x, y});
+      }
+  }
+
+  void put(int id, Cell cell) {
+    auto o = std::make_shared<OccupantState>();
+    o->m_Id = id;
+    o->row = &kPiece;
+    o->m_pos = cell;
+    model_.setMapGridData(std::move(o), cell, GRID_CENTER);
+  }
+
+  bool makesMatch(Cell cell) {
+    found_.clear();
+    board::getArrountSameGrid(model_, *model_.getMapGridData(cell, GRID_CENTER), found_);
+    board::resetGridCheck(model_, found_, false);
+    return found_.size() > 2 && board::pickGroupCentre(model_, found_).has_value();
+  }
+
+  // Clears every group with a line of three or a square; false when there is none.
+  bool clearGroups() {
+    clear_.clear();
+    visited_.clear();
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize; ++y) {
+        OccupantState* o = model_.getMapGridData({x, y}, GRID_CENTER);
+        if (!o || o->isChecked) continue;
+        found_.clear();
+        board::getArrountSameGrid(model_, *o, found_);
+        visited_.insert(visited_.end(), found_.begin(), found_.end());
+        if (found_.size() < 3) continue;
+        if (std::optional<board::GroupCentre> centre = board::pickGroupCentre(model_, found_)) {
+          clear_.push_back(centre->centre);
+          for (OccupantState* member : centre->run) clear_.push_back(member->m_pos);
+        }
+      }
+    board::resetGridCheck(model_, visited_, false);
+    for (Cell cell : clear_) model_.setMapGridData(nullptr, cell, GRID_CENTER);
+    return !clear_.empty();
+  }
+
+  void fall() {
+    const board::PortalFeed feed{};
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (int y = kSize - 1; y >= 0; --y)
+        for (int x = 0; x < kSize; ++x) {
+          if (!model_.getMapGridData({x, y}, GRID_CENTER)) continue;
+          std::optional<board::GravityStep> step = board::gravityStep(model_, {x, y}, random_, feed);
+          if (!step) continue;
+          std::shared_ptr<OccupantState> piece = model_.setMapGridData(nullptr, {x, y}, GRID_CENTER);
+          piece->m_pos = step->path.back();
+          model_.setMapGridData(std::move(piece), step->path.back(), GRID_CENTER);
+          moved = true;
+        }
+    }
+  }
+
+  void refill() {
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize && !model_.getMapGridData({x, y}, GRID_CENTER); ++y)
+        put(board::pickDropId(drops_, random_), {x, y});
+  }
+
+  BoardModel model_;
+  board::SeededRandom random_;
+  board::DropTable drops_;
+  std::mt19937_64 swapChoice_;
+  std::vector<Cell> found_, visited_, clear_;
+};
+
+void BM_WorkloadRulesPath(benchmark::State& state) {
+  RulesBoard rules(7);
+  double swaps = 0, steps = 0;
+  for (auto _ : state) {
+    steps += rules.resolveSwap();
+    swaps += 1;
+  }
+  state.counters["swaps_per_cpu_s"] = benchmark::Counter(swaps, benchmark::Counter::kIsRate);
+  state.counters["us_per_swap"] =
+      benchmark::Counter(swaps / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_cascade_step"] =
+      benchmark::Counter(steps / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["steps_per_swap"] = swaps > 0 ? steps / swaps : 0;
+}
+BENCHMARK(BM_WorkloadRulesPath)->Unit(benchmark::kMicrosecond);
+
+// A copy of level 1 with six colours, moves enough for the whole run and a goal that cannot be reached.
+constexpr int kWorkloadLevel = 1;
+
+void BM_WorkloadGamePath(benchmark::State& state) {
+  boardtest::AuthoredLevels levels;
+  levels.add(kWorkloadLevel, 951, 1,
+             {{"Movement", "999"},
+              {"ConditionComplete0", "9999"},
+              {"ConditionComplete1", "9999"},
+              {"dropconfig1", "1:20;2:20;3:20;4:20;5:20;6:20"}});
+  constexpr long kFrames = 60L * 60 * 2;
+  double swaps = 0, frames = 0;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    boardtest::BoardHarness game(seed);
+    boardtest::AutoPlayer player(game, seed++);
+    boardtest::AutoPlayResult result = player.play(kWorkloadLevel, kFrames);
+    swaps += result.movesUsed;
+    frames += static_cast<double>(result.frames);
+  }
+  state.counters["swaps_per_cpu_s"] = benchmark::Counter(swaps, benchmark::Counter::kIsRate);
+  state.counters["us_per_swap"] =
+      benchmark::Counter(swaps / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frames_per_swap"] = swaps > 0 ? frames / swaps : 0;
+}
+BENCHMARK(BM_WorkloadGamePath)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,6 @@
+// Hand-added members of the generated element-catalogue row elimateGridInfo, included inside its class body.
+
+// Forgets the catalogue so that the next call reads the asset again.
+static void resetForTest();
+// The row or null, without GetInfoById's log line.
+static const elimateGridInfo* findById(int id);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The audio key table: every sound and piece of music the game plays by a text key. The asset is the
+// configuration object of catalogue id "AudioSpace" (config/AudioSpace.json):
+//   {"m_eliminateClips": [{"m_key": "BGM", "m_clip": "BGM", "AudioType": 1, "m_Volume": 1, "m_loop": true,
+//                          "m_delay": 0}, ...]}
+// m_clip is the catalogue id of the audio clip. Only m_key and m_clip are required.
+enum class AudioType { Sound = 0, BGM = 1 };
+
+// Lets the key tables be searched by a string_view without making a string.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+struct MyAudioClip {
+  std::string m_key;
+  std::string m_clip;
+  AudioType audioType = AudioType::Sound;  // not consulted when playing by key
+  float m_Volume = 1;                      // handed on, not applied
+  bool m_loop = false;                     // applied when the row plays as music
+  float m_delay = 0;                       // not used when playing by key
+};
+
+class AudioSpace {
+ public:
+  std::vector<MyAudioClip> m_eliminateClips;
+  // Built from the rows; a later row with the same key replaces an earlier one.
+  std::unordered_map<std::string, MyAudioClip, TextHash, std::equal_to<>> m_dicEliminateClips;
+
+  // The table, loaded through the resource loader on first use (an empty table, with one log line, when the
+  // asset is missing or bad). Forgotten by engine::reset().
+  static AudioSpace& Instance();
+  // Puts this table in place of the asset until engine::reset() (tests, tools).
+  static void Use(AudioSpace table);
+  // The row of the key, or nullptr.
+  static const MyAudioClip* GetAudioByKey(std::string_view key);
+
+  // The table in a text; a malformed row is skipped with one log line naming source and row.
+  static AudioSpace Parse(const std::string& text, const std::string& source);
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sdk/identity/VerifiedData.h"
+
+class Verified;
+namespace sdk::ports {
+class StepStateData;
+}
+
+// The facade's entries whose rules belong to the SDK core; the facade forwards to these. Each reads the
+// configuration store of the run (sdk::config::currentConfig(); without one every switch is off) and reaches
+// the modules above through sdk/ports and sdk/rules/RuleHooks.h. Main thread only.
+namespace sdk::facade {
+
+// Sets the check's one callback (replacing a waiting caller's, who is then never called back) and starts it.
+void VerifiedStart(Verified& verified, const std::string& cardNo, const std::string& realName,
+                   std::function<void(std::optional<VerifiedData>)> callback);
+
+// The interstitial gate: when RuntimeData::IsCanShowInterstitial, the ad module shows one and, unless the
+// configuration's continue flag is set, the count of video-less level rewards starts again from 0.
+void ShowInterstitial();
+
+// The configuration's "andHeadVerion" is a later version than the game's (part by part; an empty or
+// unparsable version: false, the latter with a log line).
+bool IsHaveNewVersion(const std::string& gameVersion);
+
+// Opens the configuration's "DownLoadJumpUrl" through the panel framework's open helper, only when it is an
+// https address (anything else is refused with a log line); false when nothing was opened.
+bool JumpToUpdateView();
+
+// Whole days since the first start "ZR_NEW_USER" (server time): (now - first) / 86400 rounded down; 0 when
+// the key is absent or 0, or the first start lies ahead.
+int GetRegisterDays();
+
+// A new step-state record (from the cash panels' module); with the configuration's IsOpenStepRB on, the
+// step states are asked for (RuleHooks::getStepStatus) and fill it when they come.
+std::unique_ptr<sdk::ports::StepStateData> InitStepData();
+
+// With IsOpenAgeTip on: opens "AgeTipPanel". No report.
+void OpenAgeTipView();
+
+}  // namespace sdk::facade

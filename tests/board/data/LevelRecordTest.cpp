@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "board/data/LevelDB.h"
+#include "board/data/gameConstData.h"
+#include "platform/engine/World.h"
+#include "tests/board/support/BoardTestSupport.h"
+
+namespace {
+
+TEST(LevelRecord, ConditionTargetSkipsEmptyAndMinusOneGoals) {
+  struct Case {
+    std::string key0, count0, key1, count1, key2, count2;
+    std::string target;
+  };
+  const Case cases[] = {
+      {"1", "20", "23", "5", "", "", "1,20_23,5"}, {"-1", "9", "23", "5", "", "", "_23,5"},
+      {"", "", "", "", "51", "30", "_51,30"},      {"1", "20", "-1", "3", "67", "4", "1,20_67,4"},
+      {"-1", "", "-1", "", "-1", "", ""},          {"5", "12", "", "", "", "", "5,12"},
+  };
+  for (const Case& c : cases) {
+    LevelDB record;
+    record.ConditionTargetFoodID0 = c.key0;
+    record.ConditionComplete0 = c.count0;
+    record.ConditionTargetFoodID1 = c.key1;
+    record.ConditionComplete1 = c.count1;
+    record.ConditionTargetFoodID2 = c.key2;
+    record.ConditionComplete2 = c.count2;
+    EXPECT_EQ(record.ConditionTarget(), c.target);
+  }
+}
+
+TEST(LevelRecord, MapsMembersByName) {
+  LevelParseResult parsed = parseLevelFile(R"({"LevelDB": {
+      "ID": "7", "Movement": "25", "Star1Time": 1000, "MapValue": "0,0,-2",
+      "dropconfig1": "1:20;2:20;", "showMaxCountId": null, "Unknown": "x"}})");
+  ASSERT_TRUE(parsed.level) << parsed.error;
+  const LevelDB& record = parsed.level->LevelDB;
+  EXPECT_EQ(record.ID, "7");
+  EXPECT_EQ(record.Movement, "25");
+  EXPECT_EQ(record.Star1Time, "1000");
+  EXPECT_EQ(record.MapValue, "0,0,-2");
+  EXPECT_EQ(record.dropconfig1, "1:20;2:20;");
+  EXPECT_EQ(record.showMaxCountId, "");
+  EXPECT_EQ(record.Star2Time, "") << "absent members stay empty";
+}
+
+TEST(LevelRecord, TextsThatAreNoLevelGiveAnErrorNotACrash) {
+  const char* texts[] = {
+      "",
+      "{",
+      "[]",
+      "\"LevelDB\"",
+      R"({"levelDB": {}})",
+      R"({"LevelDB": "x"})",
+      R"({"LevelDB": {"MapValue": [1]}})",
+      R"({"LevelDB": {"Movement": {"a": 1}}})",
+      "\xff\xfe{}",
+  };
+  for (const char* text : texts) {
+    LevelParseResult parsed = parseLevelFile(text);
+    EXPECT_FALSE(parsed.level) << text;
+    EXPECT_FALSE(parsed.error.empty()) << text;
+  }
+}
+
+class LevelDataTest : public ::testing::Test {
+ protected:
+  LevelDataTest() {
+    assets.set("elimateGrid", boardtest::tableText({{
+                                  {{"m_Id", "-2"}, {"layerIndex", "3"}},
+                                  {{"m_Id", "1"}, {"layerIndex", "3"}},
+                                  {{"m_Id", "2"}, {"layerIndex", "3"}},
+                                  {{"m_Id", "20"}, {"layerIndex", "2"}},
+                              }}));
+  }
+  static std::string levelWithMap(const std::string& map) {
+    return R"({"LevelDB": {"Movement": "20", "MapValue": ")" + map + R"("}})";
+  }
+  boardtest::ScopedAssets assets;
+};
+
+TEST_F(LevelDataTest, ReadsOnceAndServesFromMemory) {
+  assets.set("level3", levelWithMap("1,2,0_20,1002"));
+  const levelBean* first = gameConstData::getLevelData(3);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->LevelDB.MapValue, "1,2,0_20,1002");
+  assets.set("level3", levelWithMap("2"));
+  EXPECT_EQ(gameConstData::getLevelData(3), first);
+}
+
+TEST_F(LevelDataTest, MissingOrEmptyFileGivesNothingSilently) {
+  boardtest::LogCapture log;
+  assets.set("level5", "");
+  EXPECT_EQ(gameConstData::getLevelData(4), nullptr);
+  EXPECT_EQ(gameConstData::getLevelData(5), nullptr);
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(LevelDataTest, BrokenFileOrUnknownElementGivesOneErrorLineAndNoLevel) {
+  struct Case {
+    std::string text;
+    std::string expectedStart;
+  };
+  const Case cases[] = {
+      {"{not json", "level file level9 does not parse: "},
+      {levelWithMap("1,2,99"), "level file level9 is refused: unknown element id 99 in key \"99\" at cell (2, 0)"},
+      {levelWithMap("1,-1_20,0,7.3"),
+       "level file level9 is refused: unknown element id 7 in key \"7.3\" at cell (3, 0)"},
+      {levelWithMap("1,3005"), "level file level9 is refused: unknown element id 3005"},
+  };
+  for (const Case& c : cases) {
+    engine::reset();  // a new run: the record is read again
+    assets.set("level9", c.text);
+    boardtest::LogCapture log;
+    EXPECT_EQ(gameConstData::getLevelData(9), nullptr) << c.text;
+    ASSERT_EQ(log.errors.size(), 1u) << c.text;
+    EXPECT_EQ(log.errors[0].rfind(c.expectedStart, 0), 0u) << log.errors[0];
+  }
+}
+
+}  // namespace
