@@ -260,7 +260,7 @@ TEST_F(SdkRulesTest, AgeTipAndStepDataFollowTheirSwitches) {
     panels.push_back(panel);
     return true;
   };
-  sdk::rules::ruleHooks().getStepStatus = [&](sdk::ports::StepStateData&) { ++stepRequests; };
+  sdk::rules::ruleHooks().getStepStatus = [&](std::shared_ptr<sdk::ports::StepStateData>) { ++stepRequests; };
 
   configure(Json{{"IsOpenAgeTip", 0}, {"IsOpenStepRB", 0}});
   sdk::facade::OpenAgeTipView();
