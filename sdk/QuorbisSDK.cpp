@@ -20,6 +20,7 @@
 #include "sdk/events/EVENT_KEY.h"
 #include "sdk/events/EventMgr.h"
 #include "sdk/facade/FacadeEntries.h"
+#include "sdk/identity/VerifiedRecord.h"
 #include "sdk/net/CommHttpCom.h"
 #include "sdk/net/ProtocolHooks.h"
 #include "sdk/net/SafeCtrl.h"
@@ -329,7 +330,8 @@ void QuorbisSDK::OnForcedUpdateConfig(int type) {
   ++f.eggsCount;
   if (f.eggsCount <= 10) return;
   if (facadeHooks().resetBundles) facadeHooks().resetBundles();
-  Storage::setBool("VERIFIED", true);
+  // The flag with a marked record: "VERIFIED" alone verifies nobody while verification is on.
+  sdk::identity::grantTesterVerification();
   sdk::ports::ad().init();
   if (ConfigData* config = Config()) Storage::setString("ForcedVersion", config->HeadVersion());
   const std::string shown = Storage::getString("ForcedVersion", GameVersion());
