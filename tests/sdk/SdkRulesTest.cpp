@@ -231,6 +231,30 @@ TEST_F(SdkRulesTest, InterstitialGateAroundInterstitialAdsOpt) {
   }
 }
 
+// As the ad pool asks them: the limits and levels read from the configuration and today's counters.
+TEST_F(SdkRulesTest, VideoClickLimitAndEcpmLevelFromTheConfiguration) {
+  const struct {
+    const char* limit;
+    int clicks, shows;
+    bool reached;
+  } cases[] = {
+      {"[10, 30]", 31, 40, true},         {"[10, 30]", 30, 40, true}, {"[10, 30]", 11, 5, true},
+      {"[10, 30]", 11, 6, false},         {"[10, 30]", 10, 0, false}, {"[0, 30]", 31, 0, false},
+      {"[\"10\", \"30\"]", 31, 40, true},
+  };
+  for (const auto& c : cases) {
+    configure(Json{{"DailyVideoClickLimit", Json::parse(c.limit)}});
+    RingStorage::day().setInt(LOCALKEY::ZR_DAILY_CLICK_AD_CT, c.clicks);
+    RingStorage::day().setInt(LOCALKEY::ZR_DAILY_SHOW_AD_CT, c.shows);
+    EXPECT_EQ(CommFun::IsVideoClickLimit(), c.reached) << c.limit << " clicks " << c.clicks << " shows " << c.shows;
+  }
+
+  configure(Json{{"ecpmPro", 100}, {"ecpmLvMap", "500,300,100"}});
+  EXPECT_EQ(CommFun::GetEcpmLv(350), "level2");
+  EXPECT_EQ(CommFun::GetEcpmLv(50), "level-1");
+  EXPECT_EQ(CommFun::GetEcpmLv("350", false), "2");
+}
+
 TEST_F(SdkRulesTest, UpdatePageOpensOnlyHttps) {
   std::vector<std::string> opened;
   sdk::rules::ruleHooks().openUrl = [&](const std::string& url) {
@@ -260,7 +284,7 @@ TEST_F(SdkRulesTest, AgeTipAndStepDataFollowTheirSwitches) {
     panels.push_back(panel);
     return true;
   };
-  sdk::rules::ruleHooks().getStepStatus = [&](sdk::ports::StepStateData&) { ++stepRequests; };
+  sdk::rules::ruleHooks().getStepStatus = [&](std::shared_ptr<sdk::ports::StepStateData>) { ++stepRequests; };
 
   configure(Json{{"IsOpenAgeTip", 0}, {"IsOpenStepRB", 0}});
   sdk::facade::OpenAgeTipView();
