@@ -6,6 +6,7 @@
 #include "sdk/config/RuntimeData.h"
 #include "sdk/config/VoAppConfig.h"
 #include "sdk/facade/FacadeEntries.h"
+#include "sdk/game/SDKManager.h"
 #include "sdk/ports/Ports.h"
 #include "sdk/rules/RuleHooks.h"
 #include "sdk/rules/Version.h"
@@ -219,16 +220,22 @@ TEST_F(SdkRulesTest, InterstitialGateAroundInterstitialAdsOpt) {
       {"continue flag keeps the count", "5,2,1", 9, 3, 1, 3},
       {"short list allows none", "5,2", 9, 9, 0, 9},
   };
-  for (const auto& c : cases) {
-    ad.interstitials = 0;
-    RuntimeData::InterstitialLimit.reset();
-    configure(Json{{"InterstitialAdsOpt", c.opt}, {"IsOpenInterstitialAds", 1}});
-    Storage::setInt(LOCALKEY::MAX_LEVEL, c.maxLevel);
-    RuntimeData::TotalNoWatchVideo = c.noWatch;
-    sdk::facade::ShowInterstitial();
-    EXPECT_EQ(ad.interstitials, c.shown) << c.name;
-    EXPECT_EQ(RuntimeData::TotalNoWatchVideo, c.noWatchAfter) << c.name;
-  }
+  // The game's door (the win dialog's) passes the same gate as the facade's entry.
+  const struct {
+    const char* door;
+    void (*show)();
+  } doors[] = {{"facade", [] { sdk::facade::ShowInterstitial(); }}, {"game", [] { SDKManager::ShowInterstitialAd(); }}};
+  for (const auto& door : doors)
+    for (const auto& c : cases) {
+      ad.interstitials = 0;
+      RuntimeData::InterstitialLimit.reset();
+      configure(Json{{"InterstitialAdsOpt", c.opt}, {"IsOpenInterstitialAds", 1}});
+      Storage::setInt(LOCALKEY::MAX_LEVEL, c.maxLevel);
+      RuntimeData::TotalNoWatchVideo = c.noWatch;
+      door.show();
+      EXPECT_EQ(ad.interstitials, c.shown) << door.door << ": " << c.name;
+      EXPECT_EQ(RuntimeData::TotalNoWatchVideo, c.noWatchAfter) << door.door << ": " << c.name;
+    }
 }
 
 // As the ad pool asks them: the limits and levels read from the configuration and today's counters.
