@@ -22,6 +22,11 @@ std::int64_t entry(const std::vector<int>& list, std::size_t index) {
   return index < list.size() ? list[index] : 0;
 }
 
+DiamondPrice priceFrom(const std::vector<int>& config, std::int64_t price) {
+  // A list without its cap would drop the next price to 0: the price then stays where it is.
+  return {price, entry(config, 1), config.size() > 2 ? entry(config, 2) : price, true};
+}
+
 }  // namespace
 
 std::vector<GoalEntry> parseGoals(const std::string& conditionTarget) {
@@ -60,12 +65,12 @@ std::string priceLabel(std::int64_t price) {
 
 DiamondPrice revivePrice(const std::optional<std::vector<int>>& config, std::int64_t stored) {
   if (!config) return {};
-  return {stored < 0 ? entry(*config, 0) : stored, entry(*config, 1), entry(*config, 2), true};
+  return priceFrom(*config, stored < 0 ? entry(*config, 0) : stored);
 }
 
 DiamondPrice boosterPrice(const std::optional<std::vector<int>>& config, std::int64_t stored) {
   if (!config) return {};
-  return {stored, entry(*config, 1), entry(*config, 2), true};
+  return priceFrom(*config, stored);
 }
 
 std::int64_t raisedPrice(const DiamondPrice& price) {

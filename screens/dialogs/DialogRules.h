@@ -38,7 +38,8 @@ struct DiamondPrice {
   std::int64_t cap = 0;
   bool configured = false;  // false: no list; the price stays 0 and the label keeps its template text
 };
-// The revive's price: the stored price, or the start price when the stored one is negative (absent).
+// The revive's price: the stored price, or the start price when the stored one is negative (absent). Missing
+// entries of the list read 0, except a missing cap, which keeps the price from changing.
 DiamondPrice revivePrice(const std::optional<std::vector<int>>& config, std::int64_t stored);
 // The booster's price: the stored price as it is.
 DiamondPrice boosterPrice(const std::optional<std::vector<int>>& config, std::int64_t stored);

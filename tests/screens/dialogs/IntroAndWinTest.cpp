@@ -149,6 +149,17 @@ TEST(IntroDialog, VideoGivesThreeMovesOnSuccessOnly) {
   EXPECT_EQ(scene.game->board->moveStep, moves + 3);
 }
 
+TEST(IntroDialog, AVideoAnswerAfterTheIntroLeftDoesNothing) {
+  DialogScene scene(introConfig());
+  NeedPlane& plane = startLevel(scene, 10);
+  plane.OnBtnFree();
+  scene.run(4);
+  ASSERT_EQ(scene.dialog<NeedPlane>(), nullptr);
+  const int moves = scene.game->board->moveStep;
+  scene.ad.answer(true);
+  EXPECT_EQ(scene.game->board->moveStep, moves);
+}
+
 TEST(WinDialog, ShowsTheStarsOneAfterAnotherAndTheButtonsAfterThem) {
   DialogScene scene(introConfig());
   PanelWin& win = winLevel(scene, 150);

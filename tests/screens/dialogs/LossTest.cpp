@@ -4,6 +4,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 #include "screens/dialogs/CanvasDead.h"
+#include "screens/boot/LayerControl.h"
+#include "screens/dialogs/DialogSupport.h"
 #include "screens/dialogs/DialogTypes.h"
 #include "sdk/lang/Language.h"
 #include "sdk/storage/Storage.h"
@@ -77,6 +79,19 @@ TEST(ReviveDialog, RefusedPaymentsToastAndLeaveTheDialogAsItWas) {
   dead.videoReliveGold();
   EXPECT_EQ(scene.wallet.golds, 0);
   EXPECT_EQ(scene.game->board->moveStep, moves + 5);
+}
+
+TEST(ReviveDialog, ARefusedDiamondRevivePointsToTheShopWhenItIsOpen) {
+  for (bool shopOpen : {false, true}) {
+    nlohmann::ordered_json config = lossConfig();
+    config["IsOpenShop"] = shopOpen;
+    DialogScene scene(config);
+    playLevel(scene);
+    lose(scene).videoReliveDiamond();
+    EXPECT_EQ(scene.reports("pb_shop_new_icon"), shopOpen ? 1 : 0);
+    EXPECT_EQ(scene.reports("pb_ShopNewPanel_open"), shopOpen ? 1 : 0);
+    EXPECT_NE(scene.dialog<CanvasDead>(), nullptr) << "the dialog stays";
+  }
 }
 
 TEST(ReviveDialog, CountsDownFromSixThenHandsOverToOneFailDialog) {
@@ -200,6 +215,42 @@ TEST(BoosterPurchaseDialog, VideoAndGoldGiveFiveMoves) {
   buy->PayInGold();
   EXPECT_EQ(scene.wallet.golds, 10000);
   EXPECT_EQ(scene.game->board->moveStep, moves + 10);
+}
+
+TEST(UnusedLossDialogs, NoMovesBannerHandsOverAndTheOlderLossDialogReplaysOrLeaves) {
+  DialogScene scene(lossConfig());
+  playLevel(scene);
+  engine::SceneObject* banner = screens::dialogs::instantiateDialog("PanelNoMoves", LayerControl::OnlyUi);
+  ASSERT_NE(banner, nullptr);
+  banner->getComponent<screens::PanelNoMoves>()->showNoMove();
+  scene.run(2.05f);
+  EXPECT_EQ(scene.onlyUi->find("Panelresurrection(Clone)"), nullptr);
+  scene.run(0.2f);
+  EXPECT_NE(scene.onlyUi->find("Panelresurrection(Clone)"), nullptr) << "0.2 + 0.1 + 1 + 0.3 + 0.5 s";
+  EXPECT_EQ(scene.dialog<screens::PanelNoMoves>(), nullptr);
+
+  struct Case {
+    bool replay;
+    Game_State state;
+  };
+  for (const Case& c : {Case{true, STATE_GAME}, Case{false, STATE_LVL}}) {
+    ASSERT_TRUE(scene.game->board->StartLevel(10));
+    scene.run(2);
+    scene.game->hud->goals[0].tempGoalNum = 6;
+    screens::PanelLose* lose = screens::dialogs::openDialog<screens::PanelLose>("PanelLose", LayerControl::NewUI);
+    ASSERT_NE(lose, nullptr);
+    scene.frames(1);
+    EXPECT_EQ(lose->parentTran->find("goalItem/Num")->getComponent<ui::Text>()->text(), "6");
+    if (c.replay) {
+      lose->replayGame();
+    } else {
+      lose->OnCloseClick();
+    }
+    lose->replayGame();
+    scene.frames(1);
+    EXPECT_EQ(scene.dialog<screens::PanelLose>(), nullptr);
+    EXPECT_EQ(scene.game->board->m_state, c.state);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/LocalData.h"
+#include "core/data/UserUtility.h"
 #include "platform/engine/BuildKind.h"
 #include "platform/engine/Time.h"
 #include "screens/audio/AudioControl.h"
@@ -120,6 +121,35 @@ TEST(PauseDialog, ExitConfirmationResetsProgressBoostersAndWalletAndCancelChange
   EXPECT_EQ(scene.game->board->m_state, STATE_LVL);
   EXPECT_EQ(scene.dialog<PanelPause>(), nullptr);
   EXPECT_EQ(scene.reports("pb_sz_cl_exit"), 2);
+}
+
+TEST(PauseDialog, LogoutAfterItsPromptGoesBackToTheLevelMap) {
+  DialogScene scene(pauseConfig());
+  PanelPause& dialog = pause(scene);
+  dialog.OnBtnLogout();
+  scene.frames(2);
+  PromptCompt* prompt = UIMgr::ins().getExistUI<PromptCompt>("PromptPanel");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(scene.dialog<PanelPause>(), &dialog) << "nothing happens before the confirmation";
+  prompt->onConfirmClick();
+  scene.frames(1);
+  EXPECT_EQ(scene.game->board->m_state, STATE_LVL);
+  EXPECT_EQ(scene.dialog<PanelPause>(), nullptr);
+  EXPECT_EQ(scene.reports("pb_sz_cl_logout"), 1);
+}
+
+TEST(PauseDialog, MusicAndSoundTogglesFlipTheProfileSwitches) {
+  DialogScene scene(pauseConfig());
+  PanelPause& dialog = pause(scene);
+  UserUtility& user = *UserUtility::Instance();
+  const bool music = user.U_music();
+  const bool sound = user.U_sound();
+  dialog.OnMusic();
+  dialog.OnSound();
+  EXPECT_EQ(user.U_music(), !music);
+  EXPECT_EQ(user.U_sound(), !sound);
+  dialog.OnMusic();
+  EXPECT_EQ(user.U_music(), music);
 }
 
 TEST(PauseDialog, DeveloperPanelOpensOnlyUnderTheDebugSwitchOrInADeveloperBuild) {
