@@ -136,14 +136,15 @@ void CanvasDead::videoRelive() {
   dialogs::buttonSound();
   QuorbisSDK::ReliveByVideo();
   isWatchVideo = true;
-  SDKManager::ShowRewardVideo(std::nullopt, sdk::ports::AD_FROM::GAME_ADD_STEP,
-                              [self = engine::Handle<CanvasDead>(this)](bool success) {
-                                CanvasDead* dead = self.get();
-                                if (!dead) return;
-                                dead->isWatchVideo = false;
-                                if (success && !dead->closing) dead->revive();
-                              },
-                              false);
+  SDKManager::ShowRewardVideo(
+      std::nullopt, sdk::ports::AD_FROM::GAME_ADD_STEP,
+      [self = engine::Handle<CanvasDead>(this)](bool success) {
+        CanvasDead* dead = self.get();
+        if (!dead) return;
+        dead->isWatchVideo = false;
+        if (success && !dead->closing) dead->revive();
+      },
+      false);
 }
 
 void CanvasDead::videoReliveDiamond() {
@@ -225,14 +226,15 @@ void CanvasBuyProps::videoToGet() {
   if (closing || isWatchVideo) return;
   dialogs::buttonSound();
   isWatchVideo = true;
-  SDKManager::ShowRewardVideo(std::nullopt, sdk::ports::AD_FROM::GAME_ADD_STEP,
-                              [self = engine::Handle<CanvasBuyProps>(this)](bool success) {
-                                CanvasBuyProps* buy = self.get();
-                                if (!buy) return;
-                                buy->isWatchVideo = false;
-                                if (success && !buy->closing) buy->closeWithMoves();
-                              },
-                              false);
+  SDKManager::ShowRewardVideo(
+      std::nullopt, sdk::ports::AD_FROM::GAME_ADD_STEP,
+      [self = engine::Handle<CanvasBuyProps>(this)](bool success) {
+        CanvasBuyProps* buy = self.get();
+        if (!buy) return;
+        buy->isWatchVideo = false;
+        if (success && !buy->closing) buy->closeWithMoves();
+      },
+      false);
 }
 
 void CanvasBuyProps::PayInGold() {

@@ -81,9 +81,8 @@ void registerLossDialogs() {
   ui::registerOperation<CanvasDead>("CanvasDead.videoReliveDiamond", &CanvasDead::videoReliveDiamond);
   ui::registerOperation<CanvasDead>("CanvasDead.videoReliveGold", &CanvasDead::videoReliveGold);
 
-  engine::registerComponentType<CanvasFail>("CanvasFail", [](CanvasFail& c, const engine::TemplateFields& f) {
-    c.parentTran = objectAt(f, "parentTran");
-  });
+  engine::registerComponentType<CanvasFail>(
+      "CanvasFail", [](CanvasFail& c, const engine::TemplateFields& f) { c.parentTran = objectAt(f, "parentTran"); });
   ui::registerOperation<CanvasFail>("CanvasFail.restartBtn", &CanvasFail::restartBtn);
   ui::registerOperation<CanvasFail>("CanvasFail.closeBtn", &CanvasFail::closeBtn);
 
@@ -105,9 +104,8 @@ void registerLossDialogs() {
     p.centerWaitTime = f.get<float>("centerWaitTime", p.centerWaitTime);
     p.centerToTopTime = f.get<float>("centerToTopTime", p.centerToTopTime);
   });
-  engine::registerComponentType<PanelLose>("PanelLose", [](PanelLose& p, const engine::TemplateFields& f) {
-    p.parentTran = objectAt(f, "parentTran");
-  });
+  engine::registerComponentType<PanelLose>(
+      "PanelLose", [](PanelLose& p, const engine::TemplateFields& f) { p.parentTran = objectAt(f, "parentTran"); });
   ui::registerOperation<PanelLose>("PanelLose.replayGame", &PanelLose::replayGame);
   ui::registerOperation<PanelLose>("PanelLose.OnCloseClick", &PanelLose::OnCloseClick);
 }

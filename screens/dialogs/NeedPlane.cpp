@@ -50,8 +50,7 @@ void NeedPlane::initGoal() {
     const std::vector<PanelGame::GoalItem> hudGoals = PanelGame::instance().goalItemList();
     std::vector<engine::SceneObject*> row;
     for (const dialogs::GoalEntry& goal : dialogs::parseGoals(target)) {
-      engine::SceneObject* icon =
-          dialogs::makeGoalIcon(*parent, goal.key, dialogs::remainingCount(goal, hudGoals), 4);
+      engine::SceneObject* icon = dialogs::makeGoalIcon(*parent, goal.key, dialogs::remainingCount(goal, hudGoals), 4);
       if (!icon) continue;
       icon->transform().setLocalScale({0, 0, 0});
       m_goalItemList.emplace_back(icon);
@@ -153,15 +152,16 @@ void NeedPlane::OnBtnFree() {
   if (isWatchVideo) return;
   isWatchVideo = true;
   dialogs::buttonSound();
-  SDKManager::ShowRewardVideo(std::nullopt, sdk::ports::AD_FROM::GAME_FREE_STEP,
-                              [self = engine::Handle<NeedPlane>(this)](bool success) {
-                                NeedPlane* plane = self.get();
-                                if (!plane) return;
-                                plane->isWatchVideo = false;
-                                GameControll* game = GameControll::instance();
-                                if (success && game) game->DoRelife(kFreeMoves);
-                              },
-                              true);
+  SDKManager::ShowRewardVideo(
+      std::nullopt, sdk::ports::AD_FROM::GAME_FREE_STEP,
+      [self = engine::Handle<NeedPlane>(this)](bool success) {
+        NeedPlane* plane = self.get();
+        if (!plane) return;
+        plane->isWatchVideo = false;
+        GameControll* game = GameControll::instance();
+        if (success && game) game->DoRelife(kFreeMoves);
+      },
+      true);
 }
 
 void NeedPlane::OnBtnGold() {

@@ -34,7 +34,8 @@ void PanelWin::start() {
   EventMgr::ins().send(EVENT_KEY::LANGUAGE_UPDATE, EventParam{ELang_Pombra1::WIN_TITLE, std::to_string(level), {}});
   if (ui::Text* label = levelScore.get()) label->setText(std::to_string(score));
   EventMgr::ins().send(EVENT_KEY::LANGUAGE_UPDATE, EventParam{ELang_Pombra1::WIN_SCORE, std::to_string(score), {}});
-  if (engine::SceneObject* doubleButton = btnDouble.get()) doubleButton->setActive(SDKData::Instance().IsOpenDoubleReward());
+  if (engine::SceneObject* doubleButton = btnDouble.get())
+    doubleButton->setActive(SDKData::Instance().IsOpenDoubleReward());
   if (engine::SceneObject* restart = btnRestart.get())
     restart->setActive(!(btnDouble && btnDouble->activeInHierarchy()));
   UserUtility::Instance()->CostScore(score);
@@ -95,16 +96,17 @@ void PanelWin::gold10() {
   if (isWatchVideo) return;
   isWatchVideo = true;
   dialogs::buttonSound();
-  SDKManager::ShowRewardVideo(std::nullopt, sdk::ports::AD_FROM::GAME_DOUBLE_GOLD,
-                              [self = engine::Handle<PanelWin>(this)](bool success) {
-                                PanelWin* win = self.get();
-                                if (!win) return;
-                                win->isWatchVideo = false;
-                                if (!success || win->btnClick) return;
-                                win->btnClick = true;
-                                win->closeSelf(true, true);
-                              },
-                              true);
+  SDKManager::ShowRewardVideo(
+      std::nullopt, sdk::ports::AD_FROM::GAME_DOUBLE_GOLD,
+      [self = engine::Handle<PanelWin>(this)](bool success) {
+        PanelWin* win = self.get();
+        if (!win) return;
+        win->isWatchVideo = false;
+        if (!success || win->btnClick) return;
+        win->btnClick = true;
+        win->closeSelf(true, true);
+      },
+      true);
 }
 
 void PanelWin::closeSelf(bool isNext, bool isDouble) {

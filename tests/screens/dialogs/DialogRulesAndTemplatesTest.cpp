@@ -18,8 +18,8 @@ TEST(DialogRules, GoalListsKeepOnlyWellFormedGoals) {
   };
   const Case cases[] = {
       {"1,15_5,15", {{"1", 15}, {"5", 15}}},
-      {"_3,9", {{"3", 9}}},                          // a skipped first slot
-      {"0,4_,6_7", {}},                              // key "0", an empty key, no count
+      {"_3,9", {{"3", 9}}},                           // a skipped first slot
+      {"0,4_,6_7", {}},                               // key "0", an empty key, no count
       {"12.2,5_8,2,1_9,x", {{"12.2", 5}, {"9", 0}}},  // three parts are left out; a bad count reads 0
       {"", {}},
   };
@@ -51,9 +51,9 @@ TEST(DialogRules, PricesShowWholeUnitsAndRiseToTheirCap) {
     bool configured;
   };
   const std::vector<int> relive{200, 100, 500};
-  for (const Case& c : {Case{relive, -1, 200, 300, true}, Case{relive, 400, 400, 500, true},
-                        Case{relive, 500, 500, 500, true}, Case{std::nullopt, 400, 0, 0, false},
-                        Case{std::vector<int>{300}, -1, 300, 300, true}}) {
+  for (const Case& c :
+       {Case{relive, -1, 200, 300, true}, Case{relive, 400, 400, 500, true}, Case{relive, 500, 500, 500, true},
+        Case{std::nullopt, 400, 0, 0, false}, Case{std::vector<int>{300}, -1, 300, 300, true}}) {
     const DiamondPrice price = revivePrice(c.config, c.stored);
     EXPECT_EQ(price.configured, c.configured);
     EXPECT_EQ(price.price, c.price) << "stored " << c.stored;

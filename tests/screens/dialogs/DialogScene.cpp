@@ -34,9 +34,12 @@ void addLevels(boardtest::AuthoredLevels& levels) {
   levels.add(9, 909, 1, oneGoal);
   levels.add(10, 910, 1, oneGoal);
   levels.add(11, 911, 1,
-             {{"ConditionTargetFoodID0", "1"}, {"ConditionComplete0", "15"},
-              {"ConditionTargetFoodID1", "2"}, {"ConditionComplete1", "12"},
-              {"ConditionTargetFoodID2", "3"}, {"ConditionComplete2", "9"}});
+             {{"ConditionTargetFoodID0", "1"},
+              {"ConditionComplete0", "15"},
+              {"ConditionTargetFoodID1", "2"},
+              {"ConditionComplete1", "12"},
+              {"ConditionTargetFoodID2", "3"},
+              {"ConditionComplete2", "9"}});
 }
 
 engine::SceneObject& layer(const char* name) {

@@ -3,8 +3,8 @@
 #include "core/events/DispathMethod.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
-#include "screens/dialogs/CanvasDead.h"
 #include "screens/boot/LayerControl.h"
+#include "screens/dialogs/CanvasDead.h"
 #include "screens/dialogs/DialogSupport.h"
 #include "screens/dialogs/DialogTypes.h"
 #include "sdk/lang/Language.h"
@@ -175,8 +175,7 @@ TEST(BoosterPurchaseDialog, GrantsTheOpeningButtonsTypeAtARisingPriceThatAReplay
   DialogScene scene(lossConfig());
   playLevel(scene);
   std::vector<int> granted;
-  DispathMethod::registerEvent("refreshItemStateAdd",
-                               DispathMethod::MethodDelgate::keyed("test", [&](std::any type) {
+  DispathMethod::registerEvent("refreshItemStateAdd", DispathMethod::MethodDelgate::keyed("test", [&](std::any type) {
                                  granted.push_back(std::any_cast<int>(type));
                                }));
   scene.wallet.diamonds = 2000;

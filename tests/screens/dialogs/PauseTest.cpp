@@ -160,9 +160,9 @@ TEST(PauseDialog, DeveloperPanelOpensOnlyUnderTheDebugSwitchOrInADeveloperBuild)
     bool opens;
   };
   const Case cases[] = {
-      {false, true, 5, false}, {false, true, 6, true},   {false, false, 6, false}, {false, false, 51, false},
-      {true, true, 5, false},  {true, true, 6, true},    {true, false, 6, false},  {true, false, 50, false},
-      {true, false, 51, true},
+      {false, true, 5, false},   {false, true, 6, true},   {false, false, 6, false},
+      {false, false, 51, false}, {true, true, 5, false},   {true, true, 6, true},
+      {true, false, 6, false},   {true, false, 50, false}, {true, false, 51, true},
   };
   for (const Case& c : cases) {
     DialogScene scene(pauseConfig(c.debugSwitch));
