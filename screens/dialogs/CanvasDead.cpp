@@ -192,6 +192,7 @@ void CanvasFail::restartBtn() {
 // --- CanvasBuyProps ------------------------------------------------------------------------------------------
 
 void CanvasBuyProps::start() {
+  if (ui::Image* picture = propImage.get()) picture->setSprite("booster_" + std::to_string(itemType));
   hideAdIcon(btnVideo);
   Init();
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/dialogs/DialogRules.h"
 #include "screens/dialogs/DialogSupport.h"
@@ -88,6 +89,7 @@ class CanvasBuyProps final : public engine::Component {
   int itemType = 1;
   engine::Handle<engine::SceneObject> btnVideo;
   engine::Handle<ui::Text> diamondText;
+  engine::Handle<ui::Image> propImage;  // shows "booster_" + itemType
   int _cdCount = 0;
   std::int64_t _diamondCost = 0;
   std::int64_t _increase = 0;

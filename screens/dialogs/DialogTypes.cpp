@@ -92,6 +92,7 @@ void registerLossDialogs() {
                                                   b.itemType = f.get<int>("itemType", b.itemType);
                                                   b.btnVideo = objectAt(f, "btnVideo");
                                                   b.diamondText = componentAt<ui::Text>(f, "diamondText");
+                                                  b.propImage = componentAt<ui::Image>(f, "propImage");
                                                 });
   ui::registerOperation<CanvasBuyProps>("CanvasBuyProps.PayInDiamond", &CanvasBuyProps::PayInDiamond);
   ui::registerOperation<CanvasBuyProps>("CanvasBuyProps.videoToGet", &CanvasBuyProps::videoToGet);

@@ -21,7 +21,7 @@ namespace {
 
 // Without a configuration the intro still leaves by itself.
 constexpr float kDurTimeWithoutConfig = 3;
-constexpr float kGoalSpacing = 130;
+constexpr float kGoalSpacing = 120;
 
 std::unique_ptr<motion::Tween> relativeY(engine::SceneObject& object, float by, double seconds) {
   auto move = motion::moveLocalY(object, by, seconds);

@@ -22,9 +22,10 @@ class Screenshot : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
+  // 240 frames: past the level intro, which covers the board for the configured 2 s and its 0.85 s exit.
   int run(const std::string& args) {
     const bool ownStderr = args.find(" 2>") != std::string::npos;
-    const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 60 " + args +
+    const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 240 " + args +
                                 (ownStderr ? " >/dev/null" : " >/dev/null 2>&1");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
