@@ -9,6 +9,10 @@
 #include "sdk/facade/FacadeEntries.h"
 #include "sdk/identity/VerifiedPanel.h"
 #include "sdk/ports/FeatureEntries.h"
+#include "sdk/ports/Ports.h"
+#include "sdk/ui/Panel.h"
+#include "sdk/ui/UIMgr.h"
+#include "sdk/ui/UiReport.h"
 
 namespace {
 
@@ -144,12 +148,22 @@ void QuorbisSDK::OpenGuogKillView() {
   if (switchedOn(&ConfigData::IsOpenGG)) rewardEntries().OpenGuogKillView();
 }
 
+// The shop panel is the shop feature's; the facade reports the tap and opens it, and the feature moves it to
+// the asked page.
 void QuorbisSDK::OpenShopDiamond(bool slide) {
-  if (switchedOn(&ConfigData::IsOpenShop)) socialEntries().OpenShopDiamond(slide);
+  if (!switchedOn(&ConfigData::IsOpenShop)) return;
+  sdk::ui::report("pb_shop_new_icon");
+  UIMgr::ins().showUI<Panel>("ShopNewPanel", [slide](Panel& panel) {
+    if (slide) sdk::ports::promotion().ShopNewInitDiamond(panel.object());
+  });
 }
 
 void QuorbisSDK::OpenShopGold(bool slide) {
-  if (switchedOn(&ConfigData::IsOpenShop)) socialEntries().OpenShopGold(slide);
+  if (!switchedOn(&ConfigData::IsOpenShop)) return;
+  sdk::ui::report("pb_shop_new_icon");
+  UIMgr::ins().showUI<Panel>("ShopNewPanel", [slide](Panel& panel) {
+    if (slide) sdk::ports::promotion().ShopNewInitGold(panel.object());
+  });
 }
 
 void QuorbisSDK::OpenDressShop() {

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/boot/LayerControl.h"
+#include "screens/dialogs/DialogTypes.h"
 #include "screens/effects/EffectManager.h"
 #include "screens/motion/ItemScore.h"
 
@@ -34,10 +35,10 @@ class EffectScreens final : public GameScreens {
   void showEffectLayer(bool show) override {
     if (engine::SceneObject* layer = LayerControl::LayerEffect.get()) layer->setActive(show);
   }
-  void showNeedPlane(std::function<void()>) override {}
+  void showNeedPlane(std::function<void()> onClosed) override { dialogs::openNeedPlane(std::move(onClosed)); }
   void showCanvasGuide(int) override {}
-  void showCanvasDead() override {}
-  bool showPanelWin() override { return false; }
+  void showCanvasDead() override { dialogs::openCanvasDead(); }
+  bool showPanelWin() override { return dialogs::openPanelWin() != nullptr; }
 
   engine::SceneObject* getPoolObj(const std::string& name, engine::SceneObject* parent) override {
     if (EffectManager::Instance()) return EffectManager::getPoolObj(name, parent);

@@ -68,8 +68,6 @@ const InvitChildrenData* SocialEntries::invitChildrenData() const {
   return nullptr;
 }
 void SocialEntries::OpenApprenticeView() {}
-void SocialEntries::OpenShopDiamond(bool) {}
-void SocialEntries::OpenShopGold(bool) {}
 void SocialEntries::OpenDressShop() {}
 
 void installRewardEntries(RewardEntries* entries) {

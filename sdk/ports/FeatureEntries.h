@@ -71,8 +71,6 @@ class SocialEntries {
   virtual const InvitChildrenData* invitChildrenData() const;
 
   virtual void OpenApprenticeView();         // IsOpenST
-  virtual void OpenShopDiamond(bool slide);  // IsOpenShop
-  virtual void OpenShopGold(bool slide);     // IsOpenShop
   virtual void OpenDressShop();              // IsOpenDressShop
 };
 

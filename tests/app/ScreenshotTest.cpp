@@ -22,9 +22,10 @@ class Screenshot : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
+  // 240 frames: past the level intro, which covers the board for the configured 2 s and its 0.85 s exit.
   int run(const std::string& args) {
     const bool ownStderr = args.find(" 2>") != std::string::npos;
-    const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 60 " + args +
+    const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 240 " + args +
                                 (ownStderr ? " >/dev/null" : " >/dev/null 2>&1");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -40,8 +41,9 @@ TEST_F(Screenshot, HeadlessRunWritesTheGameSceneWithTheBoard) {
   const media::Image shot = media::loadPng(plain.string());
   ASSERT_EQ(shot.width, 720);
   ASSERT_EQ(shot.height, 1280);
-  // Every cell of the first level shows a gem.
-  EXPECT_EQ(apptest::gemCells(shot), 81);
+  // The first level's cells show their gems; a few may already be settling (without the in-level HUD the
+  // level has no goals, so it is won as soon as the intro hands it over).
+  EXPECT_GE(apptest::gemCells(shot), 72);
 }
 
 TEST_F(Screenshot, AScriptShotWritesThatFrameBesideTheFinalScreenshot) {
@@ -50,7 +52,11 @@ TEST_F(Screenshot, AScriptShotWritesThatFrameBesideTheFinalScreenshot) {
   ASSERT_EQ(run("--script " + script.string() + " --screenshot " + (folder / "last.png").string()), 0);
   const media::Image early = media::loadPng((folder / "early.png").string());
   ASSERT_EQ(early.width, 720);
-  EXPECT_EQ(apptest::gemCells(early), 81);
+  ASSERT_EQ(early.height, 1280);
+  int differing = 0;  // not blank: the scene under the intro gives many colours
+  for (int y = 0; y < early.height; y += 8)
+    for (int x = 0; x < early.width; x += 8) differing += !(early.at(x, y) == early.at(0, 0));
+  EXPECT_GT(differing, (early.width / 8) * (early.height / 8) / 2);
   EXPECT_TRUE(std::filesystem::exists(folder / "last.png"));
 }
 

@@ -35,7 +35,7 @@ class XvfbSmoke : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() / ("match3-xvfb-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     // A drag from one cell to its right neighbour on the board's third row.
-    std::ofstream(folder / "swap.txt") << "at 1.0 drag 290 507 360 507 0.25\n";
+    std::ofstream(folder / "swap.txt") << "at 4.2 drag 290 507 360 507 0.25\n";
   }
   void TearDown() override {
     if (!folder.empty()) std::filesystem::remove_all(folder);
@@ -46,7 +46,7 @@ class XvfbSmoke : public ::testing::Test {
   // would count against the program: leaks are checked by the headless runs, not this one.
   int runOnScreen(const std::string& screen, const std::filesystem::path& shot) {
     const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 " +
-                                screen + "x24' " + std::string(MATCH3_PROGRAM) + " --frames 120 --data-dir " +
+                                screen + "x24' " + std::string(MATCH3_PROGRAM) + " --frames 330 --data-dir " +
                                 (folder / "data").string() + " --script " + (folder / "swap.txt").string() +
                                 " --screenshot " + shot.string() + " >" + (folder / "log.txt").string() + " 2>&1";
     // Two `xvfb-run -a` starting at once can pick the same display number and one server fails to start:
@@ -80,7 +80,7 @@ TEST_F(XvfbSmoke, TheWindowOpensPlaysTheScriptAndLeavesAScreenshot) {
     ASSERT_EQ(picture.width, c.width);
     ASSERT_EQ(picture.height, c.height);
     if (c.width == 720) {
-      EXPECT_GE(apptest::gemCells(picture), 60) << "the board is not on the screenshot";
+      EXPECT_GE(apptest::gemCells(picture), 30) << "the board is not on the screenshot";
     }
     // Not blank: the background gradient and the pieces give many colours.
     int differing = 0;

@@ -81,8 +81,6 @@ class RecordingEntries final : public sdk::ports::RewardEntries, public sdk::por
     calls.push_back("ApprenticeSetParentInviteCode " + code);
   }
   void OpenApprenticeView() override { calls.push_back("OpenApprenticeView"); }
-  void OpenShopDiamond(bool slide) override { calls.push_back("OpenShopDiamond " + std::to_string(slide)); }
-  void OpenShopGold(bool slide) override { calls.push_back("OpenShopGold " + std::to_string(slide)); }
   void OpenDressShop() override { calls.push_back("OpenDressShop"); }
 };
 
@@ -136,8 +134,6 @@ const std::vector<Entry>& entries() {
       {"OpenSignView 1", "IsOpenQD", false, [](auto&) { QuorbisSDK::OpenSignView(true); }},
       {"OpenHourlyKillView", "IsOpenMS", false, [](auto&) { QuorbisSDK::OpenHourlyKillView(); }},
       {"OpenGuogKillView", "IsOpenGG", false, [](auto&) { QuorbisSDK::OpenGuogKillView(); }},
-      {"OpenShopDiamond 1", "IsOpenShop", false, [](auto&) { QuorbisSDK::OpenShopDiamond(true); }},
-      {"OpenShopGold 0", "IsOpenShop", false, [](auto&) { QuorbisSDK::OpenShopGold(false); }},
       {"OpenDressShop", "IsOpenDressShop", false, [](auto&) { QuorbisSDK::OpenDressShop(); }},
       {"OpenApprenticeView", "IsOpenST", false, [](auto&) { QuorbisSDK::OpenApprenticeView(); }},
       {"IsOpenTipsAd SignInPanel", "", false, [](auto&) { QuorbisSDK::IsOpenTipsAd("SignInPanel"); }},
@@ -204,7 +200,6 @@ TEST_F(FacadeEntriesTest, WithoutAConfigurationEverySwitchIsOff) {
   sdk::ports::installSocialEntries(&features);
   std::vector<std::string> seen;
   QuorbisSDK::OpenRouletteView(1, note(seen, "show"), note(seen, "hide"));
-  QuorbisSDK::OpenShopDiamond(true);
   EXPECT_TRUE(features.calls.empty());
   EXPECT_TRUE(seen.empty());
 }
