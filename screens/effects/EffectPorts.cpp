@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "screens/boot/LayerControl.h"
 #include "screens/effects/EffectManager.h"
+#include "screens/hud/PanelGame.h"
 #include "screens/motion/ItemScore.h"
 
 namespace screens {
@@ -30,7 +31,9 @@ class EffectScreens final : public GameScreens {
  public:
   void showMainPanel(bool) override {}
   void refreshMainPanelTexts() override {}
-  void showGamePanel(bool) override {}
+  void showGamePanel(bool show) override {
+    if (PanelGame* hud = PanelGame::m_instance.get()) hud->object().setActive(show);
+  }
   void showEffectLayer(bool show) override {
     if (engine::SceneObject* layer = LayerControl::LayerEffect.get()) layer->setActive(show);
   }
