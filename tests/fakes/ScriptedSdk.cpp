@@ -5,6 +5,7 @@
 #include "platform/services/AnalyticsSink.h"
 #include "sdk/QuorbisSDK.h"
 #include "sdk/config/ConfigData.h"
+#include "sdk/config/VoAppConfig.h"
 #include "sdk/events/EventMgr.h"
 #include "sdk/ports/Ports.h"
 #include "sdk/report/Report.h"
@@ -117,6 +118,8 @@ ScriptedSdk::ScriptedSdk(const std::filesystem::path& dataFolder)
   engine::createObject("ReceivePropAni", &ui);
   uiRoot_ = &ui;
   UIMgr::ins().setRoot(&ui);
+  // As in a release run once the game has started the SDK: videos are not skipped unless the configuration says so.
+  VoAppConfig::current().IsSkipVideoAd = false;
   sdk::ports::Installed ports = sdk::ports::installed();
   ports.ad = ads_.get();
   ports.cashPanels = panels_.get();

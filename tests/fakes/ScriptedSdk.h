@@ -23,7 +23,9 @@ namespace fakes {
 // configuration store on the local configuration, the real event bus and report module) with what lies beyond
 // it scripted: configuration values set by the test, every report kept in a log, rewarded videos that wait
 // until the test answers them, and reward flights that land at once (or when the test says). Nothing leaves
-// the process: the analytics services answer at once in memory and no host is configured.
+// the process: the analytics services answer at once in memory and no host is configured. The app
+// configuration's skip-video switch is off, as in a release run; the facade's init (the configuration fetch,
+// INIT_OVER) is the test's to call.
 //
 //   ScriptedSdk sdk(folder);                   // after engine::reset() and core::openSharedPrefStore
 //   sdk.set("IsOpenVideoAds", 1);

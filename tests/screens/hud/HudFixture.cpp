@@ -24,6 +24,17 @@ void HudScene::SetUp() {
   loadScene();
 }
 
+void HudScene::restart() {
+  sdk.reset();
+  engine::reset();
+  core::closeSharedPrefStore();
+  ASSERT_TRUE(core::openSharedPrefStore(folder.path() / "data"));
+  screens::installScreenServices();
+  ::AudioControl::install(&audio);
+  sdk = std::make_unique<fakes::ScriptedSdk>(folder.path() / "sdk");
+  loadScene();
+}
+
 void HudScene::loadScene() {
   scene = engine::instantiate("screens/vatrisloScene");
   ASSERT_NE(scene, nullptr);

@@ -38,6 +38,8 @@ class HudScene : public ::testing::Test {
   void TearDown() override;
 
   void loadScene();
+  // What a new run of the program sees: the engine and the SDK start again on the same stored data.
+  void restart();
   void showHud();
   static void frames(int n);
   static void runFor(float seconds);
