@@ -19,11 +19,15 @@ bool boosterArmed() {
   return board && board->isUserSkill;
 }
 
-void sendToBoard(bool press, engine::Vec2 point, bool release) {
-  if (GameControll* board = GameControll::instance()) board->setClickGrid(press, point, false, release);
-}
-
 }  // namespace
+
+void sliderGame::send(bool press, engine::Vec2 point, bool release) const {
+  if (boardInput) {
+    boardInput(press, point, false, release);
+  } else if (GameControll* board = GameControll::instance()) {
+    board->setClickGrid(press, point, false, release);
+  }
+}
 
 bool sliderGame::toLocal(const ui::PointerEventData& data, engine::Vec2& point) const {
   const ui::Image* surface = imageCanvas.get();
@@ -50,7 +54,7 @@ void sliderGame::onPointClickDown(ui::PointerEventData& data) {
   engine::Vec2 point;
   if (!toLocal(data, point)) return;
   startPoint = point;
-  sendToBoard(true, point, false);
+  send(true, point, false);
 }
 
 void sliderGame::onPointClicDrag(ui::PointerEventData& data) {
@@ -58,7 +62,7 @@ void sliderGame::onPointClicDrag(ui::PointerEventData& data) {
   engine::Vec2 point;
   if (!toLocal(data, point)) return;
   endPoint = point;
-  sendToBoard(false, point, false);
+  send(false, point, false);
 }
 
 void sliderGame::onPointClickUp(ui::PointerEventData& data) {
@@ -70,7 +74,7 @@ void sliderGame::onPointClickUp(ui::PointerEventData& data) {
     if (isDoubleClick) return;
     release = false;
   }
-  sendToBoard(false, point, release);
+  send(false, point, release);
 }
 
 void OnClickShield::Dur(float seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
@@ -30,6 +32,8 @@ class sliderGame : public engine::Component {
   float lastClickTime = 0;
   bool isDoubleClick = false;  // nothing sets it
   bool needChekcDouble = false;
+  // Where the points go: (press, local point, double press, release). Empty: GameControll::setClickGrid.
+  std::function<void(bool, engine::Vec2, bool, bool)> boardInput;
 
   void onPointClickDown(ui::PointerEventData& data);
   void onPointClicDrag(ui::PointerEventData& data);
@@ -37,6 +41,7 @@ class sliderGame : public engine::Component {
 
  private:
   bool toLocal(const ui::PointerEventData& data, engine::Vec2& point) const;
+  void send(bool press, engine::Vec2 point, bool release) const;
   void passClickOn(ui::PointerEventData& data) const;
 };
 

@@ -6,6 +6,7 @@
 #include "core/data/SharedPrefStore.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiLayer.h"
 #include "screens/ScreenServices.h"
 
 namespace hudtest {
@@ -19,6 +20,7 @@ void HudScene::SetUp() {
   ASSERT_TRUE(core::openSharedPrefStore(folder.path() / "data"));
   screens::registerScreenComponentTypes();
   screens::installScreenServices();
+  ui::installUi();
   ::AudioControl::install(&audio);
   sdk = std::make_unique<fakes::ScriptedSdk>(folder.path() / "sdk");
   loadScene();
@@ -44,6 +46,7 @@ void HudScene::loadScene() {
 void HudScene::TearDown() {
   sdk.reset();
   ::AudioControl::install(nullptr);
+  ui::uninstallUi();
   engine::reset();
   core::closeSharedPrefStore();
 }
