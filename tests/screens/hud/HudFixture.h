@@ -27,8 +27,8 @@ class KeyRecorder final : public ::AudioControl {
   std::vector<std::string> keys;
 };
 
-// The shipped game scene with the scripted SDK, the UI's pointer dispatch, the real preference store in a folder of its own and the
-// audio keys recorded. The scene loads in SetUp (its first frame is not stepped, so a test can set the
+// The shipped game scene with the scripted SDK, the UI's pointer dispatch, the real preference store in a folder of its
+// own and the audio keys recorded. The scene loads in SetUp (its first frame is not stepped, so a test can set the
 // configuration its HUD reads at start); showHud() shows the HUD as the board does and steps one frame.
 class HudScene : public ::testing::Test {
  protected:

@@ -128,7 +128,8 @@ TEST_F(Hud, FifthSideButtonWithVideosIsTheLevelPassEntry) {
   showHud();
   sdk->clearReports();
   click(hudChild("SideButtons/QiangTiBtn"));
-  EXPECT_EQ(sdk->reportIds(), (std::vector<std::string>{"pb_guogkill_cl_open", "pb_gk_qt_icon", "pb_GuogKillPanel_open"}));
+  EXPECT_EQ(sdk->reportIds(),
+            (std::vector<std::string>{"pb_guogkill_cl_open", "pb_gk_qt_icon", "pb_GuogKillPanel_open"}));
 }
 
 TEST_F(Hud, SideButtonAfterTheLevelIsOverReportsAndOpensNothing) {
