@@ -10,7 +10,7 @@
 #include "core/util/AudioControl.h"
 #include "platform/engine/Engine.h"
 #include "screens/hud/PanelGame.h"
-#include "tests/fakes/ScriptedSdk.h"
+#include "tests/screens/support/ScriptedSdk.h"
 #include "tests/fakes/TempFolder.h"
 
 namespace hudtest {

@@ -1,4 +1,4 @@
-#include "tests/fakes/ScriptedSdk.h"
+#include "tests/screens/support/ScriptedSdk.h"
 
 #include "core/util/UtilityEnv.h"
 #include "platform/engine/World.h"
