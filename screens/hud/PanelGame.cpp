@@ -49,6 +49,8 @@ namespace {
 
 const engine::ResetHook resetHud{"screens.PanelGame", engine::ResetLayer::Screens, [] { PanelGame::m_instance = {}; }};
 
+constexpr float kGoalSpacing = 130;
+
 DelayFunction::VoidDelegate hudLoop(
     PanelGame& hud, const char* key, std::function<void()> fn = [] {}) {
   return DelayFunction::VoidDelegate::keyed(&hud, key, std::move(fn));
@@ -357,6 +359,11 @@ void PanelGame::initGoalItem(const std::string& key, int count, int index) {
   if (!entry) return;
   entry->initByKey(key, count, GoalItemKind::Hud, index);
   goalItemEntries.emplace_back(entry);
+  // The goal bar centres its entries side by side.
+  const std::vector<goalItem*> shown = goals();
+  const float n = static_cast<float>(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    shown[i]->transform().setLocalPosition({kGoalSpacing * (static_cast<float>(i) - (n - 1) / 2), 0, 0});
 }
 
 void PanelGame::clearnGoalParent() {

@@ -43,7 +43,7 @@ void sliderGame::passClickOn(ui::PointerEventData& data) const {
   const engine::SceneObject* pressed = data.rawPointerPress.get();
   for (const ui::RaycastResult& hit : ui::raycastAll(data.position)) {
     engine::SceneObject* target = hit.object.get();
-    if (!target || target == pressed || target->name() == kPassOnExcluded) continue;
+    if (!target || target == pressed || target == &object() || target->name() == kPassOnExcluded) continue;
     ui::executeClick(*target, data);
   }
 }
