@@ -6,9 +6,12 @@
 #include "core/data/UserUtility.h"
 #include "platform/engine/BuildKind.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/boot/GameManager.h"
+#include "screens/boot/LayerControl.h"
 #include "screens/hud/goalItem.h"
 #include "sdk/Sound.h"
 #include "sdk/events/EVENT_KEY.h"
@@ -185,6 +188,65 @@ TEST_F(Hud, JumpLevelActsOnlyInDeveloperBuildsOrWithTheDebugSwitch) {
   EXPECT_EQ(GameControll::instance()->mPlayLevelId, 2);
   sdk->send(EVENT_KEY::ON_SET_LEVEL, 5);
   EXPECT_EQ(user.NowLevel(), 5);
+}
+
+TEST_F(Hud, PauseReportsThenPlaysTheSdkClickHidesTheEffectLayerAndOpensThePauseDialog) {
+  showHud();
+  engine::registerTemplate("PanelPause", {{"name", "PanelPause"}});
+  sdk->clearReports();
+  click(hudChild("PauseBtn"));
+  EXPECT_EQ(sdk->reportIds(), std::vector<std::string>{"pb_g_cl_pause"});
+  EXPECT_EQ(audio.count("通用点击"), 1);
+  EXPECT_FALSE(LayerControl::LayerEffect->activeSelf());
+  ASSERT_EQ(LayerControl::OnlyUi->transform().children().size(), 1u);
+
+  GameControll::instance()->isOver = true;
+  click(hudChild("PauseBtn"));
+  EXPECT_EQ(sdk->reportIds().size(), 2u) << "reported";
+  EXPECT_EQ(LayerControl::OnlyUi->transform().children().size(), 1u) << "but nothing opens";
+  engine::registerTemplate("PanelPause", nullptr);
+}
+
+TEST_F(Hud, ProgressEasesUpOnlyAndTellsEachFillUntilItGetsThere) {
+  showHud();
+  std::vector<float> fills;
+  hud().setProgressWithAnim(0.5f, [&fills](float f) { fills.push_back(f); });
+  frames(30);
+  ASSERT_EQ(fills.size(), 30u);
+  for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GT(fills[i], fills[i - 1]);
+  EXPECT_LT(fills.back(), 0.5f);
+  hud().setProgressWithAnim(0.1f, [&fills](float f) { fills.push_back(f); });
+  frames(5);
+  EXPECT_EQ(fills.size(), 30u) << "the fill never moves down here, and the callback is dropped";
+  hud().updateProgress(0.05f);
+  EXPECT_FLOAT_EQ(hudChild("Top/StarBar/Fill").getComponent<ui::Image>()->fillAmount(), 0.05f);
+  hud().updateStarShow(2);
+  EXPECT_TRUE(hudChild("Top/StarBar/Star2").activeSelf());
+  EXPECT_FALSE(hudChild("Top/StarBar/Star3").activeSelf());
+}
+
+TEST_F(Hud, TheSwipeHintRunsFourteenAlternatingMovesThenHides) {
+  showHud();
+  engine::SceneObject& finger = hudChild("Finger");
+  const engine::Vec3 start = GameControll::getPositionByPoint(4, 4, 0);
+  hud().refreshFinger(true, true, start, 70, 0.1f);
+  EXPECT_TRUE(finger.activeSelf());
+  const float y0 = finger.transform().localPosition().y;
+  runFor(0.1f);
+  EXPECT_NEAR(finger.transform().localPosition().y, y0 - 350, 1) << "the first vertical move goes down by 5 cells";
+  runFor(0.1f);
+  EXPECT_NEAR(finger.transform().localPosition().y, y0, 1);
+  runFor(1.2f);
+  EXPECT_TRUE(finger.activeSelf()) << "the pause after the last move";
+  runFor(0.12f);
+  EXPECT_FALSE(finger.activeSelf()) << "hidden after 14 moves and a pause";
+
+  hud().refreshJump(true);
+  engine::SceneObject& jump = hudChild("JumpBtn");
+  runFor(0.6f);
+  EXPECT_NEAR(jump.transform().localScale().x, 1.1f, 0.01f);
+  hud().refreshJump(false);
+  EXPECT_FALSE(jump.activeSelf());
 }
 
 }  // namespace
