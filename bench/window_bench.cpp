@@ -37,7 +37,7 @@ class Game {
     app::bootGameServices(folder_);
     engine::setClockMode(engine::ClockMode::Headless);
     engine::time::setTargetFrameRate(60);
-    presentation_ = app::Presentation::start({true, 720, 1280, "", {}, "screens/vatrisloScene"});
+    presentation_ = app::Presentation::start({true, 720, 1280, "", ".", {}, "screens/vatrisloScene"});
     app::startCurrentLevelAtBoot();
     for (int i = 0; i < 30; ++i) engine::stepFrame(kFrame);
   }

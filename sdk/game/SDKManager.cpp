@@ -66,9 +66,8 @@ void SDKManager::LevelFail(int level) {
   QuorbisSDK::LevelFail(level);
 }
 
-void SDKManager::LevelReward(std::function<void()> onShow, std::function<void()> onHide, int) {
-  if (onShow) onShow();
-  if (onHide) onHide();
+void SDKManager::LevelReward(std::function<void()> onShow, std::function<void()> onHide, int origin) {
+  QuorbisSDK::LevelReward(std::move(onShow), std::move(onHide), origin);
 }
 
 void SDKManager::ShowRewardVideo(const std::optional<std::string>& id, sdk::ports::AD_FROM from,
@@ -77,7 +76,7 @@ void SDKManager::ShowRewardVideo(const std::optional<std::string>& id, sdk::port
 }
 
 void SDKManager::ShowInterstitialAd() {
-  sdk::ports::ad().ShowInterstitial();
+  QuorbisSDK::ShowInterstitial();  // the facade's gate decides whether one shows
 }
 
 void SDKManager::SubmitEvent(const std::string& eventKey, int number) {
