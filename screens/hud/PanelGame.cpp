@@ -32,8 +32,6 @@
 #include "sdk/QuorbisSDK.h"
 #include "sdk/config/ConfigData.h"
 #include "sdk/events/EventMgr.h"
-#include "sdk/facade/FacadeEntries.h"
-#include "sdk/facade/RewardViews.h"
 #include "sdk/game/SDKData.h"
 #include "sdk/game/SDKManager.h"
 #include "sdk/lang/CustomText.h"
@@ -157,8 +155,7 @@ void PanelGame::start() {
   setShown(m_settingRedPoint, false);
   engine::Handle<PanelGame> self = this;
   vp_Timer::In(5.0f, [self] {
-    if (PanelGame* hud = self.get())
-      setShown(hud->m_settingRedPoint, sdk::facade::IsHaveNewVersion(QuorbisSDK::GameVersion()));
+    if (PanelGame* hud = self.get()) setShown(hud->m_settingRedPoint, QuorbisSDK::IsHaveNewVersion());
   });
 }
 
@@ -510,10 +507,10 @@ void PanelGame::onRewardsToGame(const EventParam* param) {
     GameManager::AddProp(type, count);
   };
   if (flag && static_cast<int>(*flag) != 0) {
-    sdk::facade::ShowMulRedBagAniByShopType(sdk::ports::EShopType::Harmer, static_cast<float>(count), {0, 0, 0}, target,
-                                            landed);
+    QuorbisSDK::ShowMulRedBagAniByShopType(sdk::ports::EShopType::Harmer, static_cast<float>(count), {0, 0, 0}, target,
+                                           landed);
   } else {
-    sdk::facade::ShowReceivePropAni(static_cast<int>(*id), count, target, landed);
+    QuorbisSDK::ShowReceivePropAni(static_cast<int>(*id), count, target, landed);
   }
 }
 

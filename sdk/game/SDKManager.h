@@ -32,8 +32,8 @@ class SDKManager {
   static void ShowInterstitialAd();
   static void SubmitEvent(const std::string& eventKey, int number);
 
-  // The reward features' views behind the HUD's side buttons (sdk/facade/RewardViews.h): the wheel (origin 1,
-  // no callbacks), the on-the-hour and level-pass withdrawals, the apprentices and the surprise box.
+  // The reward features' views behind the HUD's side buttons, through the facade: the wheel (origin 1, no
+  // callbacks), the on-the-hour and level-pass withdrawals, the apprentices and the surprise box.
   static void OpenRouletteView();
   static void OpenHourlyKillView();
   static void OpenApprenticeView();

@@ -1,23 +1,23 @@
 // The game bridge's entries of the reward features' views.
-#include "sdk/facade/RewardViews.h"
+#include "sdk/QuorbisSDK.h"
 #include "sdk/game/SDKManager.h"
 
 void SDKManager::OpenRouletteView() {
-  sdk::facade::OpenRouletteView(1, {}, {});
+  QuorbisSDK::OpenRouletteView(1, {}, {});
 }
 
 void SDKManager::OpenHourlyKillView() {
-  sdk::facade::OpenHourlyKillView();
+  QuorbisSDK::OpenHourlyKillView();
 }
 
 void SDKManager::OpenApprenticeView() {
-  sdk::facade::OpenApprenticeView();
+  QuorbisSDK::OpenApprenticeView();
 }
 
 void SDKManager::OpenGuogKillView() {
-  sdk::facade::OpenGuogKillView();
+  QuorbisSDK::OpenGuogKillView();
 }
 
 void SDKManager::OpenSurpriseBox() {
-  sdk::facade::OpenSurpriseBox({}, {});
+  QuorbisSDK::OpenSurpriseBox({}, {});
 }

@@ -122,7 +122,8 @@ TEST_F(Hud, FifthSideButtonWithoutVideosIsTheSurpriseEntryAndOpensTheLevelPassVi
   EXPECT_EQ(hudChild("SideButtons/QiangTiBtn/Label").getComponent<ui::Text>()->text(), "惊喜提现");
   sdk->clearReports();
   click(fifth);
-  EXPECT_EQ(sdk->reportIds(), (std::vector<std::string>{"pb_sign_cl_open", "pb_gk_qt_icon", "pb_GuogKillPanel_open"}));
+  EXPECT_EQ(sdk->reportIds(), std::vector<std::string>{"pb_sign_cl_open"});
+  EXPECT_EQ(sdk->opened(), std::vector<std::string>{"GuogKillView"}) << "the level-pass view";
 }
 
 TEST_F(Hud, FifthSideButtonWithVideosIsTheLevelPassEntry) {
@@ -131,21 +132,33 @@ TEST_F(Hud, FifthSideButtonWithVideosIsTheLevelPassEntry) {
   showHud();
   sdk->clearReports();
   click(hudChild("SideButtons/QiangTiBtn"));
-  EXPECT_EQ(sdk->reportIds(),
-            (std::vector<std::string>{"pb_guogkill_cl_open", "pb_gk_qt_icon", "pb_GuogKillPanel_open"}));
+  EXPECT_EQ(sdk->reportIds(), std::vector<std::string>{"pb_guogkill_cl_open"});
+  EXPECT_EQ(sdk->opened(), std::vector<std::string>{"GuogKillView"});
 }
 
-TEST_F(Hud, SideButtonAfterTheLevelIsOverReportsAndOpensNothing) {
+TEST_F(Hud, SideButtonsOpenTheirViewsAndAfterTheLevelIsOverOnlyReport) {
   switchSideButtons(true, true, true, true, true);
   sdk->set("IsOpenVideoAds", 1);
   showHud();
+  const auto pressAll = [this] {
+    for (const char* name : {"SignBtn", "ZhuanPanBtn", "MiaoShaBtn", "ShouTuBtn", "QiangTiBtn"})
+      click(hudChild(std::string("SideButtons/") + name));
+  };
+  const std::vector<std::string> reports = {"pb_sign_cl_open", "pb_roulette_cl_open", "pb_hourly_cl_open",
+                                            "pb_apprentice_cl_open", "pb_guogkill_cl_open"};
+  sdk->clearReports();
+  pressAll();
+  EXPECT_EQ(sdk->reportIds(), reports);
+  EXPECT_EQ(sdk->opened(), (std::vector<std::string>{"SurpriseBox", "RouletteView 1", "HourlyKillView",
+                                                     "ApprenticeView", "GuogKillView"}));
+  EXPECT_EQ(audio.count("sound_click_button"), 5);
+
   GameControll::instance()->isOver = true;
   sdk->clearReports();
-  for (const char* name : {"SignBtn", "ZhuanPanBtn", "MiaoShaBtn", "ShouTuBtn", "QiangTiBtn"})
-    click(hudChild(std::string("SideButtons/") + name));
-  EXPECT_EQ(sdk->reportIds(), (std::vector<std::string>{"pb_sign_cl_open", "pb_roulette_cl_open", "pb_hourly_cl_open",
-                                                        "pb_apprentice_cl_open", "pb_guogkill_cl_open"}));
-  EXPECT_EQ(audio.count("sound_click_button"), 0);
+  pressAll();
+  EXPECT_EQ(sdk->reportIds(), reports);
+  EXPECT_EQ(audio.count("sound_click_button"), 5);
+  EXPECT_EQ(sdk->opened().size(), 5u) << "nothing more opened";
 }
 
 TEST_F(Hud, BoosterRewardsGrantAfterTheirFlightOnlyForIdsTenToThirteen) {

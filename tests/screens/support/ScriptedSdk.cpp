@@ -94,6 +94,38 @@ class ScriptedSdk::Panels final : public sdk::ports::CashPanels {
   ScriptedSdk& sdk_;
 };
 
+class ScriptedSdk::Rewards final : public sdk::ports::RewardEntries {
+ public:
+  explicit Rewards(ScriptedSdk& sdk) : sdk_(sdk) {}
+  void OpenRewardRedBag(std::function<void()> onShow, std::function<void()> onHide) override {
+    sdk_.opened_.push_back("RewardRedBag");
+    RewardEntries::OpenRewardRedBag(std::move(onShow), std::move(onHide));
+  }
+  void OpenSignView(bool) override { sdk_.opened_.push_back("SignView"); }
+  void OpenRouletteView(int origin, std::function<void()> onShow, std::function<void()> onHide) override {
+    sdk_.opened_.push_back("RouletteView " + std::to_string(origin));
+    RewardEntries::OpenRouletteView(origin, std::move(onShow), std::move(onHide));
+  }
+  void OpenSurpriseBox(std::function<void()> onShow, std::function<void()> onHide) override {
+    sdk_.opened_.push_back("SurpriseBox");
+    RewardEntries::OpenSurpriseBox(std::move(onShow), std::move(onHide));
+  }
+  void OpenHourlyKillView() override { sdk_.opened_.push_back("HourlyKillView"); }
+  void OpenGuogKillView() override { sdk_.opened_.push_back("GuogKillView"); }
+
+ private:
+  ScriptedSdk& sdk_;
+};
+
+class ScriptedSdk::Social final : public sdk::ports::SocialEntries {
+ public:
+  explicit Social(ScriptedSdk& sdk) : sdk_(sdk) {}
+  void OpenApprenticeView() override { sdk_.opened_.push_back("ApprenticeView"); }
+
+ private:
+  ScriptedSdk& sdk_;
+};
+
 std::string ScriptedSdk::Report::field(const std::string& key) const {
   for (const auto& [k, v] : fields)
     if (k == key) return v;
@@ -101,7 +133,10 @@ std::string ScriptedSdk::Report::field(const std::string& key) const {
 }
 
 ScriptedSdk::ScriptedSdk(const std::filesystem::path& dataFolder)
-    : ads_(std::make_unique<Ads>(*this)), panels_(std::make_unique<Panels>(*this)) {
+    : ads_(std::make_unique<Ads>(*this)),
+      panels_(std::make_unique<Panels>(*this)),
+      rewards_(std::make_unique<Rewards>(*this)),
+      social_(std::make_unique<Social>(*this)) {
   std::filesystem::create_directories(dataFolder);
   utilityEnv().persistentDataPath = dataFolder.string();
   QuorbisSDK::hooks().analyticsSink = [](const std::string&) {
@@ -124,9 +159,13 @@ ScriptedSdk::ScriptedSdk(const std::filesystem::path& dataFolder)
   ports.ad = ads_.get();
   ports.cashPanels = panels_.get();
   sdk::ports::install(ports);
+  sdk::ports::installRewardEntries(rewards_.get());
+  sdk::ports::installSocialEntries(social_.get());
 }
 
 ScriptedSdk::~ScriptedSdk() {
+  sdk::ports::installRewardEntries(nullptr);
+  sdk::ports::installSocialEntries(nullptr);
   sdk::ports::Installed ports = sdk::ports::installed();
   if (ports.ad == ads_.get()) ports.ad = nullptr;
   if (ports.cashPanels == panels_.get()) ports.cashPanels = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "sdk/ports/AdPorts.h"
 #include "sdk/ports/CashPorts.h"
+#include "sdk/ports/FeatureEntries.h"
 #include "sdk/report/ReportFields.h"
 
 namespace fakes {
@@ -22,7 +23,8 @@ namespace fakes {
 // The SDK as the game screens' tests meet it: the real facade (pre-initialised on an SDK root object, its
 // configuration store on the local configuration, the real event bus and report module) with what lies beyond
 // it scripted: configuration values set by the test, every report kept in a log, rewarded videos that wait
-// until the test answers them, and reward flights that land at once (or when the test says). Nothing leaves
+// until the test answers them, reward flights that land at once (or when the test says), and the reward
+// features' views noted by name. Nothing leaves
 // the process: the analytics services answer at once in memory and no host is configured. The app
 // configuration's skip-video switch is off, as in a release run; the facade's init (the configuration fetch,
 // INIT_OVER) is the test's to call.
@@ -87,6 +89,11 @@ class ScriptedSdk {
   const std::vector<Flight>& flights() const { return flights_; }
   int landFlights();
 
+  // --- Feature views the facade opened (its switch on), in order: "RouletteView 1", "SurpriseBox",
+  // "HourlyKillView", "GuogKillView", "ApprenticeView", "SignView", "RewardRedBag". Each opens nothing else;
+  // those with on-show and on-hide call both.
+  const std::vector<std::string>& opened() const { return opened_; }
+
   // The SDK root object and the panel framework's root (with "MulRedBagAni" and "ReceivePropAni").
   engine::SceneObject* root() const;
   engine::SceneObject* uiRoot() const;
@@ -94,10 +101,15 @@ class ScriptedSdk {
  private:
   class Ads;
   class Panels;
+  class Rewards;
+  class Social;
   void flight(Flight flight, std::function<void()> landed);
 
   std::unique_ptr<Ads> ads_;
   std::unique_ptr<Panels> panels_;
+  std::unique_ptr<Rewards> rewards_;
+  std::unique_ptr<Social> social_;
+  std::vector<std::string> opened_;
   std::vector<Report> reports_;
   std::vector<Video> videos_;
   std::vector<std::function<void(bool)>> waiting_;
