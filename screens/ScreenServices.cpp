@@ -19,6 +19,7 @@
 #include "screens/effects/DarkEffect.h"
 #include "screens/effects/EffectManager.h"
 #include "screens/effects/EffectPorts.h"
+#include "screens/hud/HudTypes.h"
 #include "screens/motion/MotionTypes.h"
 
 namespace screens {
@@ -54,6 +55,7 @@ void registerScreenComponentTypes() {
   registerRuntimeComponentTypes();
   registerBoardComponentTypes();
   registerMotionTypes();
+  registerHudComponentTypes();
   engine::registerComponentType<AniTransition>("AniTransition");
   engine::registerComponentType<IgnoreTransition>("IgnoreTransition");
   engine::registerComponentType<AudioSource>("AudioSource", [](AudioSource& s, const engine::TemplateFields& f) {

@@ -18,6 +18,7 @@
 #include "screens/boot/LayerControl.h"
 #include "screens/dialogs/DialogTypes.h"
 #include "screens/effects/EffectManager.h"
+#include "screens/hud/PanelGame.h"
 #include "screens/motion/ItemScore.h"
 
 namespace screens {
@@ -31,7 +32,9 @@ class EffectScreens final : public GameScreens {
  public:
   void showMainPanel(bool) override {}
   void refreshMainPanelTexts() override {}
-  void showGamePanel(bool) override {}
+  void showGamePanel(bool show) override {
+    if (PanelGame* hud = PanelGame::m_instance.get()) hud->object().setActive(show);
+  }
   void showEffectLayer(bool show) override {
     if (engine::SceneObject* layer = LayerControl::LayerEffect.get()) layer->setActive(show);
   }

@@ -32,6 +32,14 @@ class SDKManager {
   static void ShowInterstitialAd();
   static void SubmitEvent(const std::string& eventKey, int number);
 
+  // The reward features' views behind the HUD's side buttons, through the facade: the wheel (origin 1, no
+  // callbacks), the on-the-hour and level-pass withdrawals, the apprentices and the surprise box.
+  static void OpenRouletteView();
+  static void OpenHourlyKillView();
+  static void OpenApprenticeView();
+  static void OpenGuogKillView();
+  static void OpenSurpriseBox();
+
   static std::int64_t GetBalance();
   // True when the change was applied; false, with nothing changed and no message, when the balance would go
   // below zero.
