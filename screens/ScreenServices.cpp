@@ -19,7 +19,10 @@
 #include "screens/effects/DarkEffect.h"
 #include "screens/effects/EffectManager.h"
 #include "screens/effects/EffectPorts.h"
+#include "screens/guide/GuideTypes.h"
+#include "screens/mascot/MascotTypes.h"
 #include "screens/motion/MotionTypes.h"
+#include "screens/title/TitleTypes.h"
 
 namespace screens {
 
@@ -119,6 +122,9 @@ void registerScreenComponentTypes() {
   engine::registerComponentType<BlackColor>("BlackColor", [](BlackColor& b, const engine::TemplateFields& f) {
     if (f.has("darkImg")) b.darkImg = f.component<ui::Image>("darkImg");
   });
+  registerTitleComponentTypes();
+  registerGuideComponentTypes();
+  registerMascotComponentTypes();
 }
 
 void installScreenServices() {

@@ -17,7 +17,9 @@
 #include "platform/ui/Text.h"
 #include "screens/boot/LayerControl.h"
 #include "screens/effects/EffectManager.h"
+#include "screens/guide/CanvasGuide.h"
 #include "screens/motion/ItemScore.h"
+#include "screens/title/MainPanels.h"
 
 namespace screens {
 namespace {
@@ -28,14 +30,14 @@ constexpr float kCell = 70;
 // The panels and dialogs come with their screens.
 class EffectScreens final : public GameScreens {
  public:
-  void showMainPanel(bool) override {}
-  void refreshMainPanelTexts() override {}
+  void showMainPanel(bool show) override { screens::showMainPanel(show); }
+  void refreshMainPanelTexts() override { screens::refreshMainPanelTexts(); }
   void showGamePanel(bool) override {}
   void showEffectLayer(bool show) override {
     if (engine::SceneObject* layer = LayerControl::LayerEffect.get()) layer->setActive(show);
   }
   void showNeedPlane(std::function<void()>) override {}
-  void showCanvasGuide(int) override {}
+  void showCanvasGuide(int playLevel) override { CanvasGuide::show(playLevel); }
   void showCanvasDead() override {}
   bool showPanelWin() override { return false; }
 
