@@ -80,6 +80,7 @@ void CanvasGuide::followExit() {
 }
 
 void CanvasGuide::MyUpdate() {
+  ++hintsAsked_;
   if (GameControll* board = GameControll::instance()) board->clearnTip(false, false);
 }
 

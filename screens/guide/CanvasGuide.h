@@ -37,10 +37,13 @@ class CanvasGuide : public MyBehaviour {
   void OnCanvasGuideHide();
 
   bool isEnded() const { return ended_; }
+  // How many hints the overlay asked the board for.
+  int hintsAsked() const { return hintsAsked_; }
 
  private:
   void followEntrance();
   void followExit();
 
   bool ended_ = false;
+  int hintsAsked_ = 0;
 };
