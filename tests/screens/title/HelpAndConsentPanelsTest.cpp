@@ -16,11 +16,11 @@
 #include "sdk/events/EventMgr.h"
 #include "sdk/game/SDKManager.h"
 #include "sdk/ui/UIMgr.h"
-#include "tests/screens/support/ScreensPanelFixture.h"
+#include "tests/screens/title/TitlePanelFixture.h"
 
 namespace {
 
-class HelpPanels : public ScreensPanelTest {
+class HelpPanels : public TitlePanelTest {
  protected:
   WxTipPanel* openHelp() {
     WxTipPanel* opened = nullptr;

@@ -20,12 +20,12 @@
 #include "sdk/lang/Language.h"
 #include "sdk/ports/Ports.h"
 #include "sdk/settings/SdkSettings.h"
-#include "tests/screens/support/ScreensPanelFixture.h"
+#include "tests/screens/title/TitlePanelFixture.h"
 #include "tests/screens/title/LoginKivu.h"
 
 namespace {
 
-class TitleTest : public ScreensPanelTest {
+class TitleTest : public TitlePanelTest {
  protected:
   // A title variant from its template, shown, after its first frame (its start sequence has run).
   PanelMain& showTitle(const char* templateName = "screens/title/PanelMain") {

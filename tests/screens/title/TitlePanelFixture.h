@@ -9,7 +9,7 @@
 
 // The SDK's panel fixture (store, settings, texts, the SDK's root with its toast) with the screens' template
 // types and services, a scheduler object, and a configuration the test sets.
-class ScreensPanelTest : public sdktest::PanelFixture {
+class TitlePanelTest : public sdktest::PanelFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -1,4 +1,4 @@
-#include "tests/screens/support/ScreensPanelFixture.h"
+#include "tests/screens/title/TitlePanelFixture.h"
 
 #include "core/schedule/DelayFunction.h"
 #include "platform/engine/World.h"
@@ -8,24 +8,24 @@
 #include "sdk/ui/ToastTipCompt.h"
 #include "sdk/ui/UIMgr.h"
 
-void ScreensPanelTest::SetUp() {
+void TitlePanelTest::SetUp() {
   PanelFixture::SetUp();
   screens::registerScreenComponentTypes();
   screens::installScreenServices();
   engine::createObject("DelayFunction").addComponent<DelayFunction>();
 }
 
-void ScreensPanelTest::TearDown() {
+void TitlePanelTest::TearDown() {
   sdk::config::setCurrentConfig(nullptr);
   PanelFixture::TearDown();
 }
 
-void ScreensPanelTest::configure(const nlohmann::ordered_json& remote) {
+void TitlePanelTest::configure(const nlohmann::ordered_json& remote) {
   config.SetRemote(remote);
   sdk::config::setCurrentConfig(&config);
 }
 
-std::string ScreensPanelTest::toastText() const {
+std::string TitlePanelTest::toastText() const {
   engine::SceneObject* sdkRoot = UIMgr::ins().root();
   engine::SceneObject* toast = sdkRoot ? sdkRoot->find("ToastTip") : nullptr;
   ToastTipCompt* compt = toast ? toast->getComponent<ToastTipCompt>() : nullptr;
