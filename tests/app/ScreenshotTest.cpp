@@ -1,6 +1,7 @@
 #include "platform/media/Image.h"
 #include "platform/media/Sdl.h"
 #include "tests/app/GameSceneShot.h"
+#include "tests/app/TitleStart.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class Screenshot : public ::testing::Test {
 
 TEST_F(Screenshot, HeadlessRunWritesTheGameSceneWithTheBoard) {
   const auto plain = folder / "plain.png";
-  ASSERT_EQ(run("--screenshot " + plain.string()), 0);
+  ASSERT_EQ(run("--script " + apptest::startScript(folder).string() + " --screenshot " + plain.string()), 0);
   const media::Image shot = media::loadPng(plain.string());
   ASSERT_EQ(shot.width, 720);
   ASSERT_EQ(shot.height, 1280);
