@@ -8,8 +8,8 @@
 #include "screens/title/PageLinks.h"
 #include "sdk/QuorbisSDK.h"
 #include "sdk/SdkWiring.h"
-#include "sdk/game/GameApiServices.h"
 #include "sdk/events/EventMgr.h"
+#include "sdk/game/GameApiServices.h"
 
 namespace app {
 
@@ -25,11 +25,10 @@ bool startSdk(const std::filesystem::path& dataFolder) {
   }
   root->setSurvivesSceneLoad();
   // The title screen calls SDKManager::init; every configuration pass that succeeds ends with INIT_OVER.
-  EventMgr::ins().once(EVENT_KEY::INIT_OVER,
-                       EventHandler::keyed("app.sdkReady", [](const EventParam*) {
-                         engine::logInfo("match3: the SDK is ready");
-                       }),
-                       root);
+  EventMgr::ins().once(
+      EVENT_KEY::INIT_OVER,
+      EventHandler::keyed("app.sdkReady", [](const EventParam*) { engine::logInfo("match3: the SDK is ready"); }),
+      root);
   // Page addresses open in the desktop's browser.
   static services::SystemUrlOpener pageOpener;
   screens::installTitlePageOpener(&pageOpener);

@@ -16,10 +16,9 @@ void registerGuideComponentTypes() {
     if (f.has("SpineCat")) g.SpineCat = f.component<motion::SkeletonComponent>("SpineCat");
     g.ImageTips = f.object("ImageTips");
   });
-  engine::registerComponentType<GuidanceEventPenetrate>("GuidanceEventPenetrate",
-                                                        [](GuidanceEventPenetrate& p, const engine::TemplateFields& f) {
-                                                          p.isInner = f.get<bool>("isInner", false);
-                                                        });
+  engine::registerComponentType<GuidanceEventPenetrate>(
+      "GuidanceEventPenetrate",
+      [](GuidanceEventPenetrate& p, const engine::TemplateFields& f) { p.isInner = f.get<bool>("isInner", false); });
   engine::registerComponentType<RectGuidance>("RectGuidance", [](RectGuidance& r, const engine::TemplateFields& f) {
     r.shrinkTime = f.get<float>("shrinkTime", 0.5f);
     if (f.has("material")) r.material = f.component<ui::Material>("material");
@@ -27,7 +26,8 @@ void registerGuideComponentTypes() {
   engine::registerComponentType<CircleGuidance>("CircleGuidance",
                                                 [](CircleGuidance& c, const engine::TemplateFields& f) {
                                                   c.shrinkTime = f.get<float>("shrinkTime", 0.5f);
-                                                  if (f.has("material")) c.material = f.component<ui::Material>("material");
+                                                  if (f.has("material"))
+                                                    c.material = f.component<ui::Material>("material");
                                                 });
   engine::registerComponentType<GuideManagers>("GuideManagers", [](GuideManagers& m, const engine::TemplateFields& f) {
     for (const auto& step : f.objects("guideList")) m.guideList.push_back({step});

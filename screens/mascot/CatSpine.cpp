@@ -57,13 +57,14 @@ void CatSpine::initSkin(int pet, int skin) {
   if (!spine) return;
   if (!pets().empty()) {
     const auto& cat = pets()[static_cast<std::size_t>(choice.pet)];
-    const std::string skinName = cat.bodys.empty() ? std::string() : cat.bodys[static_cast<std::size_t>(choice.skin)].name;
+    const std::string skinName =
+        cat.bodys.empty() ? std::string() : cat.bodys[static_cast<std::size_t>(choice.skin)].name;
     spine->setSkeleton(cat.spine, skinName);
   }
   spine->player().setTimeScale(1);
   if (completeListener_ >= 0) spine->player().removeListener(completeListener_);
-  completeListener_ = spine->player().addCompleteListener(
-      [self = engine::Handle<CatSpine>(this)](const std::string& name) {
+  completeListener_ =
+      spine->player().addCompleteListener([self = engine::Handle<CatSpine>(this)](const std::string& name) {
         if (CatSpine* c = self.get()) c->AnimationComplete(name);
       });
   m_DOG_STATE(DOG_STATE::Normal);
@@ -137,9 +138,11 @@ void BackGroundUI::OnReStart() {
   std::vector<int> petBackgrounds;
   for (const auto& cat : pets()) petBackgrounds.push_back(cat.backgroup_index);
   const GameControll* board = GameControll::instance();
-  const int shown = screens::backgroundIndex(Storage::getInt(kStoredPet, 0), petBackgrounds,
-                                             static_cast<int>(m_backGroundList.size()), board ? board->mPlayLevelId : 0);
+  const int shown =
+      screens::backgroundIndex(Storage::getInt(kStoredPet, 0), petBackgrounds,
+                               static_cast<int>(m_backGroundList.size()), board ? board->mPlayLevelId : 0);
   if (shown < 0) return;
   for (std::size_t i = 0; i < m_backGroundList.size(); ++i)
-    if (engine::SceneObject* background = m_backGroundList[i].get()) background->setActive(static_cast<int>(i) == shown);
+    if (engine::SceneObject* background = m_backGroundList[i].get())
+      background->setActive(static_cast<int>(i) == shown);
 }

@@ -21,8 +21,7 @@ class PanelMain : public engine::Component {
  public:
   // Fields set in the scene.
   engine::Handle<ui::Text> gameVersionText;
-  engine::Handle<engine::SceneObject> imageSelect, TextLoading, BtnStart, BtnWechatLogin, BtnAppleLogin,
-      BtnGustLogin;
+  engine::Handle<engine::SceneObject> imageSelect, TextLoading, BtnStart, BtnWechatLogin, BtnAppleLogin, BtnGustLogin;
   sdk_api::ELanguage language = sdk_api::ELanguage::CN;  // the app language this variant is for
 
   static constexpr const char* kConsentKey = "IS_YSXY";

@@ -11,8 +11,7 @@ services::Clipboard*& installed() {
   return clipboard;
 }
 
-const engine::ResetHook resetClipboard{"screens.clipboard", engine::ResetLayer::Screens,
-                                       [] { installed() = nullptr; }};
+const engine::ResetHook resetClipboard{"screens.clipboard", engine::ResetLayer::Screens, [] { installed() = nullptr; }};
 
 }  // namespace
 

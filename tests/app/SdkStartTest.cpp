@@ -8,8 +8,8 @@
 
 #include "platform/store/AtomicFile.h"
 #include "sdk/settings/SdkSettings.h"
-#include "tests/fakes/FakeMakerServer.h"
 #include "tests/app/TitleStart.h"
+#include "tests/fakes/FakeMakerServer.h"
 #include "tests/fakes/TempFolder.h"
 
 namespace {

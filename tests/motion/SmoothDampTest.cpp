@@ -9,7 +9,8 @@ namespace {
 // Steps the smoothing at 60 frames a second for that many seconds.
 float run(float from, float to, float smoothTime, float seconds, float* velocityOut = nullptr) {
   float value = from, velocity = 0;
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) value = motion::smoothDamp(value, to, velocity, smoothTime, 1.0f / 60);
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+    value = motion::smoothDamp(value, to, velocity, smoothTime, 1.0f / 60);
   if (velocityOut) *velocityOut = velocity;
   return value;
 }

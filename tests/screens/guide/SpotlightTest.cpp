@@ -9,6 +9,7 @@
 #include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/UiLayer.h"
 #include "screens/guide/GuidanceEventPenetrate.h"
 #include "screens/guide/GuideRules.h"
 #include "screens/guide/Spotlights.h"
@@ -30,12 +31,18 @@ class SpotlightTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
+    ui::uninstallUi();
     ui::setScreenSize(720, 1280);
+    ui::installUi();
     canvas = &engine::createObject("Canvas");
     canvas->addComponent<ui::Canvas>();
     canvas->addComponent<ui::RectTransform>().stretchToParent();
     first = &targetAt({100, 200}, {100, 80});
     second = &targetAt({-200, -300}, {60, 60});
+  }
+  void TearDown() override {
+    ScreensTest::TearDown();
+    ui::uninstallUi();
   }
   ui::Image& targetAt(engine::Vec2 position, engine::Vec2 size) {
     engine::SceneObject& o = engine::createObject("Target", canvas);

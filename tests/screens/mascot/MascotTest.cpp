@@ -26,9 +26,9 @@ TEST(MascotRules, NormalIdlesAfterAFidgetAndOtherwiseDrawsItsAnimation) {
     int draw;
     const char* plays;
   };
-  for (Case c : {Case{"daiji", 0, "daiji"}, Case{"daiji", 1, "daiji"}, Case{"", 2, "xiuxian1"}, Case{"hudong", 5, "xiuxian1"},
-                 Case{"shengli", 6, "xiuxian2"}, Case{"daiji", 9, "xiuxian2"}, Case{"xiuxian1", 9, "daiji"},
-                 Case{"xiuxian2", 4, "daiji"}})
+  for (Case c : {Case{"daiji", 0, "daiji"}, Case{"daiji", 1, "daiji"}, Case{"", 2, "xiuxian1"},
+                 Case{"hudong", 5, "xiuxian1"}, Case{"shengli", 6, "xiuxian2"}, Case{"daiji", 9, "xiuxian2"},
+                 Case{"xiuxian1", 9, "daiji"}, Case{"xiuxian2", 4, "daiji"}})
     EXPECT_EQ(screens::normalAnimation(c.current, c.draw), c.plays) << c.current << " " << c.draw;
 }
 
@@ -69,8 +69,8 @@ class MascotTest : public AudioTest {
   void SetUp() override {
     AudioTest::SetUp();
     ASSERT_TRUE(core::openSharedPrefStore(folder.path() / "data"));
-    AudioSpace::Use(AudioSpace::Parse(
-        R"({"m_eliminateClips": [{"m_key": "互动音效", "m_clip": "SoundCollect"}]})", "test"));
+    AudioSpace::Use(
+        AudioSpace::Parse(R"({"m_eliminateClips": [{"m_key": "互动音效", "m_clip": "SoundCollect"}]})", "test"));
     VoAppConfig& app = VoAppConfig::current();
     app.DressShopAllItem.AllCat = {pet("cat_spine", -1, {"default", "sailor"}), pet("dog_spine", 1, {"default"}),
                                    pet("cat_spine", -1, {"default"})};

@@ -54,7 +54,8 @@ TEST_F(HelpPanels, TheHelpButtonOpensTheHelpPanelWithTheClickSound) {
 }
 
 TEST_F(HelpPanels, TheHelpTextTakesTheGroupIdLiterallyAndTheCopyToastNamesWhatWasCopied) {
-  configure({{"WxPanelContent", "加群 %s 领福利 (100%d 真实)"}, {"QQGroupID", "%s%n123"}, {"WxOfficialName", "Quorbis"}});
+  configure(
+      {{"WxPanelContent", "加群 %s 领福利 (100%d 真实)"}, {"QQGroupID", "%s%n123"}, {"WxOfficialName", "Quorbis"}});
   services::MemoryClipboard clipboard;
   screens::installScreenClipboard(&clipboard);
   WxTipPanel* panel = openHelp();

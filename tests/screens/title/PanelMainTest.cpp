@@ -20,8 +20,8 @@
 #include "sdk/lang/Language.h"
 #include "sdk/ports/Ports.h"
 #include "sdk/settings/SdkSettings.h"
-#include "tests/screens/title/TitlePanelFixture.h"
 #include "tests/screens/title/LoginKivu.h"
+#include "tests/screens/title/TitlePanelFixture.h"
 
 namespace {
 
@@ -43,11 +43,13 @@ class TitleTest : public TitlePanelTest {
                                    GameEvents::listener(*event, nullptr, "test", [this, event](const int& type) {
                                      sent.push_back(std::string(event->name()) + " " + std::to_string(type));
                                    }));
-    EventMgr::ins().register_(EVENT_KEY::LANGUAGE_UPDATE,
-                              EventHandler::keyed("test.language", [this](const EventParam* p) {
-                                sent.push_back(std::string("LANGUAGE_UPDATE") + (p ? " with a parameter" : ""));
-                              }),
-                              this);
+    EventMgr::ins().register_(
+        EVENT_KEY::LANGUAGE_UPDATE,
+        EventHandler::keyed("test.language",
+                            [this](const EventParam* p) {
+                              sent.push_back(std::string("LANGUAGE_UPDATE") + (p ? " with a parameter" : ""));
+                            }),
+        this);
   }
   std::vector<std::string> sent;
 };
@@ -142,10 +144,10 @@ TEST_F(TitleTest, PagesOpenOnlyHttpAddressesOfTheAppLanguage) {
   title.onLookBtn3();
   VoAppConfig::current().Language = sdk_api::ELanguage::CN;
   title.onLookBtn1();
-  EXPECT_EQ(opener.opened(), (std::vector<std::string>{"http://example.com/terms",
-                                                       sdk::sdkSettings().text("pages.termsEn"),
-                                                       sdk::sdkSettings().text("pages.privacyEn"),
-                                                       sdk::sdkSettings().text("pages.userAgreementCn")}));
+  EXPECT_EQ(opener.opened(),
+            (std::vector<std::string>{"http://example.com/terms", sdk::sdkSettings().text("pages.termsEn"),
+                                      sdk::sdkSettings().text("pages.privacyEn"),
+                                      sdk::sdkSettings().text("pages.userAgreementCn")}));
 }
 
 }  // namespace
