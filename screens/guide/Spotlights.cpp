@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Reset.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/motion/SmoothDamp.h"
@@ -15,6 +16,11 @@ engine::Handle<RectGuidance> RectGuidance::instance;
 engine::Handle<CircleGuidance> CircleGuidance::instance;
 
 namespace {
+
+const engine::ResetHook resetInstances{"screens.spotlights", engine::ResetLayer::Screens, [] {
+                                         RectGuidance::instance.reset();
+                                         CircleGuidance::instance.reset();
+                                       }};
 
 // Where the target's corners and centre, and the mask's own corners, lie in the mask's own space.
 struct Placement {
