@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include <filesystem>
+
 #include "app/WindowSize.h"
 
 #include "platform/engine/Frame.h"
@@ -44,6 +46,7 @@ struct Presentation::Parts {
   std::unique_ptr<media::Renderer> renderer;
   std::unique_ptr<ui::UiRenderer> ui;
   std::optional<ui::ScriptPlayer> script;
+  std::vector<std::string> pendingShots;  // file names asked by this frame's script, written once it is drawn
   bool leftPressed = false;
   bool drawing = true;
   engine::Vec2 lastPointer{};
@@ -129,8 +132,22 @@ struct Presentation::Parts {
         case ui::ScriptEvent::Kind::Key:
           ui::EventSystem::keyDown(e.key);
           break;
+        case ui::ScriptEvent::Kind::Screenshot:
+          pendingShots.push_back(e.key);
+          break;
       }
     }
+  }
+
+  void saveScriptShots() {
+    for (const std::string& name : pendingShots) {
+      const std::string path = (std::filesystem::path(options.shotFolder) / name).string();
+      if (renderer->saveScreenshot(path))
+        engine::logInfo("Screenshot written to " + path);
+      else
+        engine::logError("Screenshot could not be written to " + path);
+    }
+    pendingShots.clear();
   }
 
   bool saveScreenshot() {
@@ -176,8 +193,9 @@ std::unique_ptr<Presentation> Presentation::start(const PresentationOptions& opt
   ui::installUi();
   p->ui = std::make_unique<ui::UiRenderer>(*p->renderer);
   engine::addFrameHook(engine::FramePhase::Render, kRenderHook, [p] {
-    if (!p->drawing) return;
+    if (!p->drawing && p->pendingShots.empty()) return;
     p->ui->drawFrame();
+    p->saveScriptShots();
     p->renderer->present();
   });
   engine::addFrameHook(engine::FramePhase::EndOfFrame, kAudioHook,

@@ -17,6 +17,7 @@ struct PresentationOptions {
   int width = 720;
   int height = 1280;
   std::string screenshotFile;           // written from the last frame drawn
+  std::string shotFolder = ".";         // where a script's "shot NAME.png" frames are written
   std::vector<ui::ScriptEvent> script;  // timed taps and drags (see ui::InputScript), checked by the caller
   std::string bootTemplate;             // shown at start; empty: none
 };

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "ads/Ad.h"
@@ -63,8 +64,13 @@ int main(int argc, char** argv) {
   app::trustCaFile(app::trustedCaFileFrom(options.settingsFile, &caError));
   if (!caError.empty()) std::cerr << "match3: " << caError << "; only the system's authorities are trusted\n";
 
-  std::unique_ptr<app::Presentation> presentation = app::Presentation::start(
-      {headless, 720, 1280, options.screenshotFile, std::move(script), hotUpdate ? "" : gameScreen});
+  // A script's "shot NAME.png" frames go beside the --screenshot file, else into the current folder.
+  const std::string shotFolder = options.screenshotFile.empty()
+                                     ? std::string(".")
+                                     : std::filesystem::path(options.screenshotFile).parent_path().string();
+  std::unique_ptr<app::Presentation> presentation =
+      app::Presentation::start({headless, 720, 1280, options.screenshotFile, shotFolder.empty() ? "." : shotFolder,
+                                std::move(script), hotUpdate ? "" : gameScreen});
   if (!presentation) {
     std::cerr << "match3: cannot open a window or an offscreen surface\n";
     return 1;

@@ -40,7 +40,7 @@ class Game {
     app::bootGameServices(folder_);
     engine::setClockMode(engine::ClockMode::Headless);
     engine::time::setTargetFrameRate(60);
-    presentation_ = app::Presentation::start({true, 720, 1280, "", {}, "screens/vatrisloScene"});
+    presentation_ = app::Presentation::start({true, 720, 1280, "", ".", {}, "screens/vatrisloScene"});
     engine::stepFrame(kFrame);  // the board's start shows the title; the level starts as its start button does
     if (GameControll* board = GameControll::instance()) board->StartLevel(UserUtility::Instance()->NowLevel());
     for (int i = 0; i < 30; ++i) engine::stepFrame(kFrame);

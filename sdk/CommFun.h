@@ -193,6 +193,16 @@ class CommFun {
   // (seconds); 1 when neither is set.
   static int GetDaysFromRegTime();
 
+  // --- Withdrawal helpers of the cash features (sdk/rules/CommFunRewards.cpp, built by the features behind
+  // sdk/ports/FeatureEntries.h; while they are not built: the empty text, and nothing at all) ---------------
+
+  // The tip after a failed withdrawal of the panel; count: today's failures of that panel grow by one.
+  static std::string GetTXFailTips(const std::string& panelName, bool count);
+  // Hands a draw's cash prize to the withdrawal (kind 0 the wheel, 1 the surprise box; amount a yuan text);
+  // the callback gets none on success, else a failure text or "4".
+  static void GiveOutTX(int kind, const std::string& token, const std::string& activityId, const std::string& awardId,
+                        const std::string& amountYuan, std::function<void(const std::optional<std::string>&)> callback);
+
   // --- Labels and flights (sdk/ui) ----------------------------------------------------------------------
 
   // Every label setter of the SDK: the text after the word placeholders are replaced (the score-mode

@@ -19,6 +19,8 @@
 #include "sdk/config/VoAppConfig.h"
 #include "sdk/events/EVENT_KEY.h"
 #include "sdk/events/EventMgr.h"
+#include "sdk/facade/FacadeEntries.h"
+#include "sdk/identity/VerifiedRecord.h"
 #include "sdk/net/CommHttpCom.h"
 #include "sdk/net/ProtocolHooks.h"
 #include "sdk/net/SafeCtrl.h"
@@ -56,6 +58,7 @@ struct Facade {
   std::unique_ptr<AcquireConfig> acquireConfig;
   std::unique_ptr<SyncData> syncData;
   sdk::ports::Owned modules;
+  std::shared_ptr<sdk::ports::StepStateData> stepData;
 };
 
 // Never destroyed: its modules unregister from the bus and other statics at destruction, which must not run
@@ -118,6 +121,10 @@ void fillHooks() {
   sdk::config::ConfigHooks& config = sdk::config::configHooks();
   config.onConfigUpdate = [] { QuorbisSDK::OnConfigUpdate(); };
   config.secondsSinceStart = [] { return QuorbisSDK::IntervalSeconds(); };
+  config.surpriseDrawCount = [] {
+    const sdk::ports::StepStateData* step = QuorbisSDK::StepData();
+    return step ? step->SurpriseCount() : -1;
+  };
   CommFun::Hooks& common = CommFun::hooks();
   common.isDebug = [] { return QuorbisSDK::IsDebug(); };
   common.isRemoteTestOpt = [] { return VoAppConfig::current().IsRemoteTestOpt; };
@@ -137,6 +144,7 @@ void preInit() {
   f.safeCtrl = std::make_unique<SafeCtrl>();
   // The modules of the subsystems above the SDK, in their order of creation.
   sdk::ports::createModules(f.modules, sdk::ports::Stage::BeforeReport);
+  QuorbisSDK::verified();
   f.report = std::make_unique<Report>(makeSink("firebase"), makeSink("facebook"));
   CommFun::hooks().report = [](const std::string& id, const std::map<std::string, std::string>& fields) {
     QuorbisSDK::SubmitEvent(id, ReportParams(fields.begin(), fields.end()));
@@ -181,7 +189,10 @@ void applyContinuation() {
   }
   if (!RuntimeData::IsSafeCtrlUpdate || f.initialUserHideCallBack) {
     ConfigData* config = QuorbisSDK::Config();
-    if (!(config && config->isScoreModel()) && facadeHooks().apprenticeQueries) facadeHooks().apprenticeQueries();
+    if (!(config && config->isScoreModel())) {
+      QuorbisSDK::ApprenticeQueryInvitRewards();
+      QuorbisSDK::ApprenticeQueryInvitChildren(UserInfo::ins().userID());
+    }
     runInitialUserHide();
     CommFun::Log("开始同步用户数据!!!");
     UserInfo::ins().SyncUserInfo();
@@ -298,8 +309,8 @@ void QuorbisSDK::onPause() {
 void QuorbisSDK::onResume() {
   EventMgr::ins().send(EVENT_KEY::ON_RESUME);
   Report* r = report();
-  const auto& verified = facadeHooks().isVerified;
-  if (r && IsInit() && verified && verified()) r->ReportFBAction();
+  const auto& isVerified = facadeHooks().isVerified;
+  if (r && IsInit() && isVerified && isVerified()) r->ReportFBAction();
   if (r) r->SubmitEvent("pb_on_resume", "Interval", intervalText());
 }
 
@@ -319,7 +330,8 @@ void QuorbisSDK::OnForcedUpdateConfig(int type) {
   ++f.eggsCount;
   if (f.eggsCount <= 10) return;
   if (facadeHooks().resetBundles) facadeHooks().resetBundles();
-  Storage::setBool("VERIFIED", true);
+  // The flag with a marked record: "VERIFIED" alone verifies nobody while verification is on.
+  sdk::identity::grantTesterVerification();
   sdk::ports::ad().init();
   if (ConfigData* config = Config()) Storage::setString("ForcedVersion", config->HeadVersion());
   const std::string shown = Storage::getString("ForcedVersion", GameVersion());
@@ -342,7 +354,11 @@ void QuorbisSDK::OnJavaMsg(const std::string& text) {
 }
 
 void QuorbisSDK::InitStepData() {
-  if (const auto& init = facadeHooks().initStepData) init();
+  facade().stepData = sdk::facade::InitStepData();
+}
+
+sdk::ports::StepStateData* QuorbisSDK::StepData() {
+  return facade().stepData.get();
 }
 
 bool QuorbisSDK::IsPreInit() {
@@ -374,12 +390,6 @@ std::int64_t QuorbisSDK::StartTimeStamp() {
 std::int64_t QuorbisSDK::IntervalSeconds() {
   const Facade& f = facade();
   return f.isPreInit ? sdk::clock::unixSeconds() - f.startTimeStamp : 0;
-}
-std::int64_t QuorbisSDK::GetRegisterDays() {
-  const std::int64_t first = Storage::getInt("ZR_NEW_USER", 0);
-  if (first <= 0) return 0;
-  const std::int64_t days = (sdk::clock::unixSeconds() - first) / 86400;
-  return days < 0 ? 0 : days;
 }
 int QuorbisSDK::GetCurrentMaxLevel() {
   return Storage::getInt("MAX_LEVEL", 0);

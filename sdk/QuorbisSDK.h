@@ -7,12 +7,17 @@
 
 #include "platform/engine/Callback.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "sdk/identity/VerifiedData.h"
+#include "sdk/ports/CashPorts.h"
+#include "sdk/ports/SocialPorts.h"
 #include "sdk/report/ReportFields.h"
 
 class AcquireConfig;
 class ConfigData;
 class Report;
 class SyncData;
+class Verified;
 namespace engine {
 class SceneObject;
 }
@@ -49,13 +54,11 @@ class QuorbisSDK {
     std::function<void()> loadDependencies;                       // the bundle manifest and UI dependencies
     std::function<void(std::function<void()>)> preLoadUI;         // loads the UI bundle, then the continuation
     std::function<bool()> checkLowVersion;                        // false: the version is refused
-    std::function<void()> apprenticeQueries;                      // the invitation queries of a pass
     std::function<bool()> isVerified;                             // the player counts as verified
     std::function<double()> apprenticeBalance;                    // yuan, for reports
     std::function<void(const std::string&)> toast;                // a short message
     std::function<std::string(const std::string&)> languageText;  // a text of the localisation table
     std::function<void()> resetBundles;                           // drops every bundle and cached panel
-    std::function<void()> initStepData;                           // the ladder set-up
     // The two analytics services ("firebase", "facebook"); empty: files in the data folder.
     std::function<std::unique_ptr<services::AnalyticsSink>(const std::string& service)> analyticsSink;
   };
@@ -84,7 +87,6 @@ class QuorbisSDK {
   static void onUserDataUpdate();
   // The Android download class's message: APP_DOWNLOAD_PROGRESS with p1 = the text.
   static void OnJavaMsg(const std::string& text);
-  static void InitStepData();
 
   // --- State ---
   static bool IsPreInit();
@@ -97,7 +99,7 @@ class QuorbisSDK {
   static std::int64_t StartTimeStamp();
   // Whole seconds since the pre-initialisation (every report's "Interval").
   static std::int64_t IntervalSeconds();
-  // Whole days since the first start ("ZR_NEW_USER").
+  // Whole days since the first start ("ZR_NEW_USER", server time), rounded down; 0 when never started.
   static std::int64_t GetRegisterDays();
   // The stored "MAX_LEVEL" (0 when absent).
   static int GetCurrentMaxLevel();
@@ -105,6 +107,8 @@ class QuorbisSDK {
   static Report* report();
   static SyncData* syncData();
   static AcquireConfig* acquireConfig();
+  // The identity check of the run (made by the pre-initialisation, or on first use).
+  static ::Verified& verified();
   static engine::SceneObject* RootObject();
 
   // --- Report entries (nothing but their other effects before the pre-initialisation) ---
@@ -125,6 +129,75 @@ class QuorbisSDK {
   static void SubmitEvent(const std::string& eventId, const std::string& key, const std::string& value);
   static void SubmitEvent(const std::string& eventId, const std::string& key1, const std::string& value1,
                           const std::string& key2, const std::string& value2);
+
+  // --- Entries of the reward features ---
+  // The cash-reward and invitation flows forward to sdk/ports/FeatureEntries.h: while a feature is not built
+  // an entry does nothing at all, or calls on-show then on-hide when it takes both. An entry behind a
+  // configuration switch does nothing at all (no report, no panel, no callback) while the switch is off or
+  // before a configuration store exists. The other entries are the SDK's own (sdk/facade/FacadeEntries.h).
+
+  // Withdrawals (amounts in fen). The text variants take yuan as a decimal text, rounded to the nearest fen;
+  // a text that is no amount of money sends nothing and answers the callback at once with an error.
+  static void WithTxReserve(const std::string& activityId, const std::string& rewardId, std::int64_t amountFen,
+                            std::function<void(const sdk::ports::TXResp&)> callback);
+  static void WithTxReserve(const std::string& activityId, const std::string& rewardId, const std::string& amountYuan,
+                            std::function<void(const sdk::ports::TXResp&)> callback);
+  static void WithTX(const std::string& activityId, const std::string& rewardId, std::int64_t amountFen,
+                     const std::string& token, std::function<void(const sdk::ports::TXResp&)> callback);
+  static void WithTX(const std::string& activityId, const std::string& rewardId, const std::string& amountYuan,
+                     const std::string& token, std::function<void(const sdk::ports::TXResp&)> callback);
+  static void InviteTx(const std::string& activityId, const std::string& rewardId, std::int64_t amountFen,
+                       const std::string& token, std::function<void(const sdk::ports::InviteTXResp&)> callback);
+
+  // Draws: the wheel and the surprise box share one pending callback.
+  static void DzpStart(std::function<void(const sdk::ports::LotteryData&)> callback);
+  static void SurpriseStart(std::function<void(const sdk::ports::LotteryData&)> callback);
+
+  // Invitations; the last answers stay readable for the run (none before the first).
+  static void ApprenticeQueryInvitRewards(std::function<void(const sdk::ports::ApprenticeData&)> callback = {});
+  static void ApprenticeQueryInvitChildren(const std::string& queryId,
+                                           std::function<void(const sdk::ports::InvitChildrenData&)> callback = {});
+  static void ApprenticeSetParentInviteCode(const std::string& code,
+                                            std::function<void(const sdk::ports::ParentInviteCodeData&, int)> callback);
+  static const sdk::ports::ApprenticeData* ApprenticeData();
+  static const sdk::ports::InvitChildrenData* InvitChildrenData();
+
+  // The identity check: sets its one callback (replacing a waiting one) and starts it.
+  static void VerifiedStart(const std::string& cardNo, const std::string& realName,
+                            std::function<void(std::optional<VerifiedData>)> callback);
+
+  // The post-level reward (origin 0: a level was won; 1: the floating envelope was tapped) and the openers.
+  static void LevelReward(std::function<void()> onShow, std::function<void()> onHide, int origin);
+  static void OpenRewardRedBag(std::function<void()> onShow, std::function<void()> onHide);
+  static void OpenSignView(bool isFirst);                                                                // IsOpenQD
+  static void OpenRouletteView(int origin, std::function<void()> onShow, std::function<void()> onHide);  // IsOpenDZP
+  static void OpenSurpriseBox(std::function<void()> onShow, std::function<void()> onHide);
+  static void OpenHourlyKillView();         // IsOpenMS
+  static void OpenGuogKillView();           // IsOpenGG
+  static void OpenShopDiamond(bool slide);  // IsOpenShop
+  static void OpenShopGold(bool slide);     // IsOpenShop
+  static void OpenDressShop();              // IsOpenDressShop
+  static void OpenApprenticeView();         // IsOpenST
+  static void OpenAgeTipView();             // IsOpenAgeTip
+
+  // The fly-ins of the panel framework. After the prop fly-in the callback runs, then the wheel tip: with the
+  // cash balance 9990 to 9998 fen and "ROU_TIPS_COUNT" below the configuration's PopRouTipsMaxCount, the
+  // prompt with the third wheel tip, and "ROU_TIPS_COUNT" + 1.
+  static void ShowReceivePropAni(int propType, int count, engine::Vec3 target, std::function<void()> callback);
+  static void ShowMulRedBagAniByShopType(sdk::ports::EShopType type, float amount, engine::Vec3 origin,
+                                         engine::Vec3 target, std::function<void()> callback);
+
+  // Checks and small answers.
+  static void ShowInterstitial();
+  static bool IsOpenTipsAd(const std::string& panelName);
+  // The configuration's head version is later than GameVersion (part by part).
+  static bool IsHaveNewVersion();
+  // Opens the configuration's "DownLoadJumpUrl" when it is an https address.
+  static void JumpToUpdateView();
+  // A new step-state record; with IsOpenStepRB on, the server's step states fill it when they come.
+  static void InitStepData();
+  // The current step-state record; none before the first InitStepData.
+  static sdk::ports::StepStateData* StepData();
 
   // --- The main-thread queue ---
   // Queues the callback for the next drain; an empty one is ignored.

@@ -11,6 +11,7 @@
 #include "sdk/config/RuntimeData.h"
 #include "sdk/config/VoAppConfig.h"
 #include "sdk/lang/Language.h"
+#include "sdk/profile/SyncData.h"
 #include "sdk/rules/RuleHooks.h"
 #include "sdk/ui/LoadMgr.h"
 #include "sdk/ui/UIMgr.h"
@@ -36,6 +37,10 @@ void connectFacade() {
   h.checkLowVersion = [] { return CommFun::CheckLowVersion(); };
   h.isVerified = [] { return CommFun::IsVerified(); };
   h.toast = [](const std::string& text) { UIMgr::ins().ShowToastTip(text); };
+  h.apprenticeBalance = [] {
+    const ports::ApprenticeData* last = QuorbisSDK::ApprenticeData();
+    return last ? last->invitBalance : 0.0;
+  };
 }
 
 void connectPanels() {
@@ -68,6 +73,14 @@ void connectRules() {
   rules::RuleHooks& r = rules::ruleHooks();
   r.gameVersion = [] { return QuorbisSDK::GameVersion(); };
   r.toast = [](const std::string& text) { UIMgr::ins().ShowToastTip(text); };
+  // The request holds the record until its answer, so a record the facade replaced meanwhile is filled and
+  // then dropped instead of being written after it is gone.
+  r.getStepStatus = [](std::shared_ptr<ports::StepStateData> record) {
+    SyncData* sync = QuorbisSDK::syncData();
+    if (!sync || !record) return;
+    ports::StepStateData* target = record.get();
+    sync->getStepStatus(target, [keep = std::move(record)](ports::StepStateData*) {});
+  };
 }
 
 }  // namespace

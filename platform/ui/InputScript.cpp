@@ -1,9 +1,11 @@
 #include "platform/ui/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -30,6 +32,16 @@ bool readPoint(std::istringstream& in, float& x, float& y) {
   x = static_cast<float>(a);
   y = static_cast<float>(b);
   return true;
+}
+
+// Letters, digits, '-', '_' and '.', not starting with '.', ending in ".png": never a path.
+bool isPlainPngName(const std::string& name) {
+  constexpr std::string_view kSuffix = ".png";
+  if (name.size() <= kSuffix.size() || name.front() == '.') return false;
+  if (name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+  });
 }
 
 // One line's events, or an error text.
@@ -69,6 +81,11 @@ std::string parseLine(const std::string& line, std::vector<ScriptEvent>& out) {
   } else if (command == "key") {
     if (!(in >> event.key)) return "key needs a key name";
     event.kind = Kind::Key;
+    out.push_back(event);
+  } else if (command == "shot") {
+    if (!(in >> event.key)) return "shot needs a file name";
+    if (!isPlainPngName(event.key)) return "shot needs a plain file name ending in .png";
+    event.kind = Kind::Screenshot;
     out.push_back(event);
   } else {
     return "unknown command '" + command + "'";

@@ -6,6 +6,7 @@
 #include "sdk/config/ConfigHooks.h"
 #include "sdk/config/RuntimeData.h"
 #include "sdk/identity/Verified.h"
+#include "sdk/lang/Language.h"
 #include "sdk/ports/Ports.h"
 #include "sdk/rules/RuleHooks.h"
 #include "sdk/rules/RuleUi.h"
@@ -58,11 +59,11 @@ int GetRegisterDays() {
   return elapsed > 0 ? static_cast<int>(elapsed / 86400) : 0;
 }
 
-std::unique_ptr<ports::StepStateData> InitStepData() {
-  std::unique_ptr<ports::StepStateData> record = ports::cashPanels().newStepStateData();
+std::shared_ptr<ports::StepStateData> InitStepData() {
+  std::shared_ptr<ports::StepStateData> record = ports::cashPanels().newStepStateData();
   const ConfigData* config = sdk::config::currentConfig();
   if (record && config && config->IsOpenStepRB()) {
-    if (const auto& ask = rules::ruleHooks().getStepStatus) ask(*record);
+    if (const auto& ask = rules::ruleHooks().getStepStatus) ask(record);
   }
   return record;
 }
@@ -71,6 +72,23 @@ void OpenAgeTipView() {
   const ConfigData* config = sdk::config::currentConfig();
   if (!config || !config->IsOpenAgeTip()) return;
   rules::showUI("AgeTipPanel", nullptr, nullptr, nullptr);
+}
+
+void ShowReceivePropAni(int propType, int count, engine::Vec3 target, std::function<void()> callback) {
+  rules::showReceivePropAni(propType, count, target, propType, [callback = std::move(callback)] {
+    if (callback) callback();
+    const std::int64_t balance = ports::redBag().balance();
+    const ConfigData* config = sdk::config::currentConfig();
+    const int shown = Storage::getInt(LOCALKEY::ROU_TIPS_COUNT, 0);
+    if (balance < 9990 || balance > 9998 || !config || shown >= config->PopRouTipsMaxCount()) return;
+    rules::showPromptDialog(Language::G_ROU_TIPS(2));
+    Storage::setInt(LOCALKEY::ROU_TIPS_COUNT, shown + 1);
+  });
+}
+
+void ShowMulRedBagAniByShopType(ports::EShopType type, float amount, engine::Vec3 origin, engine::Vec3 target,
+                                std::function<void()> callback) {
+  rules::showMulRedBagAniByShopType(type, amount, origin, target, std::move(callback));
 }
 
 }  // namespace sdk::facade

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Math.h"
 #include "sdk/identity/VerifiedData.h"
+#include "sdk/ports/CashPorts.h"
 
 class Verified;
-namespace sdk::ports {
-class StepStateData;
-}
 
 // The facade's entries whose rules belong to the SDK core; the facade forwards to these. Each reads the
 // configuration store of the run (sdk::config::currentConfig(); without one every switch is off) and reaches
@@ -38,10 +37,19 @@ bool JumpToUpdateView();
 int GetRegisterDays();
 
 // A new step-state record (from the cash panels' module); with the configuration's IsOpenStepRB on, the
-// step states are asked for (RuleHooks::getStepStatus) and fill it when they come.
-std::unique_ptr<sdk::ports::StepStateData> InitStepData();
+// step states are asked for (RuleHooks::getStepStatus) and fill it when they come. The request shares the
+// record, so a record replaced before its answer stays alive until then.
+std::shared_ptr<sdk::ports::StepStateData> InitStepData();
 
 // With IsOpenAgeTip on: opens "AgeTipPanel". No report.
 void OpenAgeTipView();
+
+// The panel framework's prop fly-in (type = the prop type); when it ends, the callback, then the wheel tip:
+// with the cash balance 9990 to 9998 fen and "ROU_TIPS_COUNT" below PopRouTipsMaxCount, the prompt with the
+// third wheel tip and "ROU_TIPS_COUNT" + 1.
+void ShowReceivePropAni(int propType, int count, engine::Vec3 target, std::function<void()> callback);
+// The panel framework's currency fly-in; the callback when it lands.
+void ShowMulRedBagAniByShopType(sdk::ports::EShopType type, float amount, engine::Vec3 origin, engine::Vec3 target,
+                                std::function<void()> callback);
 
 }  // namespace sdk::facade

@@ -3,7 +3,6 @@
 #include "platform/engine/Reset.h"
 #include "sdk/CommFun.h"
 #include "sdk/QuorbisSDK.h"
-#include "sdk/facade/FacadeEntries.h"
 #include "sdk/ports/Ports.h"
 #include "sdk/settings/SdkSettings.h"
 #include "sdk/storage/Storage.h"
@@ -74,9 +73,8 @@ void SDKManager::LevelFail(int level) {
   QuorbisSDK::LevelFail(level);
 }
 
-void SDKManager::LevelReward(std::function<void()> onShow, std::function<void()> onHide, int) {
-  if (onShow) onShow();
-  if (onHide) onHide();
+void SDKManager::LevelReward(std::function<void()> onShow, std::function<void()> onHide, int origin) {
+  QuorbisSDK::LevelReward(std::move(onShow), std::move(onHide), origin);
 }
 
 void SDKManager::ShowRewardVideo(const std::optional<std::string>& id, sdk::ports::AD_FROM from,
@@ -85,11 +83,11 @@ void SDKManager::ShowRewardVideo(const std::optional<std::string>& id, sdk::port
 }
 
 void SDKManager::ShowInterstitialAd() {
-  sdk::ports::ad().ShowInterstitial();
+  QuorbisSDK::ShowInterstitial();  // the facade's gate decides whether one shows
 }
 
 void SDKManager::OpenAgeTipView() {
-  sdk::facade::OpenAgeTipView();
+  QuorbisSDK::OpenAgeTipView();
 }
 
 void SDKManager::SubmitEvent(const std::string& eventKey, int number) {

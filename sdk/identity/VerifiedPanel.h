@@ -39,6 +39,6 @@ class VerifiedPanel final : public Panel {
 };
 
 namespace sdk::identity {
-// The check of the run until the facade holds its own; engine::reset() makes a new one.
+// The check of the run (QuorbisSDK::verified(); the pre-initialisation makes it); engine::reset() drops it.
 Verified& theVerified();
 }  // namespace sdk::identity

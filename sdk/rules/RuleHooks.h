@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/engine/Math.h"
+#include "sdk/ports/CashPorts.h"
 
 namespace engine {
 class SceneObject;
-}
-namespace sdk::ports {
-class StepStateData;
 }
 
 // What the shared rules and the facade entries of sdk/ reach of modules built above them (the facade, the panel
@@ -30,8 +31,18 @@ struct RuleHooks {
   std::function<void(const std::string& text)> toast;
   // The play-time prompt (true: for verified minors); onClose runs when it closes.
   std::function<void(bool minor, std::function<void()> onClose)> showAntiAddiction;
-  // The profile's step-state request ("step_status" read), which fills the record when it answers.
-  std::function<void(sdk::ports::StepStateData& record)> getStepStatus;
+  // The profile's step-state request ("step_status" read), which fills the record when it answers; it keeps
+  // the record until then.
+  std::function<void(std::shared_ptr<sdk::ports::StepStateData> record)> getStepStatus;
+  // The panel framework's prompt with a close icon (UIMgr.ShowPromptDialog).
+  std::function<void(const std::string& text)> showPromptDialog;
+  // The panel framework's fly-ins (UIMgr.ShowReceivePropAni, UIMgr.ShowMulRedBagAniByShopType); the callback
+  // when the flight ends.
+  std::function<void(int propType, int count, engine::Vec3 target, int type, std::function<void()> callback)>
+      showReceivePropAni;
+  std::function<void(sdk::ports::EShopType type, float amount, engine::Vec3 origin, engine::Vec3 target,
+                     std::function<void()> callback)>
+      showMulRedBagAniByShopType;
 };
 
 RuleHooks& ruleHooks();

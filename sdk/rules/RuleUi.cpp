@@ -53,4 +53,29 @@ void showForceUpdateView() {
   UIMgr::ins().ShowForceUpdateView();
 }
 
+void showPromptDialog(const std::string& text) {
+  if (const auto& hook = ruleHooks().showPromptDialog) {
+    hook(text);
+    return;
+  }
+  UIMgr::ins().ShowPromptDialog(text, nullptr, true);
+}
+
+void showReceivePropAni(int propType, int count, engine::Vec3 target, int type, std::function<void()> callback) {
+  if (const auto& hook = ruleHooks().showReceivePropAni) {
+    hook(propType, count, target, type, std::move(callback));
+    return;
+  }
+  UIMgr::ins().ShowReceivePropAni(propType, count, target, type, std::move(callback));
+}
+
+void showMulRedBagAniByShopType(sdk::ports::EShopType type, float amount, engine::Vec3 origin, engine::Vec3 target,
+                                std::function<void()> callback) {
+  if (const auto& hook = ruleHooks().showMulRedBagAniByShopType) {
+    hook(type, amount, origin, target, std::move(callback));
+    return;
+  }
+  UIMgr::ins().ShowMulRedBagAniByShopType(type, amount, origin, target, std::move(callback));
+}
+
 }  // namespace sdk::rules

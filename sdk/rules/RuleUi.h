@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Math.h"
+#include "sdk/ports/CashPorts.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -21,5 +24,10 @@ bool showUI(const std::string& panel, std::function<void(engine::SceneObject&)> 
 void showAntiAddiction(bool minor, std::function<void()> onClose);
 void showUpdateView();
 void showForceUpdateView();
+// The prompt with the text and its close icon, no confirm action.
+void showPromptDialog(const std::string& text);
+void showReceivePropAni(int propType, int count, engine::Vec3 target, int type, std::function<void()> callback);
+void showMulRedBagAniByShopType(sdk::ports::EShopType type, float amount, engine::Vec3 origin, engine::Vec3 target,
+                                std::function<void()> callback);
 
 }  // namespace sdk::rules

@@ -45,6 +45,16 @@ TEST_F(Screenshot, HeadlessRunWritesTheGameSceneWithTheBoard) {
   EXPECT_EQ(apptest::gemCells(shot), 81);
 }
 
+TEST_F(Screenshot, AScriptShotWritesThatFrameBesideTheFinalScreenshot) {
+  const auto script = folder / "shots.txt";
+  std::ofstream(script) << apptest::kPressStart << "at 0.5 shot early.png\n";
+  ASSERT_EQ(run("--script " + script.string() + " --screenshot " + (folder / "last.png").string()), 0);
+  const media::Image early = media::loadPng((folder / "early.png").string());
+  ASSERT_EQ(early.width, 720);
+  EXPECT_EQ(apptest::gemCells(early), 81);
+  EXPECT_TRUE(std::filesystem::exists(folder / "last.png"));
+}
+
 TEST_F(Screenshot, ABadScriptLineStopsTheRunBeforeTheFirstFrame) {
   const auto script = folder / "bad.txt";
   const auto shot = folder / "never.png";

@@ -50,8 +50,14 @@ class XvfbSmoke : public ::testing::Test {
                                 screen + "x24' " + std::string(MATCH3_PROGRAM) + " --frames 120 --data-dir " +
                                 (folder / "data").string() + " --script " + (folder / "swap.txt").string() +
                                 " --screenshot " + shot.string() + " >" + (folder / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Two `xvfb-run -a` starting at once can pick the same display number and one server fails to start:
+    // that is the machine's contention, not the program's fault, so such a start is tried again.
+    for (int attempt = 1;; ++attempt) {
+      const int status = std::system(command.c_str());
+      const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      if (code == 0 || attempt == 3 || fileText(folder / "log.txt").find("Xvfb failed to start") == std::string::npos)
+        return code;
+    }
   }
 
   std::filesystem::path folder;

@@ -6,6 +6,7 @@
 #include "sdk/config/RuntimeData.h"
 #include "sdk/config/VoAppConfig.h"
 #include "sdk/facade/FacadeEntries.h"
+#include "sdk/game/SDKManager.h"
 #include "sdk/ports/Ports.h"
 #include "sdk/rules/RuleHooks.h"
 #include "sdk/rules/Version.h"
@@ -219,16 +220,46 @@ TEST_F(SdkRulesTest, InterstitialGateAroundInterstitialAdsOpt) {
       {"continue flag keeps the count", "5,2,1", 9, 3, 1, 3},
       {"short list allows none", "5,2", 9, 9, 0, 9},
   };
+  // The game's door (the win dialog's) passes the same gate as the facade's entry.
+  const struct {
+    const char* door;
+    void (*show)();
+  } doors[] = {{"facade", [] { sdk::facade::ShowInterstitial(); }}, {"game", [] { SDKManager::ShowInterstitialAd(); }}};
+  for (const auto& door : doors)
+    for (const auto& c : cases) {
+      ad.interstitials = 0;
+      RuntimeData::InterstitialLimit.reset();
+      configure(Json{{"InterstitialAdsOpt", c.opt}, {"IsOpenInterstitialAds", 1}});
+      Storage::setInt(LOCALKEY::MAX_LEVEL, c.maxLevel);
+      RuntimeData::TotalNoWatchVideo = c.noWatch;
+      door.show();
+      EXPECT_EQ(ad.interstitials, c.shown) << door.door << ": " << c.name;
+      EXPECT_EQ(RuntimeData::TotalNoWatchVideo, c.noWatchAfter) << door.door << ": " << c.name;
+    }
+}
+
+// As the ad pool asks them: the limits and levels read from the configuration and today's counters.
+TEST_F(SdkRulesTest, VideoClickLimitAndEcpmLevelFromTheConfiguration) {
+  const struct {
+    const char* limit;
+    int clicks, shows;
+    bool reached;
+  } cases[] = {
+      {"[10, 30]", 31, 40, true},         {"[10, 30]", 30, 40, true}, {"[10, 30]", 11, 5, true},
+      {"[10, 30]", 11, 6, false},         {"[10, 30]", 10, 0, false}, {"[0, 30]", 31, 0, false},
+      {"[\"10\", \"30\"]", 31, 40, true},
+  };
   for (const auto& c : cases) {
-    ad.interstitials = 0;
-    RuntimeData::InterstitialLimit.reset();
-    configure(Json{{"InterstitialAdsOpt", c.opt}, {"IsOpenInterstitialAds", 1}});
-    Storage::setInt(LOCALKEY::MAX_LEVEL, c.maxLevel);
-    RuntimeData::TotalNoWatchVideo = c.noWatch;
-    sdk::facade::ShowInterstitial();
-    EXPECT_EQ(ad.interstitials, c.shown) << c.name;
-    EXPECT_EQ(RuntimeData::TotalNoWatchVideo, c.noWatchAfter) << c.name;
+    configure(Json{{"DailyVideoClickLimit", Json::parse(c.limit)}});
+    RingStorage::day().setInt(LOCALKEY::ZR_DAILY_CLICK_AD_CT, c.clicks);
+    RingStorage::day().setInt(LOCALKEY::ZR_DAILY_SHOW_AD_CT, c.shows);
+    EXPECT_EQ(CommFun::IsVideoClickLimit(), c.reached) << c.limit << " clicks " << c.clicks << " shows " << c.shows;
   }
+
+  configure(Json{{"ecpmPro", 100}, {"ecpmLvMap", "500,300,100"}});
+  EXPECT_EQ(CommFun::GetEcpmLv(350), "level2");
+  EXPECT_EQ(CommFun::GetEcpmLv(50), "level-1");
+  EXPECT_EQ(CommFun::GetEcpmLv("350", false), "2");
 }
 
 TEST_F(SdkRulesTest, UpdatePageOpensOnlyHttps) {
@@ -260,7 +291,7 @@ TEST_F(SdkRulesTest, AgeTipAndStepDataFollowTheirSwitches) {
     panels.push_back(panel);
     return true;
   };
-  sdk::rules::ruleHooks().getStepStatus = [&](sdk::ports::StepStateData&) { ++stepRequests; };
+  sdk::rules::ruleHooks().getStepStatus = [&](std::shared_ptr<sdk::ports::StepStateData>) { ++stepRequests; };
 
   configure(Json{{"IsOpenAgeTip", 0}, {"IsOpenStepRB", 0}});
   sdk::facade::OpenAgeTipView();

@@ -15,11 +15,13 @@ TEST(InputScript, ReadsTapsPointerStepsAndKeys) {
       "at 1.5 tap 450 800   # trailing comment\n"
       "at 0 down 1 2\n"
       "at 0.1 move 3 4\n"
-      "at 0.2 up 5 6\n");
+      "at 0.2 up 5 6\n"
+      "at 3 shot title-1.png\n");
   EXPECT_TRUE(script.errors.empty());
   const std::vector<ScriptEvent> expected = {
       {0, Kind::PointerDown, 1, 2, {}},       {0.1, Kind::PointerMove, 3, 4, {}},   {0.2, Kind::PointerUp, 5, 6, {}},
       {1.5, Kind::PointerDown, 450, 800, {}}, {1.5, Kind::PointerUp, 450, 800, {}}, {2.5, Kind::Key, 0, 0, "escape"},
+      {3, Kind::Screenshot, 0, 0, "title-1.png"},
   };
   EXPECT_EQ(script.events, expected);
 }
@@ -50,6 +52,11 @@ TEST(InputScript, ReportsEachBadLineAndKeepsTheGoodOnes) {
       "at 1 drag 1 2 3 4 9999",  // far too long
       "at 1 key",                // no key
       "at 1 jump 1 2",           // unknown
+      "at 1 shot",               // no file name
+      "at 1 shot ../x.png",      // a path
+      "at 1 shot /tmp/x.png",    // a path
+      "at 1 shot .png",          // no name
+      "at 1 shot title.bmp",     // not a PNG
   };
   std::string text = "at 0 tap 5 5\n";
   for (const std::string& line : bad) text += line + "\n";

@@ -9,6 +9,7 @@
 #include "sdk/events/EventMgr.h"
 #include "sdk/game/SDKData.h"
 #include "sdk/game/SDKManager.h"
+#include "sdk/identity/VerifiedRecord.h"
 #include "sdk/ports/PortFactories.h"
 #include "sdk/profile/UserInfo.h"
 #include "sdk/report/SwitchRule.h"
@@ -176,11 +177,14 @@ TEST_F(GameReports, TheTesterSwitchActsOnlyInDeveloperBuildsWithinItsWindow) {
     Storage::removeStorage("VERIFIED");
     engine::setDeveloperBuildForTest(c.developer);
     createRoot();
+    sdk::identity::removeVerifiedRecord();
     const int before = requestsTo("regist");
     for (int i = 0; i < c.firstTaps; ++i) QuorbisSDK::OnForcedUpdateConfig(0);
     frames(c.waitSeconds * 60 + 1);
     for (int i = 0; i < c.secondTaps; ++i) QuorbisSDK::OnForcedUpdateConfig(1);
     EXPECT_EQ(Storage::getBool("VERIFIED", false), c.triggers);
+    const auto record = sdk::identity::loadVerifiedRecord();
+    EXPECT_EQ(record && record->data().value("tester", false), c.triggers) << "a marked record beside the flag";
     if (c.triggers) {
       ASSERT_TRUE(runUntil([&] { return requestsTo("regist") == before + 1; }));
     } else {
