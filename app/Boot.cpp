@@ -5,8 +5,6 @@
 #include "board/GameControll.h"
 #include "core/components/RuntimeComponentTypes.h"
 #include "core/data/SharedPrefStore.h"
-#include "core/data/UserUtility.h"
-#include "platform/engine/Frame.h"
 #include "platform/engine/Templates.h"
 #include "platform/motion/MotionComponents.h"
 #include "screens/ScreenServices.h"
@@ -23,17 +21,6 @@ bool bootGameServices(const std::filesystem::path& dataFolder) {
   installMotion();
   registerBoardPictures(engine::templateRoot());
   return core::openSharedPrefStore(dataFolder);
-}
-
-void startCurrentLevelAtBoot() {
-  engine::addFrameHook(engine::FramePhase::EndOfFrame, "app.firstLevel", [] {
-    static bool started = false;
-    if (started) return;
-    GameControll* board = GameControll::instance();
-    if (!board) return;
-    started = true;
-    board->StartLevel(UserUtility::Instance()->NowLevel());
-  });
 }
 
 void shutdownGameServices() {

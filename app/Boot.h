@@ -8,10 +8,6 @@ namespace app {
 // the component types that templates name. Returns false when the store had to fall back to memory.
 bool bootGameServices(const std::filesystem::path& dataFolder);
 
-// Until the game scene has a title screen, the app starts the player's current level itself, once, at the end
-// of the first frame in which the board exists.
-void startCurrentLevelAtBoot();
-
 // Closes the store at exit; everything set is already on disk.
 void shutdownGameServices();
 

@@ -4,10 +4,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
+#include "platform/services/UrlOpener.h"
+#include "screens/title/PageLinks.h"
 #include "sdk/QuorbisSDK.h"
 #include "sdk/SdkWiring.h"
+#include "sdk/events/EventMgr.h"
 #include "sdk/game/GameApiServices.h"
-#include "sdk/game/SDKManager.h"
 
 namespace app {
 
@@ -22,7 +24,14 @@ bool startSdk(const std::filesystem::path& dataFolder) {
     return false;
   }
   root->setSurvivesSceneLoad();
-  SDKManager::init([] { engine::logInfo("match3: the SDK is ready"); });
+  // The title screen calls SDKManager::init; every configuration pass that succeeds ends with INIT_OVER.
+  EventMgr::ins().once(
+      EVENT_KEY::INIT_OVER,
+      EventHandler::keyed("app.sdkReady", [](const EventParam*) { engine::logInfo("match3: the SDK is ready"); }),
+      root);
+  // Page addresses open in the desktop's browser.
+  static services::SystemUrlOpener pageOpener;
+  screens::installTitlePageOpener(&pageOpener);
   return true;
 }
 

@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (hotUpdate) app::startHotUpdate(std::move(*hotUpdate), dataFolder, gameScreen);
-  // The SDK root, its services and the configuration request; offline with the shipped settings.
+  // The SDK root and its services; the title screen starts the SDK (offline with the shipped settings) and,
+  // from its start button, the player's current level.
   app::startSdk(dataFolder);
-  app::startCurrentLevelAtBoot();
   engine::runLoop(options.frames);
   const bool finished = presentation->finish();
   app::shutdownGameServices();

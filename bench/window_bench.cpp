@@ -3,6 +3,8 @@
 // then the program itself: start to the first drawn frame, and its peak memory in play.
 #include "app/Boot.h"
 #include "app/Presentation.h"
+#include "board/GameControll.h"
+#include "core/data/UserUtility.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/Time.h"
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -38,7 +41,8 @@ class Game {
     engine::setClockMode(engine::ClockMode::Headless);
     engine::time::setTargetFrameRate(60);
     presentation_ = app::Presentation::start({true, 720, 1280, "", ".", {}, "screens/vatrisloScene"});
-    app::startCurrentLevelAtBoot();
+    engine::stepFrame(kFrame);  // the board's start shows the title; the level starts as its start button does
+    if (GameControll* board = GameControll::instance()) board->StartLevel(UserUtility::Instance()->NowLevel());
     for (int i = 0; i < 30; ++i) engine::stepFrame(kFrame);
   }
   std::filesystem::path folder_;
@@ -75,11 +79,16 @@ void BM_StartToFirstDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// Ten seconds of play (a level to its end); the largest resident set of the children so far.
+// Ten seconds of play (the title's start pressed, a level to its end); the largest resident set of the children
+// so far.
 void BM_PeakMemoryInPlay(benchmark::State& state) {
   const std::string data = (std::filesystem::temp_directory_path() / "match3-window-bench-play").string();
+  const std::filesystem::path script = std::filesystem::temp_directory_path() / "match3-window-bench-start.txt";
+  std::ofstream(script) << "at 0.2 tap 360 800\n";
   for (auto _ : state)
-    if (runProgram("--frames 600 --data-dir " + data) != 0) state.SkipWithError("the program failed");
+    if (runProgram("--frames 600 --data-dir " + data + " --script " + script.string()) != 0)
+      state.SkipWithError("the program failed");
+  std::filesystem::remove(script);
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -19,8 +19,11 @@
 #include "screens/effects/DarkEffect.h"
 #include "screens/effects/EffectManager.h"
 #include "screens/effects/EffectPorts.h"
+#include "screens/guide/GuideTypes.h"
 #include "screens/hud/HudTypes.h"
+#include "screens/mascot/MascotTypes.h"
 #include "screens/motion/MotionTypes.h"
+#include "screens/title/TitleTypes.h"
 
 namespace screens {
 
@@ -121,6 +124,9 @@ void registerScreenComponentTypes() {
   engine::registerComponentType<BlackColor>("BlackColor", [](BlackColor& b, const engine::TemplateFields& f) {
     if (f.has("darkImg")) b.darkImg = f.component<ui::Image>("darkImg");
   });
+  registerTitleComponentTypes();
+  registerGuideComponentTypes();
+  registerMascotComponentTypes();
 }
 
 void installScreenServices() {

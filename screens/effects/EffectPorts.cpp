@@ -18,8 +18,10 @@
 #include "screens/boot/LayerControl.h"
 #include "screens/dialogs/DialogTypes.h"
 #include "screens/effects/EffectManager.h"
+#include "screens/guide/CanvasGuide.h"
 #include "screens/hud/PanelGame.h"
 #include "screens/motion/ItemScore.h"
+#include "screens/title/MainPanels.h"
 
 namespace screens {
 namespace {
@@ -30,8 +32,8 @@ constexpr float kCell = 70;
 // The panels and dialogs come with their screens.
 class EffectScreens final : public GameScreens {
  public:
-  void showMainPanel(bool) override {}
-  void refreshMainPanelTexts() override {}
+  void showMainPanel(bool show) override { screens::showMainPanel(show); }
+  void refreshMainPanelTexts() override { screens::refreshMainPanelTexts(); }
   void showGamePanel(bool show) override {
     if (PanelGame* hud = PanelGame::m_instance.get()) hud->object().setActive(show);
   }
@@ -39,7 +41,7 @@ class EffectScreens final : public GameScreens {
     if (engine::SceneObject* layer = LayerControl::LayerEffect.get()) layer->setActive(show);
   }
   void showNeedPlane(std::function<void()> onClosed) override { dialogs::openNeedPlane(std::move(onClosed)); }
-  void showCanvasGuide(int) override {}
+  void showCanvasGuide(int playLevel) override { CanvasGuide::show(playLevel); }
   void showCanvasDead() override { dialogs::openCanvasDead(); }
   bool showPanelWin() override { return dialogs::openPanelWin() != nullptr; }
 

@@ -30,6 +30,13 @@ void setApplicationVersion(std::string v) {
 }
 
 void SDKManager::init(std::function<void()> ready) {
+  if (!QuorbisSDK::IsPreInit()) {
+    // Without the SDK's root (tools, tests of the screens) nothing would ever call back: the game is told the
+    // SDK is ready on the next frame, as an offline start would.
+    CommFun::Log("SDKManager.init without the SDK root: ready on the next frame");
+    QuorbisSDK::ExecuteInUpdate([ready = std::move(ready)] { QuorbisSDK::ExecuteInUpdate(ready); });
+    return;
+  }
   QuorbisSDK::init(applicationVersion(), std::move(ready), [] {
     // The game's level key lives in the shared store; the game's LocalData drops its cached copy on this write.
     Storage::setInt("S_USER_LV", QuorbisSDK::GetCurrentMaxLevel() + 1);
@@ -77,6 +84,10 @@ void SDKManager::ShowRewardVideo(const std::optional<std::string>& id, sdk::port
 
 void SDKManager::ShowInterstitialAd() {
   QuorbisSDK::ShowInterstitial();  // the facade's gate decides whether one shows
+}
+
+void SDKManager::OpenAgeTipView() {
+  QuorbisSDK::OpenAgeTipView();
 }
 
 void SDKManager::SubmitEvent(const std::string& eventKey, int number) {

@@ -14,7 +14,8 @@ class SDKManager {
  public:
   SDKManager() = delete;
 
-  // Starts the SDK with the application's version; ready runs once when the SDK is ready. After every
+  // Starts the SDK with the application's version; ready runs once when the SDK is ready (on the next frame
+  // when there is no SDK root, so a caller never waits for an SDK that does not exist). After every
   // profile pull that changed the player, the game's level key "S_USER_LV" = highest level + 1 is written to
   // the shared store.
   static void init(std::function<void()> ready);
@@ -31,6 +32,8 @@ class SDKManager {
                               std::function<void(bool)> callback, bool isNotSkip);
   static void ShowInterstitialAd();
   static void SubmitEvent(const std::string& eventKey, int number);
+  // The age-advice panel "AgeTipPanel", when the configuration's IsOpenAgeTip is on.
+  static void OpenAgeTipView();
 
   // The reward features' views behind the HUD's side buttons, through the facade: the wheel (origin 1, no
   // callbacks), the on-the-hour and level-pass withdrawals, the apprentices and the surprise box.

@@ -64,9 +64,12 @@ TEST_F(HotUpdateBoot, ProgramWithAnUnreachableContentServerStillReachesTheGameSc
       settingsFile(R"({"contentServer": "http://127.0.0.1:)" + std::to_string(fakes::unusedLoopbackPort()) +
                    R"(/content", "contentServerTimeoutSeconds": 2})");
   const auto shot = folder / "shot.png";
+  // The game scene comes up once the content server has failed: the title's start is pressed until then.
+  const std::filesystem::path script = folder / "start.txt";
+  std::ofstream(script) << "at 0.5 tap 360 800\nat 2.5 tap 360 800\nat 4.5 tap 360 800\n";
   const std::string command = std::string(MATCH3_PROGRAM) + " --headless --frames 600 --settings " + settings +
-                              " --data-dir " + (folder / "data").string() + " --screenshot " + shot.string() +
-                              " >/dev/null 2>&1";
+                              " --data-dir " + (folder / "data").string() + " --script " + script.string() +
+                              " --screenshot " + shot.string() + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);

@@ -1,6 +1,7 @@
 #include "platform/media/Image.h"
 #include "platform/media/Sdl.h"
 #include "tests/app/GameSceneShot.h"
+#include "tests/app/TitleStart.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class Screenshot : public ::testing::Test {
 
 TEST_F(Screenshot, HeadlessRunWritesTheGameSceneWithTheBoard) {
   const auto plain = folder / "plain.png";
-  ASSERT_EQ(run("--screenshot " + plain.string()), 0);
+  ASSERT_EQ(run("--script " + apptest::startScript(folder).string() + " --screenshot " + plain.string()), 0);
   const media::Image shot = media::loadPng(plain.string());
   ASSERT_EQ(shot.width, 720);
   ASSERT_EQ(shot.height, 1280);
@@ -48,7 +49,7 @@ TEST_F(Screenshot, HeadlessRunWritesTheGameSceneWithTheBoard) {
 
 TEST_F(Screenshot, AScriptShotWritesThatFrameBesideTheFinalScreenshot) {
   const auto script = folder / "shots.txt";
-  std::ofstream(script) << "at 0.2 shot early.png\n";
+  std::ofstream(script) << apptest::kPressStart << "at 0.5 shot early.png\n";
   ASSERT_EQ(run("--script " + script.string() + " --screenshot " + (folder / "last.png").string()), 0);
   const media::Image early = media::loadPng((folder / "early.png").string());
   ASSERT_EQ(early.width, 720);

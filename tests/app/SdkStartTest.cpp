@@ -8,6 +8,7 @@
 
 #include "platform/store/AtomicFile.h"
 #include "sdk/settings/SdkSettings.h"
+#include "tests/app/TitleStart.h"
 #include "tests/fakes/FakeMakerServer.h"
 #include "tests/fakes/TempFolder.h"
 
@@ -25,11 +26,11 @@ std::string outputOfARun(const fakes::TempFolder& temp, const std::string& extra
 
 TEST(SdkStart, WithTheShippedSettingsTheGameStartsOfflineOnTheLocalConfiguration) {
   fakes::TempFolder temp;
-  const std::string output = outputOfARun(temp, "", 30);
+  const std::string output = outputOfARun(temp, "--script " + apptest::startScript(temp.path()).string(), 30);
   EXPECT_NE(output.find("code = 10001"), std::string::npos) << output.substr(0, 2000);
   EXPECT_NE(output.find("no API host is set (offline)"), std::string::npos);
   EXPECT_NE(output.find("match3: the SDK is ready"), std::string::npos);
-  // The board's first level reached the real SDK's level report.
+  // The title's start button began the first level, which reached the real SDK's level report.
   const std::string events = store::readWholeFile(temp / "data" / "analytics-firebase.jsonl").value_or("");
   EXPECT_NE(events.find("\"event\":\"pb_gk_tg_start\""), std::string::npos) << events.substr(0, 500);
 }

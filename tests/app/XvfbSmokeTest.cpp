@@ -3,6 +3,7 @@
 #include "platform/media/Image.h"
 #include "platform/media/Sdl.h"
 #include "tests/app/GameSceneShot.h"
+#include "tests/app/TitleStart.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ class XvfbSmoke : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() / ("match3-xvfb-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     // A drag from one cell to its right neighbour on the board's third row.
-    std::ofstream(folder / "swap.txt") << "at 4.2 drag 290 507 360 507 0.25\n";
+    std::ofstream(folder / "swap.txt") << apptest::kPressStart << "at 1.0 drag 290 507 360 507 0.25\n";
   }
   void TearDown() override {
     if (!folder.empty()) std::filesystem::remove_all(folder);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Templates.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -206,6 +207,10 @@ TEST_F(PanelFramework, ScorePanelsComeFromTheScoreFolderOfTheTemplateRoot) {
 }
 
 TEST_F(PanelFramework, EveryPanelTheSystemOpensHasATemplateInBothBundles) {
+  // Panel types of the layers above the SDK (the screens' help and age panels) are not linked here: the plain
+  // panel stands in for them.
+  for (const char* above : {"WxTipPanel", "AgeTipCompt"})
+    if (!engine::isComponentTypeRegistered(above)) engine::registerComponentType<Panel>(above);
   sdk::ui::uiSeams().hasConfig = [] { return true; };
   for (bool score : {false, true}) {
     sdk::ui::uiSeams().isScoreModel = [score] { return score; };

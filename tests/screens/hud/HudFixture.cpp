@@ -53,6 +53,8 @@ void HudScene::TearDown() {
 
 void HudScene::showHud() {
   frames(1);
+  // As a level start does: the title goes, the HUD comes.
+  GameScreens::instance().showMainPanel(false);
   GameScreens::instance().showGamePanel(true);
   frames(1);
 }
