@@ -61,9 +61,8 @@ void registerAdTemplateTypes() {
                                                   b.adIcons = f.objects("adIcons");
                                                   b.noAdIcons = f.objects("noAdIcons");
                                                 });
-  engine::registerComponentType<VideoIconMgr>("VideoIconMgr", [](VideoIconMgr& m, const engine::TemplateFields& f) {
-    m.AdIcons = f.objects("AdIcons");
-  });
+  engine::registerComponentType<VideoIconMgr>(
+      "VideoIconMgr", [](VideoIconMgr& m, const engine::TemplateFields& f) { m.AdIcons = f.objects("AdIcons"); });
 }
 
 }  // namespace ads

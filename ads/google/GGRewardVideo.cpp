@@ -10,10 +10,10 @@
 
 namespace ads {
 
+using sdk::ports::AD_TYPE;
 using services::gma::AdError;
 using services::gma::AdValue;
 using services::gma::FullScreenAd;
-using sdk::ports::AD_TYPE;
 
 template <class... Args, class F>
 auto GGRewardVideo::guarded(F handler) {

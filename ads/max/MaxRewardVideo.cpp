@@ -12,9 +12,9 @@
 
 namespace ads {
 
+using sdk::ports::AD_TYPE;
 using services::max::AdInfo;
 using services::max::ErrorInfo;
-using sdk::ports::AD_TYPE;
 
 MaxRewardVideo::MaxRewardVideo(services::max::MaxService& service) : service_(service) {
   attach();
