@@ -13,6 +13,7 @@
 #include "ads/rules/OriginType.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/Reset.h"
+#include "platform/services/MainThreadQueue.h"
 #include "platform/services/SimGoogleAds.h"
 #include "platform/services/SimMax.h"
 #include "sdk/CommFun.h"
@@ -166,6 +167,8 @@ void install(const std::string& settingsFile) {
   const services::AdScenario scenario = programScenario(settingsFile);
   next->google = std::make_unique<services::gma::SimGoogleAds>(scenario);
   next->max = std::make_unique<services::max::SimMax>(scenario);
+  // The networks' notices reach the main thread through the platform services' queue.
+  services::installMainThreadDrain();
   next->google->core().installFrameHook("services.simGoogleAds");
   next->max->core().installFrameHook("services.simMax");
   next->ad = std::make_unique<Ad>(AdNetworks{next->google.get(), next->max.get()},
