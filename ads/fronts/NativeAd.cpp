@@ -41,7 +41,7 @@ std::string NativeAd::getID(int type) {
       start = comma + 1;
     }
   }
-  const std::string id = nativeUnitId(configured, type, app.NativePosId(), app.NativeShortPosId());
+  std::string id = nativeUnitId(configured, type, app.NativePosId(), app.NativeShortPosId());
   CommFun::Log("NativeAd,getID:" + id + ",IsOpenNativeAds:" + (adConfig().IsOpenNativeAds() ? "True" : "False"));
   return id;
 }

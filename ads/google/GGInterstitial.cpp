@@ -27,11 +27,11 @@ void GGInterstitial::Load() {
   std::weak_ptr<int> alive = life_;
   service_.load(services::AdKind::Interstitial, ResId,
                 [this, alive, number](std::shared_ptr<FullScreenAd> loaded, std::optional<AdError> error) {
-                  if (!alive.expired() && number == loadNumber_) onLoadAnswer(std::move(loaded), std::move(error));
+                  if (!alive.expired() && number == loadNumber_) onLoadAnswer(loaded, error);
                 });
 }
 
-void GGInterstitial::onLoadAnswer(std::shared_ptr<FullScreenAd> loaded, std::optional<AdError> error) {
+void GGInterstitial::onLoadAnswer(const std::shared_ptr<FullScreenAd>& loaded, const std::optional<AdError>& error) {
   if (!loaded) {
     const AdError why = error.value_or(AdError{0, "no ad"});
     CommFun::Log("GGInterstitial,load failed:" + std::to_string(why.code) + "," + why.message);

@@ -28,7 +28,8 @@ class GGInterstitial final : public ADBase {
   bool isClosed() const { return _isClosed; }
 
  private:
-  void onLoadAnswer(std::shared_ptr<services::gma::FullScreenAd> loaded, std::optional<services::gma::AdError> error);
+  void onLoadAnswer(const std::shared_ptr<services::gma::FullScreenAd>& loaded,
+                    const std::optional<services::gma::AdError>& error);
   void onError(int code, const std::string& message);
 
   services::gma::GoogleAdsService& service_;

@@ -44,7 +44,7 @@ void GGRewardVideo::Load() {
   service_.load(services::AdKind::Rewarded, ResId,
                 guarded<std::shared_ptr<FullScreenAd>, std::optional<AdError>>(
                     [this, number](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                      if (number == loadNumber_) onLoadAnswer(std::move(ad), std::move(error));
+                      if (number == loadNumber_) onLoadAnswer(ad, error);
                     }));
   submitAD(AD_TYPE::VIDEO, "rv_ad_load");
   submitEvent("pb_rv_ad_load");
@@ -62,7 +62,7 @@ void GGRewardVideo::setIsLoaded(bool value) {
   }
 }
 
-void GGRewardVideo::onLoadAnswer(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+void GGRewardVideo::onLoadAnswer(const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& error) {
   if (!ad) {
     const AdError why = error.value_or(AdError{0, "no ad"});
     CommFun::Log("GGRewardVideo,load failed:" + std::to_string(why.code) + "," + why.message);

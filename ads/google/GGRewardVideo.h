@@ -40,7 +40,8 @@ class GGRewardVideo final : public ADBase {
   bool isShowInLoaded() const { return _isShowInLoaded; }
 
  private:
-  void onLoadAnswer(std::shared_ptr<services::gma::FullScreenAd> ad, std::optional<services::gma::AdError> error);
+  void onLoadAnswer(const std::shared_ptr<services::gma::FullScreenAd>& ad,
+                    const std::optional<services::gma::AdError>& error);
   void onPaid(const services::gma::AdValue& value);
   void onError(int code, const std::string& message);
   void onClosed();

@@ -38,7 +38,8 @@ class GGSplash final : public ADBase {
   std::string EcpmLv = "-1";
 
  private:
-  void onLoadAnswer(std::shared_ptr<services::gma::FullScreenAd> loaded, std::optional<services::gma::AdError> error);
+  void onLoadAnswer(const std::shared_ptr<services::gma::FullScreenAd>& loaded,
+                    const std::optional<services::gma::AdError>& error);
   void onAppState(services::gma::AppState state);
 
   services::gma::GoogleAdsService& service_;
