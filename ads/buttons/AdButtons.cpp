@@ -4,6 +4,7 @@
 #include "ads/google/GGNativeAdCompt.h"
 #include "ads/rules/AdValues.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/TemplateTypes.h"
 #include "sdk/config/ConfigData.h"
 #include "sdk/events/EventMgr.h"
 
@@ -53,6 +54,7 @@ void VideoIconMgr::initView(const EventParam*) {
 
 void registerAdTemplateTypes() {
   static bool done = false;
+  ::ui::registerTemplateTypes();
   registerNativeCardType();
   if (done) return;
   done = true;

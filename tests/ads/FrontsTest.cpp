@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/AdHooks.h"
 #include "ads/buttons/AdButtons.h"
+#include "ads/google/GGNativeAdCompt.h"
 #include "ads/google/GGSplash.h"
+#include "platform/engine/Frame.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/World.h"
 #include "sdk/config/VoAppConfig.h"
 #include "sdk/events/EventMgr.h"
@@ -140,6 +145,48 @@ TEST_F(FrontsTest, TheBannerSwitchIsReadAloneAndABannerHiddenWhileLoadingIsDestr
   pass(1);
   EXPECT_FALSE(ad->bannerFront()->adapter()->hasView());
   EXPECT_EQ(reportsOf("rv_ad_loaded"), 0);
+}
+
+class InstalledAdsTest : public adstest::AdsFixture {};
+
+TEST_F(InstalledAdsTest, TheAppsPauseAndResumeReachTheAppOpenAdAsBackgroundAndForeground) {
+  set("IsOpenSplashAds", 1);
+  ads::install();
+  ads::Ad& ad = *ads::installedAd();
+  ad.preLoadAds();
+  pass(2);
+  ads::GGSplash* splash = ad.splashFront()->adapter();
+  ASSERT_NE(splash, nullptr);
+  ASSERT_TRUE(ads::GGSplash::isLoaded());
+  engine::setApplicationPaused(true);
+  pass(0.1);
+  EXPECT_EQ(splash->showCalls(), 0);
+  engine::setApplicationPaused(false);
+  pass(0.1);
+  EXPECT_EQ(splash->showCalls(), 1);
+}
+
+TEST_F(InstalledAdsTest, TheNativeCardGrowsIntoViewATenthOfASecondAfterShow) {
+  ads::registerAdTemplateTypes();
+  engine::registerTemplate("Tests/NativeCard", nlohmann::json::parse(R"({
+    "name": "Card", "components": [{"type": "RectTransform"}, {"type": "GGNativeAdCompt", "fields": {"Icon": "Icon"}}],
+    "children": [{"name": "Icon"}]})"));
+  engine::SceneObject* card = engine::instantiate("Tests/NativeCard");
+  ASSERT_NE(card, nullptr);
+  ads::GGNativeAdCompt* compt = ads::GGNativeAdCompt::Ins();
+  ASSERT_NE(compt, nullptr);
+  EXPECT_FALSE(card->activeSelf());
+  compt->Show();
+  int frame = 0;
+  for (; frame < 30 && !card->activeSelf(); ++frame) frames(1);
+  EXPECT_GE(frame, 6) << "about a tenth of a second";
+  EXPECT_LT(card->transform().localScale().x, 0.5f) << "it starts from nothing";
+  float largest = 0;
+  for (int i = 0; i < 30; ++i, frames(1)) largest = std::max(largest, card->transform().localScale().x);
+  EXPECT_GT(largest, 1.0f) << "the ease overshoots";
+  EXPECT_FLOAT_EQ(card->transform().localScale().x, 1.0f);
+  compt->Hide();
+  EXPECT_FALSE(card->activeSelf());
 }
 
 class AdButtonsTest : public adstest::AdsFixture {};
