@@ -30,6 +30,8 @@ class MaxRewardVideo final : public ADBase {
   void Show() override;
   // The network has a rewarded ad ready for ResId.
   bool IsAdValid() const;
+  // The pool's readiness question of this adapter: IsAdValid (a MAX ad is loaded when the network has it ready).
+  bool GetIsLoaded() const override { return IsAdValid(); }
   void ShowRewardedAd();
 
   bool isShowInLoaded() const { return _isShowInLoaded; }

@@ -143,9 +143,11 @@ class MaxRewardedTest : public adstest::NetworkFixture {
 
 TEST_F(MaxRewardedTest, ARewardedVideoEndToEndWithEveryNoticeFromTheNetworksThread) {
   maxNoticesOnItsThread();
+  max->core().scenario().defaults.loadDelaySeconds = 2;
   startAds();
   ASSERT_NE(ad->pool(), nullptr);
-  pass(1);
+  EXPECT_FALSE(ad->IsRewardVideoReady()) << "loading";
+  pass(2.1);
   ASSERT_TRUE(ad->IsRewardVideoReady());
   Answers answers;
   ad->ShowRewardVideo(std::nullopt, AD_FROM::GAME_ADD_STEP, answers.callback(), false);
