@@ -187,8 +187,4 @@ Ad* installedAd() {
   return program() ? program()->ad.get() : nullptr;
 }
 
-services::gma::GoogleAdsService* installedGoogle() {
-  return program() ? program()->google.get() : nullptr;
-}
-
 }  // namespace ads

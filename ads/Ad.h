@@ -87,7 +87,5 @@ class Ad final : public sdk::ports::Ad {
 void install(const std::string& settingsFile = {});
 // The installed manager, or nullptr.
 Ad* installedAd();
-// The installed manager's simulated Google network, or nullptr (tests and the windowed game's banner taps).
-services::gma::GoogleAdsService* installedGoogle();
 
 }  // namespace ads

@@ -25,7 +25,7 @@ class GGBanner final : public ADBase {
 
   bool hasView() const { return static_cast<bool>(view_); }
   bool isClosed() const { return _isClosed; }
-  // The view for a tap in tests and the windowed game; nullptr when there is none.
+  // The view, or nullptr when there is none.
   services::gma::BannerView* view() const { return view_.get(); }
 
  private:

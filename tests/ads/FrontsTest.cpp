@@ -145,6 +145,15 @@ TEST_F(FrontsTest, TheBannerSwitchIsReadAloneAndABannerHiddenWhileLoadingIsDestr
   pass(1);
   EXPECT_FALSE(ad->bannerFront()->adapter()->hasView());
   EXPECT_EQ(reportsOf("rv_ad_loaded"), 0);
+
+  // Shown and left: it loads, and a tap is the front's click.
+  ad->bannerFront()->show();
+  pass(1);
+  EXPECT_EQ(lastFields("rv_ad_loaded").at("adType"), "BANNER");
+  ad->bannerFront()->adapter()->view()->tap();
+  pass(0.1);
+  EXPECT_EQ(lastFields("rv_ad_click"),
+            (std::map<std::string, std::string>{{"adType", "BANNER"}, {"ecpm", "-1"}, {"ecpmLv", "-1"}}));
 }
 
 class InstalledAdsTest : public adstest::AdsFixture {};
