@@ -14,6 +14,7 @@
 #include "platform/engine/Frame.h"
 #include "platform/engine/Reset.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ModalAdPresenter.h"
 #include "platform/services/SimGoogleAds.h"
 #include "platform/services/SimMax.h"
 #include "sdk/CommFun.h"
@@ -121,6 +122,7 @@ void Ad::OpenAdInspector() {
 namespace {
 
 struct Program {
+  services::ModalAdPresenter modal;
   std::unique_ptr<services::gma::SimGoogleAds> google;
   std::unique_ptr<services::max::SimMax> max;
   std::unique_ptr<Ad> ad;
@@ -162,11 +164,15 @@ services::AdScenario programScenario(const std::string& settingsFile) {
 
 }  // namespace
 
-void install(const std::string& settingsFile) {
+void install(const std::string& settingsFile, bool windowed) {
   auto next = std::make_unique<Program>();
   const services::AdScenario scenario = programScenario(settingsFile);
   next->google = std::make_unique<services::gma::SimGoogleAds>(scenario);
   next->max = std::make_unique<services::max::SimMax>(scenario);
+  if (windowed) {
+    next->google->core().setPresenter(&next->modal);
+    next->max->core().setPresenter(&next->modal);
+  }
   // The networks' notices reach the main thread through the platform services' queue.
   services::installMainThreadDrain();
   next->google->core().installFrameHook("services.simGoogleAds");

@@ -83,8 +83,9 @@ class Ad final : public sdk::ports::Ad {
 // section, else the shipped assets/config/ad-scenario.json) with their adapters (NetworkAdapters), installs it
 // as the SDK's ad port and registers the ad components' template types. Each frame the networks run and the
 // Google network hears of the app going to the background or the foreground (engine::applicationPaused).
-// engine::reset() drops it. settingsFile may be empty.
-void install(const std::string& settingsFile = {});
+// Full-screen ads play on the windowed game's modal panel when `windowed`, else they end at once as their
+// script says. engine::reset() drops it. settingsFile may be empty.
+void install(const std::string& settingsFile = {}, bool windowed = false);
 // The installed manager, or nullptr.
 Ad* installedAd();
 
