@@ -240,4 +240,24 @@ TEST_F(MaxRewardedTest, AClickPastTheClickLimitQuitsTheApp) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(MaxRewardedTest, TheMaxInterstitialLoadsAfterInitAndDetachesAfterItsClose) {
+  set("MaxInterstitialADId", "max-interstitial");
+  RecordingFront front;
+  ads::MaxInterstitial interstitial(*max, front);
+  interstitial.Load();
+  EXPECT_TRUE(interstitial.isSetCallback());
+  pass(1);
+  EXPECT_EQ(max->loadRequests("max-interstitial"), 0);
+  max->initialize();
+  pass(0.1);
+  EXPECT_EQ(max->loadRequests("max-interstitial"), 1);
+  pass(1);
+  EXPECT_EQ(interstitial.OriginType, "101");
+  interstitial.Show();
+  pass(0.1);
+  EXPECT_EQ(front.notices, (std::vector<std::string>{"loaded", "shown", "closed"}));
+  EXPECT_TRUE(interstitial.isClosed());
+  EXPECT_FALSE(interstitial.isSetCallback());
+}
+
 }  // namespace
