@@ -7,8 +7,14 @@
 
 #include "ads/AdConfig.h"
 #include "ads/AdHooks.h"
+#include "ads/NetworkAdapters.h"
+#include "ads/buttons/AdButtons.h"
+#include "ads/google/GGNativeAdCompt.h"
 #include "ads/rules/OriginType.h"
+#include "platform/engine/Frame.h"
 #include "platform/engine/Reset.h"
+#include "platform/services/MainThreadQueue.h"
+#include "platform/services/ModalAdPresenter.h"
 #include "platform/services/SimGoogleAds.h"
 #include "platform/services/SimMax.h"
 #include "sdk/CommFun.h"
@@ -70,10 +76,14 @@ void Ad::preLoadAds() {
   vp_Timer::In(static_cast<float>(adConfig().PreLoadVideoDelayTime()), [alive] {
     if (const auto self = alive.lock()) (*self)->createDelayedFronts();
   });
+  if (!Splash) Splash = std::make_unique<ads::Splash>(networks_.google);
+  if (!Banner) Banner = std::make_unique<ads::Banner>(networks_.google);
+  if (!NativeAd) NativeAd = std::make_unique<ads::NativeAd>();
 }
 
 void Ad::createDelayedFronts() {
   if (!RewardVideo) RewardVideo = std::make_unique<ads::RewardVideo>(Type(), factory_);
+  if (!Interstitial) Interstitial = std::make_unique<ads::Interstitial>(networks_.google);
 }
 
 void Ad::ShowRewardVideo(const std::optional<std::string>& id, AD_FROM from, std::function<void(bool)> cb,
@@ -101,7 +111,8 @@ bool Ad::IsRewardVideoReady() const {
 
 void Ad::ShowInterstitial() {
   if (!adConfig().IsOpenAds()) return;
-  CommFun::Log("Ad,ShowInterstitial: no interstitial front");
+  CommFun::Log(std::string("Ad,ShowInterstitial,front:") + (Interstitial ? "True" : "False"));
+  if (Interstitial) Interstitial->show();
 }
 
 void Ad::OpenAdInspector() {
@@ -111,10 +122,14 @@ void Ad::OpenAdInspector() {
 namespace {
 
 struct Program {
+  services::ModalAdPresenter modal;
   std::unique_ptr<services::gma::SimGoogleAds> google;
   std::unique_ptr<services::max::SimMax> max;
   std::unique_ptr<Ad> ad;
+  bool paused = false;
 };
+
+constexpr const char* kAppStateHook = "ads.appState";
 
 // Never destroyed at exit: the pool unregisters from the SDK's event bus, a static that may end first. The reset
 // hook tears it down while everything it refers to is alive.
@@ -124,6 +139,17 @@ std::unique_ptr<Program>& program() {
 }
 
 const engine::ResetHook resetProgram{"ads.Ad", engine::ResetLayer::Sdk, [] { program().reset(); }};
+
+// The Google network tells its app-open ads of the app's background and foreground; here they are the
+// engine's application pause (window focus, or a test's engine::setApplicationPaused).
+void relayAppState() {
+  Program* current = program().get();
+  if (!current || !current->google) return;
+  const bool paused = engine::applicationPaused();
+  if (paused == current->paused) return;
+  current->paused = paused;
+  current->google->setAppState(paused ? services::gma::AppState::Background : services::gma::AppState::Foreground);
+}
 
 services::AdScenario programScenario(const std::string& settingsFile) {
   if (!settingsFile.empty()) {
@@ -138,14 +164,25 @@ services::AdScenario programScenario(const std::string& settingsFile) {
 
 }  // namespace
 
-void install(const std::string& settingsFile) {
+void install(const std::string& settingsFile, bool windowed) {
   auto next = std::make_unique<Program>();
   const services::AdScenario scenario = programScenario(settingsFile);
   next->google = std::make_unique<services::gma::SimGoogleAds>(scenario);
   next->max = std::make_unique<services::max::SimMax>(scenario);
+  if (windowed) {
+    next->google->core().setPresenter(&next->modal);
+    next->max->core().setPresenter(&next->modal);
+  }
+  // The networks' notices reach the main thread through the platform services' queue.
+  services::installMainThreadDrain();
   next->google->core().installFrameHook("services.simGoogleAds");
   next->max->core().installFrameHook("services.simMax");
-  next->ad = std::make_unique<Ad>(AdNetworks{next->google.get(), next->max.get()}, defaultRewardAdapterFactory());
+  next->ad = std::make_unique<Ad>(AdNetworks{next->google.get(), next->max.get()},
+                                  std::make_shared<NetworkAdapters>(next->google.get(), next->max.get()));
+  next->paused = engine::applicationPaused();
+  // Frame hooks are wiring: they outlive engine::reset(), and this one does nothing without a program.
+  engine::addFrameHook(engine::FramePhase::LateUpdate, kAppStateHook, [] { relayAppState(); });
+  registerAdTemplateTypes();
   sdk::ports::Installed ports = sdk::ports::installed();
   ports.ad = next->ad.get();
   sdk::ports::install(ports);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Reset.h"
 #include "sdk/CommFun.h"
+#include "sdk/QuorbisSDK.h"
 #include "sdk/config/ConfigData.h"
 #include "sdk/config/ConfigHooks.h"
 #include "sdk/storage/LOCALKEY.h"
@@ -44,6 +45,8 @@ AdHooks& adHooks() {
     };
   }
   if (!hooks.isFacadeInit) hooks.isFacadeInit = [] { return true; };
+  if (!hooks.facadeExists) hooks.facadeExists = [] { return QuorbisSDK::IsPreInit(); };
+  if (!hooks.isNewUser) hooks.isNewUser = [] { return QuorbisSDK::IsNewUser(); };
   if (!hooks.checkAndShowAutoPopTipsDialog) hooks.checkAndShowAutoPopTipsDialog = [] {};
   return hooks;
 }
@@ -58,6 +61,14 @@ void submitAD(sdk::ports::AD_TYPE kind, const std::string& eventId, int ecpm, co
 
 void toast(const std::string& text, float seconds) {
   adHooks().toast(text, seconds);
+}
+
+void inUpdate(std::function<void()> work) {
+  if (!work) return;
+  // The facade is asked on the main thread: the hooks are main-thread state.
+  QuorbisSDK::ExecuteInUpdate([work = std::move(work)] {
+    if (adHooks().facadeExists()) work();
+  });
 }
 
 }  // namespace ads

@@ -26,6 +26,11 @@ struct AdHooks {
   std::function<bool()> isVerified;
   // The facade has run its start-up (default: true).
   std::function<bool()> isFacadeInit;
+  // The facade instance exists: network notices that go through QuorbisSDK::ExecuteInUpdate are dropped
+  // while it does not (default: QuorbisSDK::IsPreInit).
+  std::function<bool()> facadeExists;
+  // The first run on this device (default: QuorbisSDK::IsNewUser).
+  std::function<bool()> isNewUser;
   // The panel manager's check for tips that pop up by themselves (default: nothing).
   std::function<void()> checkAndShowAutoPopTipsDialog;
 };
@@ -37,5 +42,8 @@ AdHooks& adHooks();
 void submitEvent(const std::string& eventId, const std::map<std::string, std::string>& params = {});
 void submitAD(sdk::ports::AD_TYPE kind, const std::string& eventId, int ecpm = 0, const std::string& level = {});
 void toast(const std::string& text, float seconds = 1.0f);
+// Runs `work` on the main thread at the next drain of QuorbisSDK::ExecuteInUpdate, unless the facade instance
+// does not exist by then (facadeExists). Callable from any thread.
+void inUpdate(std::function<void()> work);
 
 }  // namespace ads

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace ads {
@@ -22,6 +23,24 @@ class IADListener {
   virtual void OnVideoCompleted() = 0;
   virtual void OnAdClosed(ADBase* target) = 0;
   virtual void OnError(ADBase* target, int errCode, const std::string& errMsg) = 0;
+
+  // Expires when this listener is destroyed (FrontRef).
+  std::weak_ptr<const int> listenerLife() const { return life_; }
+
+ private:
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+};
+
+// How an adapter reaches its front: nullptr once the front is gone, so a late notice does nothing.
+class FrontRef {
+ public:
+  FrontRef() = default;
+  explicit FrontRef(IADListener& front) : front_(&front), life_(front.listenerLife()) {}
+  IADListener* get() const { return life_.expired() ? nullptr : front_; }
+
+ private:
+  IADListener* front_ = nullptr;
+  std::weak_ptr<const int> life_;
 };
 
 }  // namespace ads

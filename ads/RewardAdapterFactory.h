@@ -8,7 +8,7 @@
 
 namespace ads {
 
-// Makes the rewarded pool's adapters. The network adapters fill it; tests hand in scripted doubles.
+// Makes the rewarded pool's adapters: NetworkAdapters over the ad networks; tests hand in scripted doubles.
 class RewardAdapterFactory {
  public:
   virtual ~RewardAdapterFactory() = default;
@@ -25,10 +25,5 @@ class NoRewardAdapters final : public RewardAdapterFactory {
   std::shared_ptr<ADBase> createGoogle(const std::string&, IADListener&) override { return nullptr; }
   std::shared_ptr<ADBase> createMax(IADListener&) override { return nullptr; }
 };
-
-// The factory the ad manager installed by ads::install() uses; NoRewardAdapters until one is set. Cleared by
-// engine::reset().
-std::shared_ptr<RewardAdapterFactory> defaultRewardAdapterFactory();
-void setDefaultRewardAdapterFactory(std::shared_ptr<RewardAdapterFactory> factory);
 
 }  // namespace ads

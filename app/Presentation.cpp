@@ -104,6 +104,12 @@ struct Presentation::Parts {
               leftPressed = false;
               ui::EventSystem::pointerUp(lastPointer);
             }
+            // Focus is the desktop's foreground: losing it pauses the app (the SDK's pause, the app-open
+            // ad's background), gaining it resumes.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !engine::applicationPaused())
+              engine::setApplicationPaused(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && engine::applicationPaused())
+              engine::setApplicationPaused(false);
             break;
           case SDL_KEYDOWN:
             if (!event.key.repeat) ui::EventSystem::keyDown(keyName(event.key.keysym.sym));

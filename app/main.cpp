@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
   app::bootGameServices(dataFolder);
   // The SDK's settings: shipped defaults, overridden by the settings file's "sdk" object (faults are logged).
   sdk::loadSdkSettings(options.settingsFile);
-  ads::install(options.settingsFile);  // the ad manager over the simulated networks, behind the SDK's ad port
+  // The ad manager over the simulated networks, behind the SDK's ad port; windowed, videos play on screen.
+  ads::install(options.settingsFile, !headless);
   std::string settingsError;
   std::optional<HotUpdateSettings> hotUpdate =
       app::hotUpdateSettingsFrom(options.settingsFile, dataFolder, &settingsError);

@@ -16,9 +16,41 @@ SimAdCore::SimAdCore(AdScenario scenario)
 
 SimAdCore::~SimAdCore() {
   if (!hookKey_.empty()) engine::removeFrameHook(engine::FramePhase::LateUpdate, hookKey_);
+  stopThread();
   life_.reset();
-  std::lock_guard lock(threadsMutex_);
-  for (std::thread& thread : threads_) thread.join();
+}
+
+void SimAdCore::stopThread() {
+  {
+    std::lock_guard lock(threadMutex_);
+    if (!thread_.joinable()) return;
+    stopping_ = true;
+  }
+  threadWake_.notify_all();
+  thread_.join();
+  std::lock_guard lock(threadMutex_);
+  stopping_ = false;
+}
+
+void SimAdCore::postingLoop() {
+  std::unique_lock lock(threadMutex_);
+  for (;;) {
+    threadWake_.wait(lock, [this] { return stopping_ || !toPost_.empty(); });
+    if (toPost_.empty()) return;
+    std::function<void()> next = std::move(toPost_.front());
+    toPost_.pop_front();
+    posting_ = true;
+    lock.unlock();
+    next();
+    lock.lock();
+    posting_ = false;
+    if (toPost_.empty()) threadIdle_.notify_all();
+  }
+}
+
+void SimAdCore::flushThread() {
+  std::unique_lock lock(threadMutex_);
+  threadIdle_.wait(lock, [this] { return toPost_.empty() && !posting_; });
 }
 
 void SimAdCore::setClock(Clock clock) {
@@ -70,9 +102,12 @@ void SimAdCore::notify(std::function<void()> notice) {
     dispatch_(std::move(guarded));
     return;
   }
-  std::lock_guard lock(threadsMutex_);
-  threads_.emplace_back(
-      [dispatch = dispatch_, guarded = std::move(guarded)]() mutable { dispatch(std::move(guarded)); });
+  {
+    std::lock_guard lock(threadMutex_);
+    toPost_.push_back([dispatch = dispatch_, guarded = std::move(guarded)]() mutable { dispatch(std::move(guarded)); });
+    if (!thread_.joinable()) thread_ = std::thread([this] { postingLoop(); });
+  }
+  threadWake_.notify_one();
 }
 
 void SimAdCore::update() {
@@ -84,13 +119,7 @@ void SimAdCore::update() {
   std::sort(due.begin(), due.end(),
             [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (Timer& timer : due) timer.action();
-
-  std::vector<std::thread> finished;
-  {
-    std::lock_guard lock(threadsMutex_);
-    finished.swap(threads_);
-  }
-  for (std::thread& thread : finished) thread.join();
+  flushThread();
 }
 
 void SimAdCore::installFrameHook(const std::string& key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,7 +33,8 @@ class SimAdCore {
   // Seconds on a monotonic clock; the default is the engine's unscaled time.
   void setClock(Clock clock);
   void setDispatch(Dispatch dispatch);
-  // Each notice is posted by a std::thread of its own, as a phone's ad service calls back from its threads.
+  // Notices are posted from a thread of this network's own, as a phone's ad service calls back from its
+  // threads: one posting thread, so they keep the order they were sent in.
   void setNoticesFromThreads(bool fromThreads);
   // The presenter full-screen ads are shown on; none set: a scripted one of its own.
   void setPresenter(AdPresenter* presenter);
@@ -47,8 +50,11 @@ class SimAdCore {
   void notify(std::function<void()> notice);
   // Expires when this network is destroyed: objects it handed out check it before they reach back to it.
   std::weak_ptr<int> life() const { return life_; }
-  // Runs the actions that are due and joins the posting threads that are done.
+  // Runs the actions that are due, then waits until the posting thread has handed on every notice sent so far.
   void update();
+  // Ends the posting thread after it handed on what waits. Networks call it first in their destructor, so
+  // that no notice runs while their members go.
+  void stopThread();
   // Calls update() once per frame (LateUpdate phase, after the main-thread drain added before it) until
   // this network is destroyed.
   void installFrameHook(const std::string& key);
@@ -70,8 +76,16 @@ class SimAdCore {
   std::vector<Timer> timers_;
   long timerOrder_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
-  std::mutex threadsMutex_;
-  std::vector<std::thread> threads_;
+  // The posting thread and what it has still to hand on.
+  void postingLoop();
+  void flushThread();
+  std::mutex threadMutex_;
+  std::condition_variable threadWake_;
+  std::condition_variable threadIdle_;
+  std::deque<std::function<void()>> toPost_;
+  bool posting_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
   std::string hookKey_;
 };
 

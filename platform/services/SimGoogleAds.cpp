@@ -106,6 +106,10 @@ void BannerView::tap() {
 
 SimGoogleAds::SimGoogleAds(AdScenario scenario) : core_(std::move(scenario)) {}
 
+SimGoogleAds::~SimGoogleAds() {
+  core_.stopThread();
+}
+
 void SimGoogleAds::initialize(InitDone done) {
   ++initializeCalls_;
   std::vector<AdapterState> states = core_.scenario().adapters;

@@ -113,6 +113,9 @@ class GoogleAdsService {
 class SimGoogleAds : public GoogleAdsService {
  public:
   explicit SimGoogleAds(AdScenario scenario = {});
+  ~SimGoogleAds() override;
+  SimGoogleAds(const SimGoogleAds&) = delete;
+  SimGoogleAds& operator=(const SimGoogleAds&) = delete;
 
   void initialize(InitDone done) override;
   void load(AdKind kind, const std::string& unitId, LoadDone done) override;

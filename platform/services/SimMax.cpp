@@ -6,13 +6,26 @@ namespace services::max {
 
 SimMax::SimMax(AdScenario scenario) : core_(std::move(scenario)) {}
 
+SimMax::~SimMax() {
+  core_.stopThread();
+}
+
 template <typename Listener, typename Call>
 void SimMax::notifyAll(std::map<int, Listener>& listeners, Call call) {
-  core_.notify([&listeners, call] {
-    // A listener may remove itself or others while it runs.
-    std::map<int, Listener> now = listeners;
+  core_.notify([this, &listeners, call] {
+    // A listener may remove itself or others while it runs: each runs only while it is still registered.
+    std::map<int, Listener> now;
+    {
+      std::lock_guard lock(listenersMutex_);
+      now = listeners;
+    }
     for (auto& [id, listener] : now) {
-      if (listeners.contains(id)) call(listener);
+      bool registered = false;
+      {
+        std::lock_guard lock(listenersMutex_);
+        registered = listeners.contains(id);
+      }
+      if (registered) call(listener);
     }
   });
 }
@@ -30,29 +43,35 @@ void SimMax::initialize() {
 }
 
 int SimMax::addInitializedListener(std::function<void()> listener) {
+  std::lock_guard lock(listenersMutex_);
   initializedListeners_[nextId_] = std::move(listener);
   return nextId_++;
 }
 
 void SimMax::removeInitializedListener(int id) {
+  std::lock_guard lock(listenersMutex_);
   initializedListeners_.erase(id);
 }
 
 int SimMax::addRewardedListener(RewardedListener listener) {
+  std::lock_guard lock(listenersMutex_);
   rewardedListeners_[nextId_] = std::move(listener);
   return nextId_++;
 }
 
 void SimMax::removeRewardedListener(int id) {
+  std::lock_guard lock(listenersMutex_);
   rewardedListeners_.erase(id);
 }
 
 int SimMax::addInterstitialListener(InterstitialListener listener) {
+  std::lock_guard lock(listenersMutex_);
   interstitialListeners_[nextId_] = std::move(listener);
   return nextId_++;
 }
 
 void SimMax::removeInterstitialListener(int id) {
+  std::lock_guard lock(listenersMutex_);
   interstitialListeners_.erase(id);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -67,10 +68,14 @@ class MaxService {
 };
 
 // Loads before initialize() are refused with a log line, as the real service ignores them. One ad is held per
-// unit id: a load while one is ready or loading asks nothing.
+// unit id: a load while one is ready or loading asks nothing. Listeners may be added and removed from any
+// thread, also from inside a notice.
 class SimMax : public MaxService {
  public:
   explicit SimMax(AdScenario scenario = {});
+  ~SimMax() override;
+  SimMax(const SimMax&) = delete;
+  SimMax& operator=(const SimMax&) = delete;
 
   void setSdkKey(const std::string& key) override { sdkKey_ = key; }
   void initialize() override;
@@ -108,6 +113,8 @@ class SimMax : public MaxService {
   AdInfo infoOf(const std::string& unitId, const AdUnitScript& script) const;
 
   SimAdCore core_;
+  // The listener tables are read where notices run, which may be a thread of the network's own.
+  mutable std::mutex listenersMutex_;
   std::string sdkKey_;
   bool initialized_ = false;
   bool initializing_ = false;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ads/rules/AdValues.h"
 #include "ads/rules/OriginType.h"
 #include "ads/rules/PoolConfig.h"
 #include "sdk/CommFun.h"
@@ -168,6 +171,35 @@ TEST(AdLimitsTest, EcpmLevelIsThePositionOfTheFirstThresholdReached) {
 }
 
 // The rules as the pool calls them: today's counters and the configuration.
+TEST(AdValuesTest, EcpmFromGooglePaidMicrosAndMaxRevenue) {
+  const struct {
+    std::int64_t micros;
+    std::int32_t ecpm;
+  } google[] = {{25'000, 2500}, {9, 0}, {-19, -1}, {std::int64_t{1} << 40, INT32_MAX}};
+  for (const auto& c : google) EXPECT_EQ(ads::ecpmOfMicros(c.micros), c.ecpm) << c.micros;
+  // Revenues whose product with 100000 is exact in a double (0.0029 would truncate to 289).
+  const struct {
+    double revenue;
+    std::int32_t ecpm;
+  } max[] = {{0.025, 2500}, {0.0123, 1230}, {0.0000099, 0}, {1e9, INT32_MAX}, {std::nan(""), -1}};
+  for (const auto& c : max) EXPECT_EQ(ads::ecpmOfRevenue(c.revenue), c.ecpm) << c.revenue;
+}
+
+TEST(AdValuesTest, NativeUnitOfASlotFallsBackToTheAppConfiguration) {
+  const struct {
+    const char* configured;
+    int slot;
+    const char* id;
+  } cases[] = {
+      {"n1,s1", 0, "n1"},    {"n1,s1", 1, "s1"},   {"only", 0, "only"},      {"only", 1, "app-short"},
+      {"", 0, "app-normal"}, {"", 1, "app-short"}, {",s1", 0, "app-normal"}, {"n1,", 1, "app-short"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ads::nativeUnitId(c.configured, c.slot, "app-normal", "app-short"), c.id)
+        << c.configured << " slot " << c.slot;
+  }
+}
+
 class CommFunLimitsTest : public adstest::AdsFixture {};
 
 TEST_F(CommFunLimitsTest, ReadTodaysCountersAndTheConfiguration) {

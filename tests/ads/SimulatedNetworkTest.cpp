@@ -47,8 +47,7 @@ TEST_F(SimulatedNetworkPoolTest, ANoticePostedFromAThreadTakesEffectOnlyAfterThe
     queue.drain();
     EXPECT_TRUE(pool.IsReady());
 
-    // A show's notices one by one in their order (one thread each could reorder them).
-    google.core().setNoticesFromThreads(false);
+    // A show's notices, still from the network's thread, arrive in their order.
     Answers answers;
     pool.show(std::nullopt, answers.callback());  // the scripted presenter plays it to its end at once
     google.core().update();

@@ -2,9 +2,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/store/AtomicFile.h"
 #include "sdk/settings/SdkSettings.h"
@@ -47,6 +51,45 @@ TEST(SdkStart, ASettingsFileNamingTheFakeServerPlaysOnline) {
   EXPECT_NE(output.find("match3: the SDK is ready"), std::string::npos) << output.substr(0, 2000);
   EXPECT_GE(server.requestsTo("regist").size(), 1u);
   for (const auto& r : server.requests()) EXPECT_TRUE(r.verified) << r.path << ": " << r.problem;
+}
+
+// The event log's ids in order, each with its "adType" when it has one ("rv_ad_load VIDEO").
+std::vector<std::string> loggedEvents(const std::filesystem::path& file) {
+  std::vector<std::string> events;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_discarded() || !event.contains("event")) continue;
+    std::string entry = event["event"].get<std::string>();
+    if (event.contains("params") && event["params"].contains("adType"))
+      entry += " " + event["params"]["adType"].get<std::string>();
+    events.push_back(entry);
+  }
+  return events;
+}
+
+TEST(SdkStart, OnlineTheAdsStartAndTheRewardedPoolAndTheInterstitialLoad) {
+  fakes::TempFolder temp;
+  std::string why;
+  auto salt = fakes::FakeMakerServer::saltFromSettings(sdk::shippedSdkSettingsFile().string(), &why);
+  ASSERT_TRUE(salt) << why;
+  fakes::FakeMakerServer server{fakes::FakeMakerServer::Options{.salt = *salt}};
+  const auto settings = temp / "settings.json";
+  std::ofstream(settings) << R"({"sdk": {"hosts": {"main": ")" << server.base() << R"(", "allowed": ["127.0.0.1"]}}})";
+  outputOfARun(temp, "--settings " + settings.string(), 600);
+  const std::vector<std::string> events = loggedEvents(temp / "data" / "analytics-firebase.jsonl");
+  std::string all;
+  for (const std::string& e : events) all += e + "\n";
+  auto after = [&events](const std::string& id, std::vector<std::string>::const_iterator from) {
+    return std::find(from, events.end(), id);
+  };
+  const auto setup = after("pb_setup_ads", events.begin());
+  ASSERT_NE(setup, events.end()) << all;
+  for (const char* kind : {"VIDEO", "INTERSTITIAL"}) {
+    const auto load = after(std::string("rv_ad_load ") + kind, setup);
+    ASSERT_NE(load, events.end()) << kind << "\n" << all;
+    EXPECT_NE(after(std::string("rv_ad_loaded ") + kind, load), events.end()) << kind << "\n" << all;
+  }
 }
 
 }  // namespace

@@ -179,11 +179,20 @@ TEST_F(SimGoogleAdsTest, NoticesPostedFromThreadsTakeEffectOnlyAtTheDrainOnTheMa
   std::thread::id answeredOn;
   service->load(AdKind::Rewarded, "unit", [&](auto, auto) { answeredOn = std::this_thread::get_id(); });
   now += 10;
-  service->core().update();  // the answer is posted by a thread of its own, joined here
+  service->core().update();  // the answer is posted by the network's thread, waited for here
   EXPECT_EQ(answeredOn, std::thread::id());
   EXPECT_EQ(queue.pending(), 1u);
   queue.drain();
   EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
+TEST_F(SimGoogleAdsTest, NoticesPostedFromTheNetworksThreadKeepTheirOrder) {
+  service->core().setNoticesFromThreads(true);
+  Events order;
+  for (int i = 0; i < 200; ++i) service->runOnMainThread([&order, i] { order.push_back(std::to_string(i)); });
+  step(0);
+  ASSERT_EQ(order.size(), 200u);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], std::to_string(i));
 }
 
 TEST_F(SimGoogleAdsTest, NothingArrivesAfterTheAdOrTheServiceIsDestroyed) {
