@@ -57,7 +57,7 @@ bool GameControll::isObstacle(Cell cell) const {
 }
 
 bool GameControll::checkIsCanSupplement(Cell cell, bool checkPortal) const {
-  return board::checkIsCanSupplement(model_, cell, checkPortal ? board::portalFeed() : board::PortalFeed{});
+  return board::checkIsCanSupplement(model_, cell, checkPortal ? board::portalFeed() : board::PortalFeed{nullptr});
 }
 
 bool GameControll::fillUpCanDrop(Cell cell) const {

@@ -55,8 +55,8 @@ struct OccupantState {
   // The visual for the current hit points: the strMore entry mBlood when there is one, else objName.
   std::string getobjName() const;
 
-  bool isNormal() const;
-  bool isCanDrop() const;
+  bool isNormal() const { return row && row->isCanUse && !isClearning && !isMoveing && !willBeClearn; }
+  bool isCanDrop() const { return row && row->isCanDrop && row->isCanUse; }
   bool isIdBaseGrid() const { return m_Id >= ID1 && m_Id <= ID6; }
   bool isBaseGrid() const { return row && row->isCanElimate; }
   bool IsCheckCenter() const { return row && row->isCanUse && row->isCheckCenter; }

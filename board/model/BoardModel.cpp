@@ -48,12 +48,6 @@ OccupantState* BoardModel::getArrountGrid(Cell cell, int direction, int layer) c
   return getMapGridData(next, layer);
 }
 
-const FloorTile* BoardModel::getGridFrame(Cell cell) const {
-  if (!onBoard(cell)) return nullptr;
-  const auto& tile = tiles_[cell.x][cell.y];
-  return tile ? &*tile : nullptr;
-}
-
 FloorTile* BoardModel::tileAt(Cell cell) {
   if (!onBoard(cell)) return nullptr;
   auto& tile = tiles_[cell.x][cell.y];

@@ -63,9 +63,13 @@ class BoardModel {
   // Counts every change of an entry or a tile: equal revisions mean the same occupants on the same cells.
   std::uint64_t revision() const { return revision_; }
 
-  const FloorTile* getGridFrame(Cell cell) const;
+  const FloorTile* getGridFrame(Cell cell) const {
+    if (!onBoard(cell)) return nullptr;
+    const auto& tile = tiles_[cell.x][cell.y];
+    return tile ? &*tile : nullptr;
+  }
   FloorTile* tileAt(Cell cell);
-  bool hasTile(Cell cell) const { return getGridFrame(cell) != nullptr; }
+  bool hasTile(Cell cell) const { return onBoard(cell) && tiles_[cell.x][cell.y].has_value(); }
   void setTile(Cell cell, std::optional<FloorTile> tile);
 
   std::vector<Cell> gridDiIsNotNullList;  // cells marked for a tile
