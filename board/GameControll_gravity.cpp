@@ -128,6 +128,16 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
   return true;
 }
 
+bool GameControll::sweepStep(gridControll& piece) {
+  const Cell p = piece.info().m_pos;
+  if (model_.getMapGridData(p, GRID_CENTER) && board::isCanDrop(model_, p, GRID_CENTER) &&
+      !isPortal(model_.getMapGridData(p, GRID_ALTOP)) && board::isHeldInPlace(model_, p)) {
+    CountedRandom(boardRandom(), fillDraws_).Range(0, 2);
+    return false;
+  }
+  return Stepbystepilling(&piece, true);
+}
+
 // New pieces.
 
 const std::array<board::DropTable, 5>& GameControll::spawnerTables() {
@@ -221,7 +231,7 @@ void GameControll::fillDown() {
       OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
       gridControll* piece = viewOf(data);
       if (!piece || !data->isNormal() || !data->isCanDrop()) continue;
-      if (Stepbystepilling(piece, true)) {
+      if (sweepStep(*piece)) {
         acted = true;
         dropGridList.emplace_back(piece);
         tempTipTime = 0;

@@ -69,16 +69,6 @@ bool BoardModel::CheckCanClick(const OccupantState& occupant) const {
   return occupant.row && occupant.row->isCanUse && occupant.row->CanClick;
 }
 
-bool BoardModel::CheckTopStopElimate(const OccupantState& occupant) const {
-  const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
-  return top && top->IsCheckCenter();
-}
-
-bool BoardModel::isCanCheckElimate(const OccupantState& o) const {
-  return o.row && o.row->isCanUse && !o.isChecked && !o.isClearning && !o.isMoveing && !o.willBeClearn &&
-         o.row->isCanElimate && !CheckTopStopElimate(o);
-}
-
 bool BoardModel::isMEADOW(const OccupantState& occupant) const {
   const OccupantState* below = getMapGridData(occupant.m_pos, GRID_BUTTOM);
   return below && below->m_Id == ID_MEADOW;

@@ -79,8 +79,14 @@ class BoardModel {
 
   // Occupant queries that need the rest of the cell.
   bool CheckCanClick(const OccupantState& occupant) const;
-  bool CheckTopStopElimate(const OccupantState& occupant) const;
-  bool isCanCheckElimate(const OccupantState& occupant) const;
+  bool CheckTopStopElimate(const OccupantState& occupant) const {
+    const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
+    return top && top->IsCheckCenter();
+  }
+  bool isCanCheckElimate(const OccupantState& o) const {
+    return o.row && o.row->isCanUse && !o.isChecked && !o.isClearning && !o.isMoveing && !o.willBeClearn &&
+           o.row->isCanElimate && !CheckTopStopElimate(o);
+  }
   bool isMEADOW(const OccupantState& occupant) const;
 
   // Would element id at cell make a match with the pieces already there (three in a line or a square)?
