@@ -8,6 +8,8 @@
 // microseconds per cascade step (one round of clearing, falling and refilling).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <vector>
@@ -45,7 +47,8 @@ class RulesBoard {
   }
 
   // One random valid swap with its cascade; the cascade steps it took. A board where random tries find no
-  // swap is dealt anew.
+  // swap is dealt anew. Each step works from the cells that changed: a new line always runs through one of
+  // them, and only the pieces above a cleared cell can fall.
   int resolveSwap() {
     for (int tries = 0;; ++tries) {
       if (tries == kTriesBeforeDeal) {
@@ -56,12 +59,11 @@ class RulesBoard {
       Cell b = swapChoice_() % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
       if (b.x >= kSize || b.y >= kSize) continue;
       model_.reverSetGrid(a, b);
-      model_.getMapGridData(a, GRID_CENTER)->m_pos = a;
-      model_.getMapGridData(b, GRID_CENTER)->m_pos = b;
-      if (makesMatch(a) || makesMatch(b)) break;
+      if (makesMatch(a) || makesMatch(b)) {
+        changed_.assign({a, b});
+        break;
+      }
       model_.reverSetGrid(a, b);
-      model_.getMapGridData(a, GRID_CENTER)->m_pos = a;
-      model_.getMapGridData(b, GRID_CENTER)->m_pos = b;
     }
     int steps = 0;
     while (clearGroups()) {
@@ -77,6 +79,7 @@ class RulesBoard {
 
   void deal() {
     model_.reset();
+    spare_.clear();
     for (int x = 0; x < kSize; ++x)
       for (int y = 0; y < kSize; ++y) {
         model_.setTile({x, y}, board::FloorTile{});
@@ -86,11 +89,17 @@ class RulesBoard {
       }
   }
 
+  // A cleared piece comes back as a new one: a running board allocates no piece.
   void put(int id, Cell cell) {
-    auto o = std::make_shared<OccupantState>();
+    std::shared_ptr<OccupantState> o;
+    if (spare_.empty()) {
+      o = std::make_shared<OccupantState>();
+      o->row = &kPiece;
+    } else {
+      o = std::move(spare_.back());
+      spare_.pop_back();
+    }
     o->m_Id = id;
-    o->row = &kPiece;
-    o->m_pos = cell;
     model_.setMapGridData(std::move(o), cell, GRID_CENTER);
   }
 
@@ -101,56 +110,62 @@ class RulesBoard {
     return found_.size() > 2 && board::pickGroupCentre(model_, found_).has_value();
   }
 
-  // Clears every group with a line of three or a square; false when there is none.
+  // Clears every group with a line of three or a square through a changed cell; false when there is none.
   bool clearGroups() {
     clear_.clear();
     visited_.clear();
-    for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize; ++y) {
-        OccupantState* o = model_.getMapGridData({x, y}, GRID_CENTER);
-        if (!o || o->isChecked) continue;
-        found_.clear();
-        board::getArrountSameGrid(model_, *o, found_);
-        visited_.insert(visited_.end(), found_.begin(), found_.end());
-        if (found_.size() < 3) continue;
-        if (std::optional<board::GroupCentre> centre = board::pickGroupCentre(model_, found_)) {
-          clear_.push_back(centre->centre);
-          for (OccupantState* member : centre->run) clear_.push_back(member->m_pos);
-        }
+    for (Cell cell : changed_) {
+      OccupantState* o = model_.getMapGridData(cell, GRID_CENTER);
+      if (!o || o->isChecked) continue;
+      found_.clear();
+      board::getArrountSameGrid(model_, *o, found_);
+      visited_.insert(visited_.end(), found_.begin(), found_.end());
+      if (found_.size() < 3) continue;
+      if (std::optional<board::GroupCentre> centre = board::pickGroupCentre(model_, found_)) {
+        clear_.push_back(centre->centre);
+        for (OccupantState* member : centre->run) clear_.push_back(member->m_pos);
       }
+    }
     board::resetGridCheck(model_, visited_, false);
-    for (Cell cell : clear_) model_.setMapGridData(nullptr, cell, GRID_CENTER);
+    lowestHole_.fill(-1);
+    for (Cell cell : clear_)
+      if (std::shared_ptr<OccupantState> gone = model_.setMapGridData(nullptr, cell, GRID_CENTER)) {
+        spare_.push_back(std::move(gone));
+        lowestHole_[cell.x] = std::max(lowestHole_[cell.x], cell.y);
+      }
     return !clear_.empty();
   }
 
+  // Every piece above a cleared cell falls, lowest first, step by step until it stands.
   void fall() {
-    const board::PortalFeed feed{};
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (int y = kSize - 1; y >= 0; --y)
-        for (int x = 0; x < kSize; ++x) {
-          if (!model_.getMapGridData({x, y}, GRID_CENTER)) continue;
-          std::optional<board::GravityStep> step = board::gravityStep(model_, {x, y}, random_, feed);
-          if (!step) continue;
-          std::shared_ptr<OccupantState> piece = model_.setMapGridData(nullptr, {x, y}, GRID_CENTER);
-          piece->m_pos = step->path.back();
-          model_.setMapGridData(std::move(piece), step->path.back(), GRID_CENTER);
-          moved = true;
+    changed_.clear();
+    for (int x = 0; x < kSize; ++x)
+      for (int y = lowestHole_[x] - 1; y >= 0; --y) {
+        if (!model_.getMapGridData({x, y}, GRID_CENTER)) continue;
+        Cell at{x, y};
+        while (std::optional<board::GravityStep> step = board::gravityStep(model_, at, random_)) {
+          model_.reverSetGridWithNull(at, step->path.back(), GRID_CENTER);
+          at = step->path.back();
         }
-    }
+        if (at.x != x || at.y != y) changed_.push_back(at);
+      }
   }
 
   void refill() {
     for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize && !model_.getMapGridData({x, y}, GRID_CENTER); ++y)
+      for (int y = 0; y < kSize && !model_.getMapGridData({x, y}, GRID_CENTER); ++y) {
         put(board::pickDropId(drops_, random_), {x, y});
+        changed_.push_back({x, y});
+      }
   }
 
   BoardModel model_;
   board::SeededRandom random_;
   board::DropTable drops_;
   std::mt19937_64 swapChoice_;
-  std::vector<Cell> found_, visited_, clear_;
+  std::vector<Cell> found_, visited_, clear_, changed_;
+  std::vector<std::shared_ptr<OccupantState>> spare_;
+  std::array<int, kSize> lowestHole_{};  // per column, the lowest cleared row of the step, -1 for none
 };
 
 void BM_WorkloadRulesPath(benchmark::State& state) {
