@@ -55,8 +55,11 @@ class RulesBoard {
         deal();
         tries = 0;
       }
-      Cell a{static_cast<int>(swapChoice_() % kSize), static_cast<int>(swapChoice_() % kSize)};
-      Cell b = swapChoice_() % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
+      // One draw gives the cell and the direction.
+      const std::uint64_t pick = swapChoice_();
+      Cell a{static_cast<int>(pick % kSize), static_cast<int>((pick >> 16) % kSize)};
+      Cell b = (pick >> 32) % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
+      ++tries_;
       if (b.x >= kSize || b.y >= kSize) continue;
       model_.reverSetGrid(a, b);
       if (makesMatch(a) || makesMatch(b)) {
@@ -73,6 +76,8 @@ class RulesBoard {
     }
     return steps;
   }
+  // Swaps tried so far, valid or not.
+  long tries() const { return tries_; }
 
  private:
   static constexpr int kTriesBeforeDeal = 500;
@@ -103,11 +108,9 @@ class RulesBoard {
     model_.setMapGridData(std::move(o), cell, GRID_CENTER);
   }
 
-  bool makesMatch(Cell cell) {
-    found_.clear();
-    board::getArrountSameGrid(model_, *model_.getMapGridData(cell, GRID_CENTER), found_);
-    board::resetGridCheck(model_, found_, false);
-    return found_.size() > 2 && board::pickGroupCentre(model_, found_).has_value();
+  // The swapped piece makes a line of three or a square in its new cell (the board was without lines).
+  bool makesMatch(Cell cell) const {
+    return model_.checkGridIsSameBy(cell, model_.getMapGridData(cell, GRID_CENTER)->m_Id);
   }
 
   // Clears every group with a line of three or a square through a changed cell; false when there is none.
@@ -164,6 +167,7 @@ class RulesBoard {
   board::DropTable drops_;
   std::mt19937_64 swapChoice_;
   std::vector<Cell> found_, visited_, clear_, changed_;
+  long tries_ = 0;
   std::vector<std::shared_ptr<OccupantState>> spare_;
   std::array<int, kSize> lowestHole_{};  // per column, the lowest cleared row of the step, -1 for none
 };
@@ -181,6 +185,7 @@ void BM_WorkloadRulesPath(benchmark::State& state) {
   state.counters["us_per_cascade_step"] =
       benchmark::Counter(steps / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["steps_per_swap"] = swaps > 0 ? steps / swaps : 0;
+  state.counters["tries_per_swap"] = swaps > 0 ? static_cast<double>(rules.tries()) / swaps : 0;
 }
 BENCHMARK(BM_WorkloadRulesPath)->Unit(benchmark::kMicrosecond);
 

@@ -77,7 +77,7 @@ bool BoardModel::isMEADOW(const OccupantState& occupant) const {
 bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   auto same = [&](Cell c) {
     const OccupantState* o = getMapGridData(c, GRID_CENTER);
-    return o && o->row && o->row->isCanElimate && o->m_Id == id;
+    return o && o->m_Id == id && o->row && o->row->isCanElimate;
   };
   auto run = [&](int dx, int dy) {
     int count = 0;
@@ -92,7 +92,7 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   // left-down, right-down.
   auto squareAt = [&](int dx, int dy) {
     const OccupantState* o = getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER);
-    return o && o->isNormal() && !CheckTopStopElimate(*o) && o->m_Id == id;
+    return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);
   };
   bool u = up == 1, d = down == 1, l = left == 1, r = right == 1;
   return (u && l && squareAt(-1, -1)) || (u && r && squareAt(1, -1)) || (d && l && squareAt(-1, 1)) ||
