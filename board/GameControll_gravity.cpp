@@ -97,6 +97,7 @@ void GameControll::storeAt(const std::shared_ptr<OccupantState>& occupant, Cell 
 
 void GameControll::fallAlong(gridControll& piece, const std::vector<Cell>& cells) {
   movedLastTime_.insert(piece.data());
+  piece.info().fellUnlanded = true;
   piece.doMoveByList(cells);
 }
 
@@ -229,8 +230,9 @@ void GameControll::fillDown() {
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
       OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
+      if (!data || !data->isNormal() || !data->isCanDrop()) continue;
       gridControll* piece = viewOf(data);
-      if (!piece || !data->isNormal() || !data->isCanDrop()) continue;
+      if (!piece) continue;
       if (sweepStep(*piece)) {
         acted = true;
         dropGridList.emplace_back(piece);
@@ -238,10 +240,11 @@ void GameControll::fillDown() {
         isOperation = true;
         continue;
       }
-      if (movedLastTime_.empty()) continue;
+      if (!piece->info().fellUnlanded) continue;
       auto moved = movedLastTime_.find(piece->data());
       if (moved == movedLastTime_.end()) continue;
       movedLastTime_.erase(moved);
+      piece->info().fellUnlanded = false;
       acted = true;
       if (board::landedPieceClearsItself(model_, *data)) {
         piece->setClearnTime(0, 0);

@@ -168,6 +168,7 @@ bool BoardBuilder::rekey(OccupantState& occupant, const std::string& key, SKILL_
   fresh.isClearning = occupant.isClearning;
   fresh.isMoveing = occupant.isMoveing;
   fresh.isChecked = occupant.isChecked;
+  fresh.fellUnlanded = occupant.fellUnlanded;
   fresh.elementCount = occupant.elementCount;
   fresh.moveingCount = occupant.moveingCount;
   fresh.view = occupant.view;
