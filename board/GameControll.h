@@ -541,6 +541,16 @@ class GameControll : public engine::Component {
     settledMoveKnown_ = false;
   }
   int fillDraws_ = 0;  // the draws of the gravity steps of the running pass
+  // Per cell, whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that
+  // can drop and nothing above it), as found at the model's stamp `at`: it holds while the cell's fallStamp
+  // is not newer. A cell with an occupant above its centre is not remembered.
+  struct HeldMemo {
+    bool valid = false;
+    bool held = false;
+    std::uint64_t at = 0;
+  };
+  std::array<std::array<HeldMemo, board::BoardModel::kRows>, board::BoardModel::kColumns> heldMemo_{};
+  bool standsHeld(board::Cell cell);
   // The last answer of settledBoardHasMove, while settledMoveKnown_, for the model at settledMoveRevision_.
   bool settledMoveKnown_ = false;
   bool settledMoveLeft_ = false;

@@ -129,10 +129,24 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
   return true;
 }
 
+bool GameControll::standsHeld(Cell cell) {
+  if (isPosCrossBorder(cell)) return false;
+  HeldMemo& memo = heldMemo_[cell.x][cell.y];
+  if (memo.valid && model_.fallStamp(cell) <= memo.at) return memo.held;
+  // The busy flags of an occupant above the centre change without a change of the board: such a cell is
+  // tested every time.
+  bool alone = true;
+  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && alone; ++layer)
+    alone = model_.getMapGridData(cell, layer) == nullptr;
+  const bool held = model_.getMapGridData(cell, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
+                    !isPortal(model_.getMapGridData(cell, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
+  memo = {alone, held, model_.lastStamp()};
+  return held;
+}
+
 bool GameControll::sweepStep(gridControll& piece) {
-  const Cell p = piece.info().m_pos;
-  if (model_.getMapGridData(p, GRID_CENTER) && board::isCanDrop(model_, p, GRID_CENTER) &&
-      !isPortal(model_.getMapGridData(p, GRID_ALTOP)) && board::isHeldInPlace(model_, p)) {
+  const OccupantState& info = piece.info();
+  if (model_.getMapGridData(info.m_pos, GRID_CENTER) == &info && standsHeld(info.m_pos)) {
     CountedRandom(boardRandom(), fillDraws_).Range(0, 2);
     return false;
   }

@@ -9,6 +9,8 @@ void BoardModel::reset() {
       for (auto& cell : column) cell.reset();
   for (auto& column : tiles_)
     for (auto& tile : column) tile.reset();
+  for (int x = 0; x < kColumns; ++x)
+    for (int y = 0; y < kRows; ++y) stamp({x, y});
   gridDiIsNotNullList.clear();
   registries = BoardRegistries{};
 }
@@ -22,6 +24,7 @@ std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<Occupa
                                                           int layer) {
   if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return occupant;
   ++revision_;
+  stamp(cell);
   if (occupant) occupant->m_pos = cell;
   std::swap(layers_[layer][cell.x][cell.y], occupant);
   return occupant;
@@ -35,6 +38,8 @@ void BoardModel::reverSetGrid(Cell from, Cell to) {
 void BoardModel::reverSetGridWithNull(Cell from, Cell to, int layer) {
   if (!onBoard(from) || !onBoard(to) || layer < 0 || layer >= kGridLayerCount) return;
   ++revision_;
+  stamp(from);
+  stamp(to);
   auto& a = layers_[layer][from.x][from.y];
   auto& b = layers_[layer][to.x][to.y];
   std::swap(a, b);
@@ -52,12 +57,14 @@ FloorTile* BoardModel::tileAt(Cell cell) {
   if (!onBoard(cell)) return nullptr;
   auto& tile = tiles_[cell.x][cell.y];
   ++revision_;
+  stamp(cell);
   return tile ? &*tile : nullptr;
 }
 
 void BoardModel::setTile(Cell cell, std::optional<FloorTile> tile) {
   if (!onBoard(cell)) return;
   ++revision_;
+  stamp(cell);
   tiles_[cell.x][cell.y] = tile;
 }
 
