@@ -53,6 +53,45 @@ TEST(BoardModel, SwapsOnTheCentreAndOnAnyLayer) {
   EXPECT_EQ(model.getMapGridData({2, 2}, GRID_CENTER)->m_pos, (Cell{2, 2}));
 }
 
+// The gravity sweep trusts a cell's remembered answer while its fall stamp stays: every kind of change of the
+// cell or of a cell it can fall into must renew it, and a change elsewhere must not.
+TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
+  const Cell watched{4, 4};
+  struct Case {
+    const char* name;
+    void (*change)(BoardModel&);
+    bool renews;
+  };
+  const Case cases[] = {
+      {"a piece set on the cell", [](BoardModel& m) { m.setMapGridData(piece(1), {4, 4}, GRID_TOP); }, true},
+      {"a piece taken from below", [](BoardModel& m) { m.setMapGridData(nullptr, {4, 5}, GRID_CENTER); }, true},
+      {"a swap into the lower left", [](BoardModel& m) { m.reverSetGridWithNull({2, 5}, {3, 5}, GRID_CENTER); }, true},
+      {"a tile on the lower right", [](BoardModel& m) { m.setTile({5, 5}, std::nullopt); }, true},
+      {"a tile's frames below", [](BoardModel& m) { m.tileAt({4, 5}); }, true},
+      {"a row changed in place", [](BoardModel& m) { m.touch({4, 4}); }, true},
+      {"a piece two rows below", [](BoardModel& m) { m.setMapGridData(nullptr, {4, 6}, GRID_CENTER); }, false},
+      {"a piece beside", [](BoardModel& m) { m.setMapGridData(nullptr, {5, 4}, GRID_CENTER); }, false},
+      {"a piece above", [](BoardModel& m) { m.setMapGridData(nullptr, {4, 3}, GRID_CENTER); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardModel model;
+    for (int x = 0; x < BoardModel::kColumns; ++x)
+      for (int y = 0; y < BoardModel::kRows; ++y) {
+        model.setTile({x, y}, board::FloorTile{});
+        model.setMapGridData(piece(1), {x, y}, GRID_CENTER);
+      }
+    const std::uint64_t before = model.lastStamp();
+    ASSERT_LE(model.fallStamp(watched), before);
+    c.change(model);
+    EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
+  }
+  BoardModel model;
+  const std::uint64_t before = model.lastStamp();
+  model.reset();
+  EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
+}
+
 TEST(BusyCounters, NeverGoBelowZero) {
   engine::reset();
   BusyCounters::addMoving(-1);
