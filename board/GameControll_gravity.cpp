@@ -313,8 +313,11 @@ void GameControll::autoCheckeAlbuttomElimate() {
   bool acted = false;
   for (int x = 0; x < board::BoardModel::kColumns; ++x) {
     for (int y = 0; y < board::BoardModel::kRows; ++y) {
-      acted = checkPopClearn({x, y}) || acted;
-      gridControll* piece = getMapGridData({x, y}, GRID_CENTER);
+      // Most cells hold no popsicle and no self-clearing piece: both are told by the cell's entries.
+      if (model_.getMapGridData({x, y}, GRID_ALBUTTOM)) acted = checkPopClearn({x, y}) || acted;
+      const OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
+      if (!data || !data->isCanAutoElimate()) continue;
+      gridControll* piece = viewOf(data);
       if (!piece || !board::clearsItselfThisFrame(model_, piece->info())) continue;
       acted = true;
       piece->setClearnTime(0, 0);
