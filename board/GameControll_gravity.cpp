@@ -247,7 +247,13 @@ void GameControll::fillDown() {
       if (!data || !data->isNormal() || !data->isCanDrop()) continue;
       gridControll* piece = viewOf(data);
       if (!piece) continue;
-      if (sweepStep(*piece)) {
+      // The remembered standing piece first (sweepStep's own first test, without the call).
+      const HeldMemo& memo = heldMemo_[x][y];
+      if (memo.valid && memo.held && model_.fallStamp({x, y}) <= memo.at && data->m_pos == Cell{x, y} &&
+          &piece->info() == data) {
+        ++fillDraws_;
+        boardRandom().Range(0, 2);
+      } else if (sweepStep(*piece)) {
         acted = true;
         dropGridList.emplace_back(piece);
         tempTipTime = 0;
