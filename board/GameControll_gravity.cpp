@@ -222,7 +222,8 @@ void GameControll::fillDown() {
   std::erase_if(movedLastTime_, [](const std::weak_ptr<OccupantState>& moved) { return moved.expired(); });
   if (movedLastTime_.empty() && quietFill_.holds(model_)) {
     // A gravity step's only draw is the side of a diagonal, Range(0, 2).
-    for (int i = 0; i < quietFill_.draws; ++i) boardRandom().Range(0, 2);
+    board::BoardRandom& random = boardRandom();
+    for (int i = 0; i < quietFill_.draws; ++i) random.Range(0, 2);
     return;
   }
   const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
