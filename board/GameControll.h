@@ -540,7 +540,7 @@ class GameControll : public engine::Component {
     quietFill_.valid = quietCheck_.valid = quietSelfClear_.valid = false;
     settledMoveKnown_ = false;
   }
-  int fillDraws_ = 0;  // the draws of the gravity steps of the running pass
+  int fillDraws_ = 0;                    // the draws of the gravity steps of the running pass
   std::vector<board::Cell> groupCells_;  // checkElimateByOne's list, kept for the next check
   // Per cell, whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that
   // can drop and nothing above it), as found at the model's stamp `at`: it holds while the cell's fallStamp

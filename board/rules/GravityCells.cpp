@@ -121,8 +121,7 @@ bool isHeldInPlace(const BoardModel& model, Cell from) {
          isSolid(model, {from.x + 1, from.y + 1});
 }
 
-std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random,
-                                       PortalFeed portalFeed) {
+std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random, PortalFeed portalFeed) {
   if (!centreAt(model, from) || !isCanDrop(model, from, GRID_CENTER)) return std::nullopt;
   if (isHeldInPlace(model, from)) {
     // Most pieces of a board stand still; their draw of a side is kept, the search it would start is not.

@@ -57,21 +57,23 @@ TEST(BoardModel, SwapsOnTheCentreAndOnAnyLayer) {
 // cell or of a cell it can fall into must renew it, and a change elsewhere must not.
 TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
   const Cell watched{4, 4};
+  enum Change { SetOnTop, Take, SwapWithLeft, DropTile, TileFrames, Touch };
   struct Case {
     const char* name;
-    void (*change)(BoardModel&);
+    Change change;
+    Cell at;
     bool renews;
   };
   const Case cases[] = {
-      {"a piece set on the cell", [](BoardModel& m) { m.setMapGridData(piece(1), {4, 4}, GRID_TOP); }, true},
-      {"a piece taken from below", [](BoardModel& m) { m.setMapGridData(nullptr, {4, 5}, GRID_CENTER); }, true},
-      {"a swap into the lower left", [](BoardModel& m) { m.reverSetGridWithNull({2, 5}, {3, 5}, GRID_CENTER); }, true},
-      {"a tile on the lower right", [](BoardModel& m) { m.setTile({5, 5}, std::nullopt); }, true},
-      {"a tile's frames below", [](BoardModel& m) { m.tileAt({4, 5}); }, true},
-      {"a row changed in place", [](BoardModel& m) { m.touch({4, 4}); }, true},
-      {"a piece two rows below", [](BoardModel& m) { m.setMapGridData(nullptr, {4, 6}, GRID_CENTER); }, false},
-      {"a piece beside", [](BoardModel& m) { m.setMapGridData(nullptr, {5, 4}, GRID_CENTER); }, false},
-      {"a piece above", [](BoardModel& m) { m.setMapGridData(nullptr, {4, 3}, GRID_CENTER); }, false},
+      {"a piece set on the cell", SetOnTop, {4, 4}, true},
+      {"a piece taken from below", Take, {4, 5}, true},
+      {"a swap into the lower left", SwapWithLeft, {3, 5}, true},
+      {"a tile taken on the lower right", DropTile, {5, 5}, true},
+      {"a tile's frames below", TileFrames, {4, 5}, true},
+      {"a row changed in place", Touch, {4, 4}, true},
+      {"a piece two rows below", Take, {4, 6}, false},
+      {"a piece beside", Take, {5, 4}, false},
+      {"a piece above", Take, {4, 3}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +85,26 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       }
     const std::uint64_t before = model.lastStamp();
     ASSERT_LE(model.fallStamp(watched), before);
-    c.change(model);
+    switch (c.change) {
+      case SetOnTop:
+        model.setMapGridData(piece(1), c.at, GRID_TOP);
+        break;
+      case Take:
+        model.setMapGridData(nullptr, c.at, GRID_CENTER);
+        break;
+      case SwapWithLeft:
+        model.reverSetGridWithNull({c.at.x - 1, c.at.y}, c.at, GRID_CENTER);
+        break;
+      case DropTile:
+        model.setTile(c.at, std::nullopt);
+        break;
+      case TileFrames:
+        model.tileAt(c.at);
+        break;
+      case Touch:
+        model.touch(c.at);
+        break;
+    }
     EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
   }
   BoardModel model;
