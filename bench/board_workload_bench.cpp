@@ -1,7 +1,8 @@
 // The shared match-3 workload: a 9 by 9 board of six colours, a seeded fill without lines, then random valid
 // swaps, each resolved with its whole cascade. Two paths measure it:
-// - the rules path: the board's pure rules over a BoardModel (the match test of a swap, the flood fill and
-//   centre choice, gravityStep, the drop pick), with no scene, no frames and no animation;
+// - the rules path: the board's pure rules over a BoardModel (the line-or-square test of a swap, the flood
+//   fill and centre choice, gravityStep, the drop pick), with no scene, no frames and no animation; each
+//   cascade step works from the cells that changed, as the running board does;
 // - the game path: the automatic player's swaps through the headless harness on a six-colour level whose
 //   goals cannot be reached, every frame of 1/60 s until the board takes input again.
 // Both report resolved swaps per CPU second and microseconds per resolved swap; the rules path also
