@@ -1,6 +1,6 @@
 // The board's own per-frame cost and the cost of a level start, headless with the harness's doubles:
-// an idle frame of a settled board runs the hint search in its search-only form every frame, so it is the
-// floor of what every frame of play costs.
+// an idle frame of a settled board keeps only its timers and the skipped gravity pass's side draws (the move
+// search ran once when the board settled), so it is the floor of what every frame of play costs.
 #include <benchmark/benchmark.h>
 
 #include "board/GameControll.h"

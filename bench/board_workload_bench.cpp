@@ -1,13 +1,16 @@
 // The shared match-3 workload: a 9 by 9 board of six colours, a seeded fill without lines, then random valid
 // swaps, each resolved with its whole cascade. Two paths measure it:
-// - the rules path: the board's pure rules over a BoardModel (the match test of a swap, the flood fill and
-//   centre choice, gravityStep, the drop pick), with no scene, no frames and no animation;
+// - the rules path: the board's pure rules over a BoardModel (the line-or-square test of a swap, the flood
+//   fill and centre choice, gravityStep, the drop pick), with no scene, no frames and no animation; each
+//   cascade step works from the cells that changed, as the running board does;
 // - the game path: the automatic player's swaps through the headless harness on a six-colour level whose
 //   goals cannot be reached, every frame of 1/60 s until the board takes input again.
 // Both report resolved swaps per CPU second and microseconds per resolved swap; the rules path also
 // microseconds per cascade step (one round of clearing, falling and refilling).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <vector>
@@ -45,23 +48,26 @@ class RulesBoard {
   }
 
   // One random valid swap with its cascade; the cascade steps it took. A board where random tries find no
-  // swap is dealt anew.
+  // swap is dealt anew. Each step works from the cells that changed: a new line always runs through one of
+  // them, and only the pieces above a cleared cell can fall.
   int resolveSwap() {
     for (int tries = 0;; ++tries) {
       if (tries == kTriesBeforeDeal) {
         deal();
         tries = 0;
       }
-      Cell a{static_cast<int>(swapChoice_() % kSize), static_cast<int>(swapChoice_() % kSize)};
-      Cell b = swapChoice_() % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
+      // One draw gives the cell and the direction.
+      const std::uint64_t pick = swapChoice_();
+      Cell a{static_cast<int>(pick % kSize), static_cast<int>((pick >> 16) % kSize)};
+      Cell b = (pick >> 32) % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
+      ++tries_;
       if (b.x >= kSize || b.y >= kSize) continue;
       model_.reverSetGrid(a, b);
-      model_.getMapGridData(a, GRID_CENTER)->m_pos = a;
-      model_.getMapGridData(b, GRID_CENTER)->m_pos = b;
-      if (makesMatch(a) || makesMatch(b)) break;
+      if (makesMatch(a) || makesMatch(b)) {
+        changed_.assign({a, b});
+        break;
+      }
       model_.reverSetGrid(a, b);
-      model_.getMapGridData(a, GRID_CENTER)->m_pos = a;
-      model_.getMapGridData(b, GRID_CENTER)->m_pos = b;
     }
     int steps = 0;
     while (clearGroups()) {
@@ -71,12 +77,15 @@ class RulesBoard {
     }
     return steps;
   }
+  // Swaps tried so far, valid or not.
+  long tries() const { return tries_; }
 
  private:
   static constexpr int kTriesBeforeDeal = 500;
 
   void deal() {
     model_.reset();
+    spare_.clear();
     for (int x = 0; x < kSize; ++x)
       for (int y = 0; y < kSize; ++y) {
         model_.setTile({x, y}, board::FloorTile{});
@@ -86,71 +95,82 @@ class RulesBoard {
       }
   }
 
+  // A cleared piece comes back as a new one: a running board allocates no piece.
   void put(int id, Cell cell) {
-    auto o = std::make_shared<OccupantState>();
+    std::shared_ptr<OccupantState> o;
+    if (spare_.empty()) {
+      o = std::make_shared<OccupantState>();
+      o->row = &kPiece;
+    } else {
+      o = std::move(spare_.back());
+      spare_.pop_back();
+    }
     o->m_Id = id;
-    o->row = &kPiece;
-    o->m_pos = cell;
     model_.setMapGridData(std::move(o), cell, GRID_CENTER);
   }
 
-  bool makesMatch(Cell cell) {
-    found_.clear();
-    board::getArrountSameGrid(model_, *model_.getMapGridData(cell, GRID_CENTER), found_);
-    board::resetGridCheck(model_, found_, false);
-    return found_.size() > 2 && board::pickGroupCentre(model_, found_).has_value();
+  // The swapped piece makes a line of three or a square in its new cell (the board was without lines).
+  bool makesMatch(Cell cell) const {
+    return model_.checkGridIsSameBy(cell, model_.getMapGridData(cell, GRID_CENTER)->m_Id);
   }
 
-  // Clears every group with a line of three or a square; false when there is none.
+  // Clears every group with a line of three or a square through a changed cell; false when there is none.
   bool clearGroups() {
     clear_.clear();
     visited_.clear();
-    for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize; ++y) {
-        OccupantState* o = model_.getMapGridData({x, y}, GRID_CENTER);
-        if (!o || o->isChecked) continue;
-        found_.clear();
-        board::getArrountSameGrid(model_, *o, found_);
-        visited_.insert(visited_.end(), found_.begin(), found_.end());
-        if (found_.size() < 3) continue;
-        if (std::optional<board::GroupCentre> centre = board::pickGroupCentre(model_, found_)) {
-          clear_.push_back(centre->centre);
-          for (OccupantState* member : centre->run) clear_.push_back(member->m_pos);
-        }
+    for (Cell cell : changed_) {
+      OccupantState* o = model_.getMapGridData(cell, GRID_CENTER);
+      if (!o || o->isChecked) continue;
+      found_.clear();
+      board::getArrountSameGrid(model_, *o, found_);
+      visited_.insert(visited_.end(), found_.begin(), found_.end());
+      if (found_.size() < 3) continue;
+      if (std::optional<board::GroupCentre> centre = board::pickGroupCentre(model_, found_)) {
+        clear_.push_back(centre->centre);
+        for (OccupantState* member : centre->run) clear_.push_back(member->m_pos);
       }
+    }
     board::resetGridCheck(model_, visited_, false);
-    for (Cell cell : clear_) model_.setMapGridData(nullptr, cell, GRID_CENTER);
+    lowestHole_.fill(-1);
+    for (Cell cell : clear_)
+      if (std::shared_ptr<OccupantState> gone = model_.setMapGridData(nullptr, cell, GRID_CENTER)) {
+        spare_.push_back(std::move(gone));
+        lowestHole_[cell.x] = std::max(lowestHole_[cell.x], cell.y);
+      }
     return !clear_.empty();
   }
 
+  // Every piece above a cleared cell falls, lowest first, step by step until it stands.
   void fall() {
-    const board::PortalFeed feed{};
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (int y = kSize - 1; y >= 0; --y)
-        for (int x = 0; x < kSize; ++x) {
-          if (!model_.getMapGridData({x, y}, GRID_CENTER)) continue;
-          std::optional<board::GravityStep> step = board::gravityStep(model_, {x, y}, random_, feed);
-          if (!step) continue;
-          std::shared_ptr<OccupantState> piece = model_.setMapGridData(nullptr, {x, y}, GRID_CENTER);
-          piece->m_pos = step->path.back();
-          model_.setMapGridData(std::move(piece), step->path.back(), GRID_CENTER);
-          moved = true;
+    changed_.clear();
+    for (int x = 0; x < kSize; ++x)
+      for (int y = lowestHole_[x] - 1; y >= 0; --y) {
+        if (!model_.getMapGridData({x, y}, GRID_CENTER)) continue;
+        Cell at{x, y};
+        while (std::optional<board::GravityStep> step = board::gravityStep(model_, at, random_)) {
+          model_.reverSetGridWithNull(at, step->path.back(), GRID_CENTER);
+          at = step->path.back();
         }
-    }
+        if (at.x != x || at.y != y) changed_.push_back(at);
+      }
   }
 
   void refill() {
     for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize && !model_.getMapGridData({x, y}, GRID_CENTER); ++y)
+      for (int y = 0; y < kSize && !model_.getMapGridData({x, y}, GRID_CENTER); ++y) {
         put(board::pickDropId(drops_, random_), {x, y});
+        changed_.push_back({x, y});
+      }
   }
 
   BoardModel model_;
   board::SeededRandom random_;
   board::DropTable drops_;
   std::mt19937_64 swapChoice_;
-  std::vector<Cell> found_, visited_, clear_;
+  std::vector<Cell> found_, visited_, clear_, changed_;
+  long tries_ = 0;
+  std::vector<std::shared_ptr<OccupantState>> spare_;
+  std::array<int, kSize> lowestHole_{};  // per column, the lowest cleared row of the step, -1 for none
 };
 
 void BM_WorkloadRulesPath(benchmark::State& state) {
@@ -166,6 +186,7 @@ void BM_WorkloadRulesPath(benchmark::State& state) {
   state.counters["us_per_cascade_step"] =
       benchmark::Counter(steps / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["steps_per_swap"] = swaps > 0 ? steps / swaps : 0;
+  state.counters["tries_per_swap"] = swaps > 0 ? static_cast<double>(rules.tries()) / swaps : 0;
 }
 BENCHMARK(BM_WorkloadRulesPath)->Unit(benchmark::kMicrosecond);
 

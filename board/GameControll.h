@@ -331,6 +331,9 @@ class GameControll : public engine::Component {
   bool createMouthDropCheck(board::Cell cell) const;
   // Whether the piece can take a gravity step; with isMove it takes it (a portal moves it either way).
   bool Stepbystepilling(gridControll* piece, bool isMove);
+  // Stepbystepilling(piece, true) for the gravity sweep, the common case first: a piece with nowhere to go
+  // makes the step's one draw and stays.
+  bool sweepStep(gridControll& piece);
   // The GRID_TOP follower standing at from travels with its piece to to.
   void setGridDoMove(board::Cell from, board::Cell to, float delay);
   // A new piece from the spawn row: cell is (x, -1), the piece lands on (x, 0). Key "0" picks the element.
@@ -537,7 +540,18 @@ class GameControll : public engine::Component {
     quietFill_.valid = quietCheck_.valid = quietSelfClear_.valid = false;
     settledMoveKnown_ = false;
   }
-  int fillDraws_ = 0;  // the draws of the gravity steps of the running pass
+  int fillDraws_ = 0;                    // the draws of the gravity steps of the running pass
+  std::vector<board::Cell> groupCells_;  // checkElimateByOne's list, kept for the next check
+  // Per cell, whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that
+  // can drop and nothing above it), as found at the model's stamp `at`: it holds while the cell's fallStamp
+  // is not newer. A cell with an occupant above its centre is not remembered.
+  struct HeldMemo {
+    bool valid = false;
+    bool held = false;
+    std::uint64_t at = 0;
+  };
+  std::array<std::array<HeldMemo, board::BoardModel::kRows>, board::BoardModel::kColumns> heldMemo_{};
+  bool standsHeld(board::Cell cell);
   // The last answer of settledBoardHasMove, while settledMoveKnown_, for the model at settledMoveRevision_.
   bool settledMoveKnown_ = false;
   bool settledMoveLeft_ = false;

@@ -57,7 +57,7 @@ bool GameControll::isObstacle(Cell cell) const {
 }
 
 bool GameControll::checkIsCanSupplement(Cell cell, bool checkPortal) const {
-  return board::checkIsCanSupplement(model_, cell, checkPortal ? board::portalFeed() : board::PortalFeed{});
+  return board::checkIsCanSupplement(model_, cell, checkPortal ? board::portalFeed() : board::PortalFeed{nullptr});
 }
 
 bool GameControll::fillUpCanDrop(Cell cell) const {
@@ -97,6 +97,7 @@ void GameControll::storeAt(const std::shared_ptr<OccupantState>& occupant, Cell 
 
 void GameControll::fallAlong(gridControll& piece, const std::vector<Cell>& cells) {
   movedLastTime_.insert(piece.data());
+  piece.info().fellUnlanded = true;
   piece.doMoveByList(cells);
 }
 
@@ -126,6 +127,30 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
   if (step->kind != board::GravityStep::Pass) setGridDoMove(p, target, 0);
   fallAlong(*piece, step->path);
   return true;
+}
+
+bool GameControll::standsHeld(Cell cell) {
+  if (isPosCrossBorder(cell)) return false;
+  HeldMemo& memo = heldMemo_[cell.x][cell.y];
+  if (memo.valid && model_.fallStamp(cell) <= memo.at) return memo.held;
+  // The busy flags of an occupant above the centre change without a change of the board: such a cell is
+  // tested every time.
+  bool alone = true;
+  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && alone; ++layer)
+    alone = model_.getMapGridData(cell, layer) == nullptr;
+  const bool held = model_.getMapGridData(cell, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
+                    !isPortal(model_.getMapGridData(cell, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
+  memo = {alone, held, model_.lastStamp()};
+  return held;
+}
+
+bool GameControll::sweepStep(gridControll& piece) {
+  const OccupantState& info = piece.info();
+  if (model_.getMapGridData(info.m_pos, GRID_CENTER) == &info && standsHeld(info.m_pos)) {
+    CountedRandom(boardRandom(), fillDraws_).Range(0, 2);
+    return false;
+  }
+  return Stepbystepilling(&piece, true);
 }
 
 // New pieces.
@@ -197,7 +222,8 @@ void GameControll::fillDown() {
   std::erase_if(movedLastTime_, [](const std::weak_ptr<OccupantState>& moved) { return moved.expired(); });
   if (movedLastTime_.empty() && quietFill_.holds(model_)) {
     // A gravity step's only draw is the side of a diagonal, Range(0, 2).
-    for (int i = 0; i < quietFill_.draws; ++i) boardRandom().Range(0, 2);
+    board::BoardRandom& random = boardRandom();
+    for (int i = 0; i < quietFill_.draws; ++i) random.Range(0, 2);
     return;
   }
   const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
@@ -219,19 +245,27 @@ void GameControll::fillDown() {
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
       OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
+      if (!data || !data->isNormal() || !data->isCanDrop()) continue;
       gridControll* piece = viewOf(data);
-      if (!piece || !data->isNormal() || !data->isCanDrop()) continue;
-      if (Stepbystepilling(piece, true)) {
+      if (!piece) continue;
+      // The remembered standing piece first (sweepStep's own first test, without the call).
+      const HeldMemo& memo = heldMemo_[x][y];
+      if (memo.valid && memo.held && model_.fallStamp({x, y}) <= memo.at && data->m_pos == Cell{x, y} &&
+          &piece->info() == data) {
+        ++fillDraws_;
+        boardRandom().Range(0, 2);
+      } else if (sweepStep(*piece)) {
         acted = true;
         dropGridList.emplace_back(piece);
         tempTipTime = 0;
         isOperation = true;
         continue;
       }
-      if (movedLastTime_.empty()) continue;
+      if (!piece->info().fellUnlanded) continue;
       auto moved = movedLastTime_.find(piece->data());
       if (moved == movedLastTime_.end()) continue;
       movedLastTime_.erase(moved);
+      piece->info().fellUnlanded = false;
       acted = true;
       if (board::landedPieceClearsItself(model_, *data)) {
         piece->setClearnTime(0, 0);
@@ -286,8 +320,11 @@ void GameControll::autoCheckeAlbuttomElimate() {
   bool acted = false;
   for (int x = 0; x < board::BoardModel::kColumns; ++x) {
     for (int y = 0; y < board::BoardModel::kRows; ++y) {
-      acted = checkPopClearn({x, y}) || acted;
-      gridControll* piece = getMapGridData({x, y}, GRID_CENTER);
+      // Most cells hold no popsicle and no self-clearing piece: both are told by the cell's entries.
+      if (model_.getMapGridData({x, y}, GRID_ALBUTTOM)) acted = checkPopClearn({x, y}) || acted;
+      const OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
+      if (!data || !data->isCanAutoElimate()) continue;
+      gridControll* piece = viewOf(data);
       if (!piece || !board::clearsItselfThisFrame(model_, piece->info())) continue;
       acted = true;
       piece->setClearnTime(0, 0);

@@ -1,5 +1,6 @@
 // GameControll: matching and the creation of specials.
 #include <any>
+#include <utility>
 
 #include "board/GameControll.h"
 #include "board/cells/GridImage_Di.h"
@@ -119,11 +120,15 @@ void GameControll::PlayCreateSkillSound(SKILL_TYPE type) {
 
 bool GameControll::checkElimateByOne(gridControll* grid, bool /*isDropCheck*/) {
   if (!grid || !grid->isNormal() || !grid->isBaseGrid()) return false;
-  std::vector<board::Cell> group;
+  // The group's cells go into the board's spare list (a clear this starts may check again: that one takes a
+  // new list).
+  std::vector<board::Cell> group = std::exchange(groupCells_, {});
+  group.clear();
   board::getArrountSameGrid(model_, grid->info(), group);
   board::resetGridCheck(model_, group, false);
-  if (group.size() <= 2) return false;
-  return checkClearnByList(group, {0, 0}, false);
+  const bool cleared = group.size() > 2 && checkClearnByList(group, {0, 0}, false);
+  groupCells_ = std::move(group);
+  return cleared;
 }
 
 bool GameControll::checkClearnByList(const std::vector<board::Cell>& posList, board::Cell /*skillPos*/,

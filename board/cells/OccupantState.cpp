@@ -37,14 +37,6 @@ std::string OccupantState::getobjName() const {
   return row->objName;
 }
 
-bool OccupantState::isNormal() const {
-  return row && row->isCanUse && !isClearning && !isMoveing && !willBeClearn;
-}
-
-bool OccupantState::isCanDrop() const {
-  return row && row->isCanDrop && row->isCanUse;
-}
-
 namespace board {
 
 bool parseOccupantKey(OccupantState& occupant, const std::string& key, Cell cell, SKILL_TYPE createType,

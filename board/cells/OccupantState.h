@@ -17,12 +17,16 @@ struct OccupantState {
   int m_Id = 0;
   board::Cell m_pos;
   int gridLayer = GRID_CENTER;
-  std::string keyValue;  // the key it was made from
+  // The scene component that shows this occupant, when there is one. (Beside the busy flags: the gravity
+  // sweep reads both for every piece of every frame.)
+  engine::Handle<engine::Component> view;
 
   bool willBeClearn = false;
   bool isClearning = false;
   bool isMoveing = false;
   bool isChecked = false;
+  // Fell and has not landed yet (the gravity sweep's list of such pieces holds it).
+  bool fellUnlanded = false;
   bool isCreateSkill = false;
   SKILL_TYPE sKILL = SKILL_NORMAL;
   SKILL_TYPE selfSkill = SKILL_NORMAL;
@@ -42,21 +46,20 @@ struct OccupantState {
   int m_ngongneng = 0;
   int m_nType = 0;
   std::vector<std::string> strMoreList;
+  std::string keyValue;      // the key it was made from
   std::string goal_objName;  // the visual shown; empty for none
 
   // Units of the board's busy counters this occupant holds (at most one of each).
   bool elementCount = false;
   bool moveingCount = false;
-  // The scene component that shows this occupant, when there is one.
-  engine::Handle<engine::Component> view;
 
   // Applies a key parameter by the row's typeExt.
   void InitExtenValue(int value);
   // The visual for the current hit points: the strMore entry mBlood when there is one, else objName.
   std::string getobjName() const;
 
-  bool isNormal() const;
-  bool isCanDrop() const;
+  bool isNormal() const { return row && row->isCanUse && !isClearning && !isMoveing && !willBeClearn; }
+  bool isCanDrop() const { return row && row->isCanDrop && row->isCanUse; }
   bool isIdBaseGrid() const { return m_Id >= ID1 && m_Id <= ID6; }
   bool isBaseGrid() const { return row && row->isCanElimate; }
   bool IsCheckCenter() const { return row && row->isCanUse && row->isCheckCenter; }

@@ -168,10 +168,12 @@ bool BoardBuilder::rekey(OccupantState& occupant, const std::string& key, SKILL_
   fresh.isClearning = occupant.isClearning;
   fresh.isMoveing = occupant.isMoveing;
   fresh.isChecked = occupant.isChecked;
+  fresh.fellUnlanded = occupant.fellUnlanded;
   fresh.elementCount = occupant.elementCount;
   fresh.moveingCount = occupant.moveingCount;
   fresh.view = occupant.view;
   occupant = std::move(fresh);
+  model_.touch(occupant.m_pos);
   model_.updateBoardCount(occupant.m_Id, 1);
   afterInitGrid(occupant);
   if (hooks_.rekeyed) hooks_.rekeyed(occupant);

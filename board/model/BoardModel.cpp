@@ -9,6 +9,8 @@ void BoardModel::reset() {
       for (auto& cell : column) cell.reset();
   for (auto& column : tiles_)
     for (auto& tile : column) tile.reset();
+  for (int x = 0; x < kColumns; ++x)
+    for (int y = 0; y < kRows; ++y) stamp({x, y});
   gridDiIsNotNullList.clear();
   registries = BoardRegistries{};
 }
@@ -22,6 +24,7 @@ std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<Occupa
                                                           int layer) {
   if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return occupant;
   ++revision_;
+  stamp(cell);
   if (occupant) occupant->m_pos = cell;
   std::swap(layers_[layer][cell.x][cell.y], occupant);
   return occupant;
@@ -35,6 +38,8 @@ void BoardModel::reverSetGrid(Cell from, Cell to) {
 void BoardModel::reverSetGridWithNull(Cell from, Cell to, int layer) {
   if (!onBoard(from) || !onBoard(to) || layer < 0 || layer >= kGridLayerCount) return;
   ++revision_;
+  stamp(from);
+  stamp(to);
   auto& a = layers_[layer][from.x][from.y];
   auto& b = layers_[layer][to.x][to.y];
   std::swap(a, b);
@@ -48,22 +53,18 @@ OccupantState* BoardModel::getArrountGrid(Cell cell, int direction, int layer) c
   return getMapGridData(next, layer);
 }
 
-const FloorTile* BoardModel::getGridFrame(Cell cell) const {
-  if (!onBoard(cell)) return nullptr;
-  const auto& tile = tiles_[cell.x][cell.y];
-  return tile ? &*tile : nullptr;
-}
-
 FloorTile* BoardModel::tileAt(Cell cell) {
   if (!onBoard(cell)) return nullptr;
   auto& tile = tiles_[cell.x][cell.y];
   ++revision_;
+  stamp(cell);
   return tile ? &*tile : nullptr;
 }
 
 void BoardModel::setTile(Cell cell, std::optional<FloorTile> tile) {
   if (!onBoard(cell)) return;
   ++revision_;
+  stamp(cell);
   tiles_[cell.x][cell.y] = tile;
 }
 
@@ -75,16 +76,6 @@ bool BoardModel::CheckCanClick(const OccupantState& occupant) const {
   return occupant.row && occupant.row->isCanUse && occupant.row->CanClick;
 }
 
-bool BoardModel::CheckTopStopElimate(const OccupantState& occupant) const {
-  const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
-  return top && top->IsCheckCenter();
-}
-
-bool BoardModel::isCanCheckElimate(const OccupantState& o) const {
-  return o.row && o.row->isCanUse && !o.isChecked && !o.isClearning && !o.isMoveing && !o.willBeClearn &&
-         o.row->isCanElimate && !CheckTopStopElimate(o);
-}
-
 bool BoardModel::isMEADOW(const OccupantState& occupant) const {
   const OccupantState* below = getMapGridData(occupant.m_pos, GRID_BUTTOM);
   return below && below->m_Id == ID_MEADOW;
@@ -93,7 +84,7 @@ bool BoardModel::isMEADOW(const OccupantState& occupant) const {
 bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   auto same = [&](Cell c) {
     const OccupantState* o = getMapGridData(c, GRID_CENTER);
-    return o && o->row && o->row->isCanElimate && o->m_Id == id;
+    return o && o->m_Id == id && o->row && o->row->isCanElimate;
   };
   auto run = [&](int dx, int dy) {
     int count = 0;
@@ -108,7 +99,7 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   // left-down, right-down.
   auto squareAt = [&](int dx, int dy) {
     const OccupantState* o = getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER);
-    return o && o->isNormal() && !CheckTopStopElimate(*o) && o->m_Id == id;
+    return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);
   };
   bool u = up == 1, d = down == 1, l = left == 1, r = right == 1;
   return (u && l && squareAt(-1, -1)) || (u && r && squareAt(1, -1)) || (d && l && squareAt(-1, 1)) ||

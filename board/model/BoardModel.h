@@ -62,10 +62,21 @@ class BoardModel {
 
   // Counts every change of an entry or a tile: equal revisions mean the same occupants on the same cells.
   std::uint64_t revision() const { return revision_; }
+  // The stamp of the last change of the cell or of one of the three cells below it (straight and the two
+  // diagonals), which is all a piece standing there can fall into: an entry of any layer, a tile, or an
+  // occupant's catalogue row changed in place (touch). Stamps grow with every change; equal means unchanged.
+  std::uint64_t fallStamp(Cell cell) const { return onBoard(cell) ? fallStamps_[cell.x][cell.y] : 0; }
+  // The stamp of the latest change.
+  std::uint64_t lastStamp() const { return stampClock_; }
+  void touch(Cell cell) { stamp(cell); }
 
-  const FloorTile* getGridFrame(Cell cell) const;
+  const FloorTile* getGridFrame(Cell cell) const {
+    if (!onBoard(cell)) return nullptr;
+    const auto& tile = tiles_[cell.x][cell.y];
+    return tile ? &*tile : nullptr;
+  }
   FloorTile* tileAt(Cell cell);
-  bool hasTile(Cell cell) const { return getGridFrame(cell) != nullptr; }
+  bool hasTile(Cell cell) const { return onBoard(cell) && tiles_[cell.x][cell.y].has_value(); }
   void setTile(Cell cell, std::optional<FloorTile> tile);
 
   std::vector<Cell> gridDiIsNotNullList;  // cells marked for a tile
@@ -75,8 +86,14 @@ class BoardModel {
 
   // Occupant queries that need the rest of the cell.
   bool CheckCanClick(const OccupantState& occupant) const;
-  bool CheckTopStopElimate(const OccupantState& occupant) const;
-  bool isCanCheckElimate(const OccupantState& occupant) const;
+  bool CheckTopStopElimate(const OccupantState& occupant) const {
+    const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
+    return top && top->IsCheckCenter();
+  }
+  bool isCanCheckElimate(const OccupantState& o) const {
+    return o.row && o.row->isCanUse && !o.isChecked && !o.isClearning && !o.isMoveing && !o.willBeClearn &&
+           o.row->isCanElimate && !CheckTopStopElimate(o);
+  }
   bool isMEADOW(const OccupantState& occupant) const;
 
   // Would element id at cell make a match with the pieces already there (three in a line or a square)?
@@ -84,9 +101,16 @@ class BoardModel {
 
  private:
   static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
+  void stamp(Cell cell) {
+    const std::uint64_t now = ++stampClock_;
+    for (Cell above : {cell, Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
+      if (onBoard(above)) fallStamps_[above.x][above.y] = now;
+  }
   std::array<std::array<std::array<std::shared_ptr<OccupantState>, kRows>, kColumns>, kGridLayerCount> layers_;
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
   std::uint64_t revision_ = 0;
+  std::array<std::array<std::uint64_t, kRows>, kColumns> fallStamps_{};
+  std::uint64_t stampClock_ = 0;
 };
 
 }  // namespace board

@@ -20,6 +20,13 @@ bool isPortalExit(const OccupantState* o) {
   return o && (o->m_Id == ID_TRANSFERGATE || o->m_Id == ID_TRANSFERGATE2) && o->m_ngongneng == 2;
 }
 
+// No piece can fall into the cell: off the board, no tile, or a piece that is not pass-through.
+bool isSolid(const BoardModel& model, Cell cell) {
+  if (!model.hasTile(cell)) return true;
+  const OccupantState* centre = centreAt(model, cell);
+  return centre && !isPassThrough(centre);
+}
+
 }  // namespace
 
 bool isObstacle(const BoardModel& model, Cell cell) {
@@ -33,7 +40,7 @@ bool isObstacle(const BoardModel& model, Cell cell) {
   return centre && !centre->isCanDrop();
 }
 
-bool checkIsCanSupplement(const BoardModel& model, Cell cell, const PortalFeed& portalFeed) {
+bool checkIsCanSupplement(const BoardModel& model, Cell cell, PortalFeed portalFeed) {
   if (!model.hasTile(cell)) return false;
   const OccupantState* centre = centreAt(model, cell);
   if (portalFeed && !centre && isPortalExit(model.getMapGridData(cell, GRID_ALTOP)) && portalFeed(model, cell))
@@ -92,7 +99,7 @@ bool gridIsPass(const BoardModel& model, Cell cell) {
   return !model.hasTile(cell) && isPassThrough(centreAt(model, cell));
 }
 
-bool fliidownForPass(const BoardModel& model, Cell cell, std::vector<Cell>& path, const PortalFeed& portalFeed) {
+bool fliidownForPass(const BoardModel& model, Cell cell, std::vector<Cell>& path, PortalFeed portalFeed) {
   bool useful = false;
   for (Cell c{cell.x, cell.y + 1}; c.y < BoardModel::kRows; ++c.y) {
     const bool takes = checkIsCanSupplement(model, c, portalFeed);
@@ -108,9 +115,19 @@ bool createMouthDropCheck(const BoardModel& model, Cell cell) {
   return !(o && o->m_Id == ID_CREATEDROP);
 }
 
-std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random,
-                                       const PortalFeed& portalFeed) {
+bool isHeldInPlace(const BoardModel& model, Cell from) {
+  const Cell below{from.x, from.y + 1};
+  return isSolid(model, below) && !gridIsPass(model, below) && isSolid(model, {from.x - 1, from.y + 1}) &&
+         isSolid(model, {from.x + 1, from.y + 1});
+}
+
+std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random, PortalFeed portalFeed) {
   if (!centreAt(model, from) || !isCanDrop(model, from, GRID_CENTER)) return std::nullopt;
+  if (isHeldInPlace(model, from)) {
+    // Most pieces of a board stand still; their draw of a side is kept, the search it would start is not.
+    random.Range(0, 2);
+    return std::nullopt;
+  }
   Cell below{from.x, from.y + 1};
   if (checkIsCanSupplement(model, below, portalFeed)) return GravityStep{GravityStep::Straight, {below}};
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,12 +11,12 @@
 namespace board {
 
 // Whether the portal entrance paired with this exit can feed it; a portal exit is filled through its portal
-// only. Empty when portals are not considered.
-using PortalFeed = std::function<bool(const BoardModel&, Cell exit)>;
+// only. Null when portals are not considered.
+using PortalFeed = bool (*)(const BoardModel&, Cell exit);
 
 bool isObstacle(const BoardModel& model, Cell cell);
 // The cell can take a piece from above.
-bool checkIsCanSupplement(const BoardModel& model, Cell cell, const PortalFeed& portalFeed = {});
+bool checkIsCanSupplement(const BoardModel& model, Cell cell, PortalFeed portalFeed = nullptr);
 // A piece will arrive in this cell from its column.
 bool fillUpCanDrop(const BoardModel& model, Cell cell);
 // Some cell above (obstacles do not stop the scan) holds a piece that can fall and is not pass-through.
@@ -29,9 +28,14 @@ bool isCanDrop(const BoardModel& model, Cell cell, int layer);
 // No tile and a pass-through centre.
 bool gridIsPass(const BoardModel& model, Cell cell);
 // The cells below a piece it can travel through in one step; true when one of them can take it.
-bool fliidownForPass(const BoardModel& model, Cell cell, std::vector<Cell>& path, const PortalFeed& portalFeed = {});
+bool fliidownForPass(const BoardModel& model, Cell cell, std::vector<Cell>& path, PortalFeed portalFeed = nullptr);
 // False on a spawner cell.
 bool createMouthDropCheck(const BoardModel& model, Cell cell);
+
+// The piece at the cell has nowhere to go: below and both lower diagonals are solid (no tile, or a piece
+// that is not pass-through) and below is no pass-through gap. gravityStep of such a piece draws its side
+// once and finds no step.
+bool isHeldInPlace(const BoardModel& model, Cell from);
 
 // One gravity step of the piece at a cell, without the portal rule: straight down, a diagonal (side drawn
 // with Range(0, 2), 1 is left first) or a path through pass-through cells.
@@ -40,6 +44,6 @@ struct GravityStep {
   std::vector<Cell> path;  // the target last
 };
 std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random,
-                                       const PortalFeed& portalFeed = {});
+                                       PortalFeed portalFeed = nullptr);
 
 }  // namespace board

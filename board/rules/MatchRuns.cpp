@@ -11,7 +11,7 @@ bool sameCell(Cell a, Cell b) {
 }
 
 bool qualifies(const BoardModel& model, const OccupantState* o, int id) {
-  return o && isCanGetToElimate(model, *o) && o->isNormal() && o->m_Id == id;
+  return o && o->m_Id == id && isCanGetToElimate(model, *o) && o->isNormal();
 }
 
 // Walks from the centre in one direction and then the other, appending each piece that qualifies.
@@ -131,7 +131,7 @@ void getArrountSameGrid(const BoardModel& model, OccupantState& start, std::vect
   const Cell next[] = {{at.x, at.y - 1}, {at.x, at.y + 1}, {at.x - 1, at.y}, {at.x + 1, at.y}};
   for (Cell cell : next) {
     OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
-    if (o && model.isCanCheckElimate(*o) && o->m_Id == start.m_Id) getArrountSameGrid(model, *o, found);
+    if (o && o->m_Id == start.m_Id && model.isCanCheckElimate(*o)) getArrountSameGrid(model, *o, found);
   }
 }
 
@@ -149,10 +149,12 @@ void reSetGridCheckState(const BoardModel& model) {
 std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group) {
   int best = 0;
   std::optional<Cell> centre;
+  RunList column, row;
   for (Cell cell : group) {
     const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
     if (!o) continue;
-    RunList column, row;
+    column.clear();
+    row.clear();
     getColSameList(model, *o, column);
     getRowSameList(model, *o, row);
     if (column.size() >= 4 || row.size() >= 4) {
@@ -170,7 +172,8 @@ std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::v
   }
   if (!centre) return std::nullopt;
   const OccupantState* o = model.getMapGridData(*centre, GRID_CENTER);
-  RunList column, row;
+  column.clear();
+  row.clear();
   getColSameList(model, *o, column);
   getRowSameList(model, *o, row);
   GroupCentre result{*centre, arrangementList(model, column, row, *o), SKILL_NORMAL};

@@ -53,6 +53,66 @@ TEST(BoardModel, SwapsOnTheCentreAndOnAnyLayer) {
   EXPECT_EQ(model.getMapGridData({2, 2}, GRID_CENTER)->m_pos, (Cell{2, 2}));
 }
 
+// The gravity sweep trusts a cell's remembered answer while its fall stamp stays: every kind of change of the
+// cell or of a cell it can fall into must renew it, and a change elsewhere must not.
+TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
+  const Cell watched{4, 4};
+  enum Change { SetOnTop, Take, SwapWithLeft, DropTile, TileFrames, Touch };
+  struct Case {
+    const char* name;
+    Change change;
+    Cell at;
+    bool renews;
+  };
+  const Case cases[] = {
+      {"a piece set on the cell", SetOnTop, {4, 4}, true},
+      {"a piece taken from below", Take, {4, 5}, true},
+      {"a swap into the lower left", SwapWithLeft, {3, 5}, true},
+      {"a tile taken on the lower right", DropTile, {5, 5}, true},
+      {"a tile's frames below", TileFrames, {4, 5}, true},
+      {"a row changed in place", Touch, {4, 4}, true},
+      {"a piece two rows below", Take, {4, 6}, false},
+      {"a piece beside", Take, {5, 4}, false},
+      {"a piece above", Take, {4, 3}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardModel model;
+    for (int x = 0; x < BoardModel::kColumns; ++x)
+      for (int y = 0; y < BoardModel::kRows; ++y) {
+        model.setTile({x, y}, board::FloorTile{});
+        model.setMapGridData(piece(1), {x, y}, GRID_CENTER);
+      }
+    const std::uint64_t before = model.lastStamp();
+    ASSERT_LE(model.fallStamp(watched), before);
+    switch (c.change) {
+      case SetOnTop:
+        model.setMapGridData(piece(1), c.at, GRID_TOP);
+        break;
+      case Take:
+        model.setMapGridData(nullptr, c.at, GRID_CENTER);
+        break;
+      case SwapWithLeft:
+        model.reverSetGridWithNull({c.at.x - 1, c.at.y}, c.at, GRID_CENTER);
+        break;
+      case DropTile:
+        model.setTile(c.at, std::nullopt);
+        break;
+      case TileFrames:
+        model.tileAt(c.at);
+        break;
+      case Touch:
+        model.touch(c.at);
+        break;
+    }
+    EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
+  }
+  BoardModel model;
+  const std::uint64_t before = model.lastStamp();
+  model.reset();
+  EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
+}
+
 TEST(BusyCounters, NeverGoBelowZero) {
   engine::reset();
   BusyCounters::addMoving(-1);

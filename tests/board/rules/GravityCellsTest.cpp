@@ -85,6 +85,33 @@ TEST_F(GravityCellsTest, SideDrawUsesTwoOutcomes) {
   EXPECT_EQ(random.asked, (std::vector<std::pair<int, int>>{{0, 2}}));
 }
 
+TEST_F(GravityCellsTest, APieceWithNowhereToGoDrawsItsSideOnceAndStays) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    Cell from;
+    bool held;
+  };
+  const Case cases[] = {
+      {"on a piece, walls beside", {"1", "2"}, {0, 0}, true},
+      {"on the bottom row", {"1"}, {0, 0}, true},
+      {"over a cell without tile", {"1", " "}, {0, 0}, true},
+      {"over pieces and blockers", {"#1#", "2#3"}, {1, 0}, true},
+      {"an empty lower diagonal", {"#1#", ".#3"}, {1, 0}, false},
+      {"an empty cell below", {"1", "."}, {0, 0}, false},
+      {"a pass-through gap below", {"1", "p", "."}, {0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw(c.rows);
+    EXPECT_EQ(board::isHeldInPlace(model, c.from), c.held);
+    if (!c.held) continue;
+    boardtest::ScriptedRandom random({1});
+    EXPECT_FALSE(board::gravityStep(model, c.from, random).has_value());
+    EXPECT_EQ(random.asked, (std::vector<std::pair<int, int>>{{0, 2}}));
+  }
+}
+
 TEST_F(GravityCellsTest, ArrivalFromAboveAndFromTheDiagonals) {
   struct Case {
     const char* name;
