@@ -79,7 +79,7 @@ class Recorder {
   }
   void shot(const std::string& name) {
     out_ << at() << " shot " << name << '\n';
-    std::cout << "tour: " << name << " at " << engine::time::unscaledTime() << " s\n";
+    std::cerr << "tour: " << name << " at " << engine::time::unscaledTime() << " s" << std::endl;
   }
   void note(const std::string& text) { out_ << "# " << text << '\n'; }
 
