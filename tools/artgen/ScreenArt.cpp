@@ -178,10 +178,10 @@ std::vector<ScreenSprite> screenSprites(const LabelPainter& label) {
                     p.roundedRect(6, 6, 98, 94, 17, Color{90, 70, 140, 255});
                   }});
   // The second HUD goal's wider frame, and the fail dialog's light one.
-  list.push_back({"goal_bg_wide", 170, 110, [](Painter& p, const Image&) {
-                    p.roundedRect(0, 3, 170, 107, 22, kShadow);
-                    p.roundedRect(0, 0, 170, 106, 22, Color{255, 235, 200, 255});
-                    p.roundedRect(6, 6, 158, 94, 17, Color{90, 70, 140, 255});
+  list.push_back({"goal_bg_wide", 150, 110, [](Painter& p, const Image&) {
+                    p.roundedRect(0, 3, 150, 107, 22, kShadow);
+                    p.roundedRect(0, 0, 150, 106, 22, Color{255, 235, 200, 255});
+                    p.roundedRect(6, 6, 138, 94, 17, Color{90, 70, 140, 255});
                   }});
   list.push_back({"goal_bg_dialog", 110, 110, [](Painter& p, const Image&) {
                     p.roundedRect(0, 0, 110, 110, 22, Color{230, 200, 160, 255});
@@ -261,6 +261,31 @@ std::vector<ScreenSprite> screenSprites(const LabelPainter& label) {
                     headset(p, 72);
                   }});
   list.push_back({"btn_jump", 220, 80, [](Painter& p, const Image&) { plate(p, 220, 80, 26, Color{255, 120, 70, 255}); }});
+  // The pause dialog: a slider knob, the music and sound switches and the mute slash over them.
+  list.push_back({"slider_knob", 48, 48, [](Painter& p, const Image&) {
+                    p.circle(24, 26, 22, kShadow);
+                    p.circle(24, 24, 21, kWhite);
+                    p.circle(24, 24, 15, Color{250, 170, 40, 255});
+                  }});
+  list.push_back({"icon_music", 72, 72, [](Painter& p, const Image&) {
+                    roundBadge(p, 72, Color{60, 130, 230, 255});
+                    p.line(30, 20, 30, 46, 5, kWhite);
+                    p.line(30, 20, 48, 16, 5, kWhite);
+                    p.line(48, 16, 48, 42, 5, kWhite);
+                    p.circle(25, 47, 7, kWhite);
+                    p.circle(43, 43, 7, kWhite);
+                  }});
+  list.push_back({"icon_sound", 72, 72, [](Painter& p, const Image&) {
+                    roundBadge(p, 72, Color{60, 130, 230, 255});
+                    p.roundedRect(16, 28, 12, 16, 2, kWhite);
+                    p.polygon({26, 28, 38, 18, 38, 54, 26, 44}, kWhite);
+                    p.ring(40, 36, 10, 3, kWhite);
+                    p.ring(40, 36, 18, 3, kWhite);
+                  }});
+  list.push_back({"mute_mark", 72, 72, [](Painter& p, const Image&) {
+                    p.line(14, 14, 58, 58, 8, Color{255, 255, 255, 255});
+                    p.line(14, 14, 58, 58, 5, Color{220, 50, 50, 255});
+                  }});
   list.push_back({"cat_picture", 220, 240, [](Painter& p, const Image&) { cat(p, 220, 240); }});
   return list;
 }

@@ -158,6 +158,9 @@ std::vector<SpriteRecipe> recipes() {
                   }});
   list.push_back({"mask_black", 8, 8, [](Painter& p, const Image&) { p.clear({0, 0, 0, 255}); }});
   list.push_back({"white", 8, 8, [](Painter& p, const Image&) { p.clear(kWhite); }});
+  // A holder's own picture when only its children should show (the flights of collected pieces).
+  list.push_back({"clear", 8, 8, [](Painter&, const Image&) {}});
+  list.push_back({"mask", 8, 8, [](Painter& p, const Image&) { p.clear(kWhite); }});
   list.push_back({"bar_bg", 200, 28, [](Painter& p, const Image&) {
                     p.roundedRect(0, 0, 200, 28, 14, Color{50, 40, 70, 255});
                   }});
