@@ -9,6 +9,7 @@
 #include "platform/media/Wave.h"
 #include "tools/artgen/BoardArt.h"
 #include "tools/artgen/Painter.h"
+#include "tools/artgen/ScreenArt.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -157,6 +158,9 @@ std::vector<SpriteRecipe> recipes() {
                   }});
   list.push_back({"mask_black", 8, 8, [](Painter& p, const Image&) { p.clear({0, 0, 0, 255}); }});
   list.push_back({"white", 8, 8, [](Painter& p, const Image&) { p.clear(kWhite); }});
+  // A holder's own picture when only its children should show (the flights of collected pieces).
+  list.push_back({"clear", 8, 8, [](Painter&, const Image&) {}});
+  list.push_back({"mask", 8, 8, [](Painter& p, const Image&) { p.clear(kWhite); }});
   list.push_back({"bar_bg", 200, 28, [](Painter& p, const Image&) {
                     p.roundedRect(0, 0, 200, 28, 14, Color{50, 40, 70, 255});
                   }});
@@ -233,15 +237,6 @@ std::vector<SpriteRecipe> recipes() {
     p.roundedRect(26, 4, 14, 34, 7, Color{255, 220, 190, 255});
     p.roundedRect(16, 28, 34, 30, 12, Color{255, 220, 190, 255});
   });
-  const char* boosterNames[] = {"锤", "横", "竖", "炸"};
-  for (int i = 0; i < 4; ++i)
-    list.push_back({"booster_" + std::to_string(i + 1), 96, 96,
-                    [text = std::string(boosterNames[i])](Painter& p, const Image& img) {
-                      p.circle(48, 50, 44, kShadow);
-                      p.circle(48, 47, 43, Color{250, 170, 60, 255});
-                      p.circle(48, 45, 36, Color{255, 230, 150, 255});
-                      label(p, img, text, 40, Color{150, 70, 20, 255}, 45);
-                    }});
   list.push_back({"mascot", 200, 200, [](Painter& p, const Image& img) {
                     p.circle(100, 120, 70, Color{250, 180, 90, 255});
                     p.polygon({40, 90, 60, 20, 95, 60}, Color{250, 180, 90, 255});
@@ -416,6 +411,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   std::vector<std::pair<std::string, Image>> atlasIcons;
   std::vector<SpriteRecipe> pictures = recipes();
+  for (ScreenSprite& sprite : screenSprites(labelAt))
+    pictures.push_back({std::move(sprite.name), sprite.width, sprite.height, std::move(sprite.draw)});
   if (argc == 3)
     for (SpriteRecipe& recipe : boardArt(argv[2])) pictures.push_back(std::move(recipe));
   for (const SpriteRecipe& recipe : pictures) {
