@@ -20,7 +20,8 @@ std::unique_ptr<VoAppConfig>& instance() {
 
 const engine::ResetHook resetVoAppConfig{"sdk.VoAppConfig", engine::ResetLayer::Sdk, [] { instance().reset(); }};
 
-// The text fields by name: what the asset and the settings' "app" group may set.
+// The text fields by name: what the asset and the settings' "app" group may set (the group may set the
+// switches below too, as "true" or "false").
 std::map<std::string, std::string VoAppConfig::*> textFields() {
   return {
       {"TestWxAdAndroidId", &VoAppConfig::TestWxAdAndroidId},
@@ -187,8 +188,17 @@ VoAppConfig& VoAppConfig::loadFrom(const Json& asset) {
   auto config = std::make_unique<VoAppConfig>();
   fill(*config, asset);
   const auto texts = textFields();
-  for (const auto& [name, value] : sdk::sdkSettings().app)
+  const auto switches = switchFields();
+  for (const auto& [name, value] : sdk::sdkSettings().app) {
     if (auto t = texts.find(name); t != texts.end()) (*config).*(t->second) = value;
+    // A switch (a debug build's IsDebug with IsSkipVideoAd, say) is "true" or "false"; other text is ignored.
+    if (auto w = switches.find(name); w != switches.end()) {
+      if (value == "true" || value == "false")
+        (*config).*(w->second) = value == "true";
+      else
+        CommFun::LogErr("VoAppConfig: setting app." + name + " is neither \"true\" nor \"false\"");
+    }
+  }
   instance() = std::move(config);
   return *instance();
 }

@@ -64,3 +64,19 @@ TEST_F(VoAppConfigTest, ConstantsAndTheCoreView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VoAppConfigTest, TheSettingsMaySetTheSwitchesAsTrueOrFalse) {
+  sdk::SdkSettings settings = sdk::sdkSettings();
+  settings.app["IsDebug"] = "true";
+  settings.app["IsSkipVideoAd"] = "false";
+  settings.app["IsDevelop"] = "yes";  // neither: the asset's value stays
+  sdk::installSdkSettings(settings);
+  const VoAppConfig& app = VoAppConfig::loadFrom({{"IsDebug", false}, {"IsSkipVideoAd", true}, {"IsDevelop", true}});
+  EXPECT_TRUE(app.IsDebug);
+  EXPECT_FALSE(app.IsSkipVideoAd);
+  EXPECT_TRUE(app.IsDevelop);
+}
+
+}  // namespace

@@ -2,8 +2,10 @@
 // it from inside as a person would (taps on the buttons where they are, swaps the hint search offers) and
 // writes every event it made, with its time, so that the program replays the same run from the script.
 //
-//   tour_recorder OUT.txt [SEED]
+//   tour_recorder OUT.txt SETTINGS.json [SEED]
 //
+// SETTINGS.json is tests/app/tour/tour-settings.json: a debug build's switches that skip the video ads, so that
+// an empty booster opens its purchase dialog instead of playing an ad.
 // The tour: the title, the level intro, the tutorial, the HUD mid-level, the win dialog, then on the next level
 // the pause dialog, the booster purchase dialog, and a lost level's revive and fail dialogs. Re-record it when
 // the layouts or the board's play change; tests/app/TourTest.cpp replays it.
@@ -273,12 +275,13 @@ void buildTour(Tour& tour) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: tour_recorder OUT.txt [SEED]\n";
+  if (argc < 3) {
+    std::cerr << "usage: tour_recorder OUT.txt SETTINGS.json [SEED]\n";
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  const std::uint64_t seed = argc > 2 ? std::stoull(argv[2]) : 1;
+  const std::string settings = argv[2];
+  const std::uint64_t seed = argc > 3 ? std::stoull(argv[3]) : 1;
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "match3-tour-recorder";
   std::filesystem::remove_all(data);
 
@@ -292,6 +295,7 @@ int main(int argc, char** argv) {
   options.frames = 60 * 600;
   options.seed = seed;
   options.dataDir = data.string();
+  options.settingsFile = settings;
   const int code = app::runGame(options, [&tour] {
     // After the UI's input hook: what it hands the UI now is dispatched on the next frame.
     engine::addFrameHook(engine::FramePhase::Input, "tour.recorder", [&tour] { tour.frame(); });
@@ -303,7 +307,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream file(out);
   file << "# The tour of the screens, recorded by tests/app/tour/TourRecorder.cpp with seed " << seed
-       << " on a new data folder.\n# seed: " << seed << "\n# frames: " << tour.frames() << "\n"
+       << " and tour-settings.json on a new data folder.\n# seed: " << seed << "\n# frames: " << tour.frames() << "\n"
        << script.str();
   std::cout << "tour_recorder: " << tour.frames() << " frames written to " << out << '\n';
   return 0;
