@@ -29,6 +29,7 @@
 #include "sdk/profile/SyncData.h"
 #include "sdk/profile/UserInfo.h"
 #include "sdk/report/Report.h"
+#include "sdk/rules/RuleUi.h"
 #include "sdk/settings/SdkSettings.h"
 #include "sdk/storage/Storage.h"
 #include "sdk/time/SdkClock.h"
@@ -114,6 +115,7 @@ void fillHooks() {
   protocol.isNewUser = [] { return QuorbisSDK::IsNewUser(); };
   protocol.setSafeCtrlUpdate = [](bool on) { RuntimeData::IsSafeCtrlUpdate = on; };
   protocol.reqConfig = [] { QuorbisSDK::ReqConfig(); };
+  protocol.showForceUpdateView = [] { sdk::rules::showForceUpdateView(); };
   protocol.userId = [] { return UserInfo::ins().userID(); };
   protocol.kivuId = [] { return UserInfo::ins().kivuID; };
   protocol.unionId = [] { return UserInfo::ins().unionID; };

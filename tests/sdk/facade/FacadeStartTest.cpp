@@ -13,6 +13,7 @@
 #include "sdk/net/ApiHost.h"
 #include "sdk/profile/UserInfo.h"
 #include "sdk/report/Report.h"
+#include "sdk/rules/RuleHooks.h"
 #include "sdk/storage/Storage.h"
 #include "tests/sdk/support/FacadeFixture.h"
 #include "tests/sdk/support/FakeClock.h"
@@ -134,6 +135,16 @@ TEST_F(FacadeStart, AFailureInsideAPassStillCallsTheGameBackButSendsNoInitOver) 
   EXPECT_EQ(ready, 1);
   EXPECT_EQ(initOver, 0);
   EXPECT_EQ(requestsTo("syn"), 0);
+}
+
+TEST_F(FacadeStart, AServersForcedUpdateCommandOpensTheForcedUpdateView) {
+  int views = 0;
+  sdk::rules::ruleHooks().showForceUpdateView = [&] { ++views; };
+  server.addFaultOnce("regist", fakes::MakerFault::command({{"c", "2"}}));
+  createRoot();
+  startSdk();
+  ASSERT_TRUE(runUntil([&] { return views > 0; }));
+  EXPECT_EQ(views, 1);
 }
 
 TEST_F(FacadeStart, TheFirstRunIsANewUserAndTheSecondIsNot) {
