@@ -12,6 +12,14 @@ endif()
 target_include_directories(match3_options INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(match3_options INTERFACE MATCH3_ASSETS_DIR="${MATCH3_ASSETS_DIR}")
 
+# The one developer-build switch: the dev preset turns it on, the release preset leaves it off. Only
+# platform/engine links the definition; everything else asks engine::isDeveloperBuild().
+option(MATCH3_DEVELOPER_BUILD "Developer build: turns on the developer-only triggers (engine::isDeveloperBuild)" OFF)
+add_library(match3_developer_build INTERFACE)
+if(MATCH3_DEVELOPER_BUILD)
+  target_compile_definitions(match3_developer_build INTERFACE MATCH3_DEVELOPER_BUILD=1)
+endif()
+
 if(MATCH3_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

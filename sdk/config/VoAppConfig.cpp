@@ -5,6 +5,7 @@
 
 #include "core/award/ABLazyConfig.h"
 #include "core/resource/PackedAssets.h"
+#include "platform/engine/BuildKind.h"
 #include "platform/engine/Reset.h"
 #include "sdk/CommFun.h"
 #include "sdk/settings/SdkSettings.h"
@@ -191,9 +192,12 @@ VoAppConfig& VoAppConfig::loadFrom(const Json& asset) {
   const auto switches = switchFields();
   for (const auto& [name, value] : sdk::sdkSettings().app) {
     if (auto t = texts.find(name); t != texts.end()) (*config).*(t->second) = value;
-    // A switch (a debug build's IsDebug with IsSkipVideoAd, say) is "true" or "false"; other text is ignored.
+    // A switch (IsDebug with IsSkipVideoAd, say) is "true" or "false", and only a developer build takes one
+    // from the settings: a player's settings file must not turn on the debug roads (skipped reward videos).
     if (auto w = switches.find(name); w != switches.end()) {
-      if (value == "true" || value == "false")
+      if (!engine::isDeveloperBuild())
+        CommFun::LogErr("VoAppConfig: setting app." + name + " is taken only by a developer build");
+      else if (value == "true" || value == "false")
         (*config).*(w->second) = value == "true";
       else
         CommFun::LogErr("VoAppConfig: setting app." + name + " is neither \"true\" nor \"false\"");

@@ -34,6 +34,12 @@ void mergeInto(Json& target, const Json& source, const std::string& prefix, std:
       continue;
     }
     auto it = target.find(name);
+    // The app group is the app configuration's open list of values by name: an override may add one (a
+    // switch the shipped file leaves to the configuration asset, say); the configuration names what it ignores.
+    if (it == target.end() && prefix == "app") {
+      target[name] = value;
+      continue;
+    }
     if (it == target.end()) {
       warnings.push_back("unknown SDK setting " + path);
       continue;

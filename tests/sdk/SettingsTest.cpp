@@ -38,6 +38,13 @@ TEST(SdkSettings, OverrideReplacesOnlyTheGivenMembersInsideGroups) {
   EXPECT_EQ(s.http.timeoutSeconds, 30);
   EXPECT_EQ(s.signing.salt, "0123456789abcde");
   EXPECT_EQ(s.app.at("WxAppId"), "wx1");
+  // The app group takes names the shipped file does not list.
+  const Json added = {{"app", {{"IsDebug", "true"}}}};
+  warnings.clear();
+  s = sdk::sdkSettingsFrom(shipped(), &added, &warnings);
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(s.app.at("IsDebug"), "true");
+  EXPECT_EQ(s.app.at("WxAppId"), "wx1");
 }
 
 TEST(SdkSettings, RefusedMembersKeepTheShippedValueAndAreNamed) {

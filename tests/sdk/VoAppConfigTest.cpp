@@ -5,6 +5,7 @@
 
 #include "core/resource/PackedAssets.h"
 #include "core/sdk_api/SdkApi.h"
+#include "platform/engine/BuildKind.h"
 #include "sdk/config/Constants.h"
 #include "sdk/config/VoAppConfig.h"
 #include "sdk/net/ApiHost.h"
@@ -67,16 +68,21 @@ TEST_F(VoAppConfigTest, ConstantsAndTheCoreView) {
 
 namespace {
 
-TEST_F(VoAppConfigTest, TheSettingsMaySetTheSwitchesAsTrueOrFalse) {
+TEST_F(VoAppConfigTest, ADeveloperBuildsSettingsMaySetTheSwitchesAsTrueOrFalse) {
   sdk::SdkSettings settings = sdk::sdkSettings();
   settings.app["IsDebug"] = "true";
   settings.app["IsSkipVideoAd"] = "false";
   settings.app["IsDevelop"] = "yes";  // neither: the asset's value stays
   sdk::installSdkSettings(settings);
-  const VoAppConfig& app = VoAppConfig::loadFrom({{"IsDebug", false}, {"IsSkipVideoAd", true}, {"IsDevelop", true}});
-  EXPECT_TRUE(app.IsDebug);
-  EXPECT_FALSE(app.IsSkipVideoAd);
-  EXPECT_TRUE(app.IsDevelop);
+  const Json asset = {{"IsDebug", false}, {"IsSkipVideoAd", true}, {"IsDevelop", true}};
+  for (const bool developer : {true, false}) {
+    SCOPED_TRACE(developer ? "developer build" : "player build");
+    engine::setDeveloperBuildForTest(developer);
+    const VoAppConfig& app = VoAppConfig::loadFrom(asset);
+    EXPECT_EQ(app.IsDebug, developer);
+    EXPECT_EQ(app.IsSkipVideoAd, !developer);
+    EXPECT_TRUE(app.IsDevelop);
+  }
 }
 
 }  // namespace
