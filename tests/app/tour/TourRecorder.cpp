@@ -7,8 +7,10 @@
 // SETTINGS.json is tests/app/tour/tour-settings.json: a debug build's switches that skip the video ads, so that
 // an empty booster opens its purchase dialog instead of playing an ad.
 // The tour: the title, the level intro, the tutorial, the HUD mid-level, the win dialog, then on the next level
-// the pause dialog, the booster purchase dialog, and a lost level's revive and fail dialogs. Re-record it when
-// the layouts or the board's play change; tests/app/TourTest.cpp replays it.
+// the pause dialog, the hammer used up and its purchase dialog, and (played without aiming, a level or more
+// on) a lost level's revive and fail dialogs. Re-record it when the layouts or the board's play change;
+// tests/app/TourTest.cpp replays it.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "board/GameControll.h"
 #include "board/model/BusyCounters.h"
 #include "board/ports/PanelGame.h"
+#include "board/rules/BoosterRules.h"
 #include "board/rules/HintSearch.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/Time.h"
@@ -64,6 +67,7 @@ class Recorder {
 
   void tap(Point p, const std::string& what) {
     out_ << at() << " tap " << p.x << ' ' << p.y << "  # " << what << '\n';
+    std::cerr << "tour: tap " << what << " at " << engine::time::unscaledTime() << " s" << std::endl;
     ui::EventSystem::pointerDown(screen(p));
     ui::EventSystem::pointerUp(screen(p));
   }
@@ -142,6 +146,8 @@ class Tour {
     }
   }
   bool finished() const { return step_ >= steps_.size(); }
+  std::size_t step() const { return step_; }
+  std::size_t steps() const { return steps_.size(); }
   long frames() const { return frames_; }
 
   void add(std::function<bool()> step) { steps_.push_back(std::move(step)); }
@@ -165,43 +171,108 @@ class Tour {
       return true;
     });
   }
+  // Taps the first cell a booster may be used on (an armed booster hits it).
+  void tapBoosterCell() {
+    add([this] {
+      if (!boardTakesSwap()) return false;
+      for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+          if (board::takesBoosters(board()->model(), {x, y})) {
+            rec_.tap(cellOnScreen({x, y}), "the booster on a cell");
+            return true;
+          }
+      return false;
+    });
+  }
   // Swaps until `done`; `best` picks from the best-ranked hints, else from the worst (a player who does not
   // aim for the goals).
   void playUntil(std::function<bool()> done, bool best, int atMost) {
     add([this, done = std::move(done), best, atMost, made = 0]() mutable {
       if (done() || made >= atMost) return true;
-      if (!dragging_.empty()) {
-        const Point p = dragging_.front();
-        dragging_.erase(dragging_.begin());
-        dragging_.empty() ? rec_.up(p) : rec_.move(p);
+      made += playSwap(best);
+      return false;
+    });
+  }
+  // Plays without aiming until a level is lost (its revive dialog opens); a level won on the way is left for
+  // the next one.
+  void playUntilLost() {
+    add([this, wonAt = -1.0]() mutable {
+      if (engine::findObjectOfType<screens::CanvasDead>()) return true;
+      const double now = engine::time::unscaledTime();
+      if (engine::findObjectOfType<screens::PanelWin>()) {
+        if (wonAt < 0) wonAt = now;
+        if (now - wonAt < 1.6) return false;
+        if (const std::optional<Point> next = centreOf(dialogChild<screens::PanelWin>("Panel/BtnNext"))) {
+          rec_.tap(*next, "next level");
+          wonAt = -1;
+        }
         return false;
       }
-      if (!boardTakesSwap()) {
-        quietFrames_ = 0;
-        return false;
-      }
-      if (++quietFrames_ < 3) return false;  // at rest across frames, as after a cascade
-      const std::optional<board::tipGrid> swap = choose(best);
-      if (!swap) return false;
-      ++made;
-      quietFrames_ = 0;
-      const Point from = cellOnScreen(swap->posFrom);
-      const Point to = cellOnScreen(swap->posTo);
-      rec_.down(from);
-      dragging_ = {to, to};
+      if (!board()->isOver) playSwap(false);
       return false;
     });
   }
 
  private:
+  // One frame of a player's swap: the drag in progress goes on, or a new one starts once the board has been
+  // at rest for a few frames. True when a swap started.
+  bool playSwap(bool best) {
+    if (!dragging_.empty()) {
+      const Point p = dragging_.front();
+      dragging_.erase(dragging_.begin());
+      dragging_.empty() ? rec_.up(p) : rec_.move(p);
+      return false;
+    }
+    if (!boardTakesSwap()) {
+      quietFrames_ = 0;
+      return false;
+    }
+    if (++quietFrames_ < 3) return false;  // at rest across frames, as after a cascade
+    const std::optional<board::tipGrid> swap = choose(best);
+    if (!swap) return false;
+    quietFrames_ = 0;
+    rec_.down(cellOnScreen(swap->posFrom));
+    const Point to = cellOnScreen(swap->posTo);
+    dragging_ = {to, to};
+    return true;
+  }
+
   std::optional<board::tipGrid> choose(bool best) {
-    const board::HintLists lists = board::searchHints(
-        board()->model(), [](int elementId) { return PanelGame::instance().checkCollect(elementId, false); });
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-      const std::vector<board::tipGrid>& list = lists[best ? i : lists.size() - 1 - i];
-      if (list.empty()) continue;
-      std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
-      return list[pick(choice_)];
+    const auto wanted = [](int elementId) { return PanelGame::instance().checkCollect(elementId, false); };
+    const board::BoardModel& model = board()->model();
+    const board::HintLists lists = board::searchHints(model, wanted);
+    // The player who does not aim moves pieces no goal wants where it can.
+    const auto aimless = [&](const board::tipGrid& swap) {
+      for (const board::Cell cell : {swap.posFrom, swap.posTo}) {
+        const auto* piece = model.getMapGridData(cell, GRID_CENTER);
+        if (piece && wanted(piece->m_Id)) return false;
+      }
+      return true;
+    };
+    if (best) {
+      for (const std::vector<board::tipGrid>& list : lists) {
+        if (list.empty()) continue;
+        std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
+        return list[pick(choice_)];
+      }
+      return std::nullopt;
+    }
+    // Without aim: a plain match of pieces no goal wants, as high on the board as can be (the fewer pieces
+    // above it, the shorter the cascade it sets off); else the highest swap of any kind.
+    std::optional<board::tipGrid> highest;
+    float highestY = 0;
+    for (const bool strict : {true, false}) {
+      for (const board::HintRank rank : {board::kHintPlainMatch, board::kHintIdleFire, board::kHintSetsOffSpecial,
+                                         board::kHintMakesSpecial, board::kHintTwoSpecials})
+        for (const board::tipGrid& swap : lists[rank]) {
+          if (strict && !aimless(swap)) continue;
+          const float y = std::max(cellOnScreen(swap.posFrom).y, cellOnScreen(swap.posTo).y);
+          if (!highest || y < highestY) {
+            highest = swap;
+            highestY = y;
+          }
+        }
+      if (highest) return highest;
     }
     return std::nullopt;
   }
@@ -256,14 +327,22 @@ void buildTour(Tour& tour) {
   tour.tap([] { return dialogChild<PanelPause>("Panel/BtnResume"); }, "resume");
   tour.waitFor([] { return engine::findObjectOfType<PanelPause>() == nullptr && boardTakesSwap(); });
   tour.wait(0.5);
-  tour.tap([] { return engine::findObject("Skill4"); }, "the empty fourth booster");
+  // The hammer's two free uses, then its empty button opens the purchase.
+  for (int use = 0; use < 2; ++use) {
+    tour.tap([] { return engine::findObject("Skill1"); }, "the hammer");
+    tour.wait(0.3);
+    tour.tapBoosterCell();
+    tour.wait(0.3);
+    tour.waitFor(boardTakesSwap);
+    tour.wait(0.3);
+  }
+  tour.tap([] { return engine::findObject("Skill1"); }, "the empty hammer");
   tour.waitFor([] { return engine::findObjectOfType<CanvasBuyProps>() != nullptr; });
   tour.wait(0.8);
   tour.shot("buy.png");
   tour.tap([] { return dialogChild<CanvasBuyProps>("Panel/BtnClose"); }, "close the purchase");
   tour.waitFor([] { return engine::findObjectOfType<CanvasBuyProps>() == nullptr; });
-  tour.playUntil([] { return board()->isOver; }, false, 200);
-  tour.waitFor([] { return engine::findObjectOfType<CanvasDead>() != nullptr; });
+  tour.playUntilLost();
   tour.wait(1.2);
   tour.shot("revive.png");
   tour.tap([] { return dialogChild<CanvasDead>("Panel/BtnClose"); }, "no revive");
@@ -302,7 +381,8 @@ int main(int argc, char** argv) {
   });
   std::filesystem::remove_all(data);
   if (code != 0 || !tour.finished()) {
-    std::cerr << "tour_recorder: the tour did not finish (exit " << code << ", " << tour.frames() << " frames)\n";
+    std::cerr << "tour_recorder: the tour did not finish (exit " << code << ", " << tour.frames()
+              << " frames, stuck at step " << tour.step() + 1 << " of " << tour.steps() << ")\n";
     return 1;
   }
   std::ofstream file(out);
