@@ -71,10 +71,16 @@ void LangCompt::InitLang() {
   for (Item& item : m_TextList) {
     ui::Text* label = item.text.get();
     if (!label) continue;
+    // A value filled in under the label's earlier name goes with it to the new one: without it every later
+    // pass (the win dialog sends one per text) would put the bare "%s" back into the labels filled before.
+    std::optional<std::string> filled;
+    if (auto earlier = CustomText::LangTable().find(label->name()); earlier != CustomText::LangTable().end())
+      filled = earlier->second.value;
     label->object().setName("text-" + std::to_string(CommFun::nextSid()));
     std::optional<std::string> templateText = Language::GetStrByKey(item.key);
     CustomText::Entry& entry = CustomText::LangTable()[label->name()];
     entry.templateText = templateText;
+    if (!entry.value) entry.value = filled;
     CustomText::SetDecodeLabel(label, templateText, entry.value);
   }
 }

@@ -22,8 +22,8 @@ struct LangItem {
 };
 
 // Binds labels to Language keys: at creation and at every "LANGUAGE_UPDATE" each label is renamed
-// "text-" + a fresh run id and set to its key's plain template ("%s" stays until a value is filled in; a key
-// that Language lacks, or that holds no text, empties the label). A "LANGUAGE_UPDATE" with a pair (p1 = a
+// "text-" + a fresh run id and set to its key's template with the value filled in under its earlier name ("%s"
+// stays until a value is filled in; a key that Language lacks, or that holds no text, empties the label). A "LANGUAGE_UPDATE" with a pair (p1 = a
 // key-set member, its number or its name; p2 = the value's text) then fills "%s" of the labels bound to that
 // key. Stops listening when destroyed.
 class LangCompt : public engine::Component {

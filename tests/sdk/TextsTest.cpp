@@ -98,7 +98,7 @@ TEST_F(Texts, RemoteTextsOverrideKeyByKeyAndSkipWhatTheyCannotRead) {
   EXPECT_NE(*Language::GetStrByKey("TIPS_12"), "abc");
 }
 
-TEST_F(Texts, ABinderRenamesItsLabelAtEveryPassAndFillsAPassedValue) {
+TEST_F(Texts, ABinderRenamesItsLabelAtEveryPassAndKeepsTheValueFilledIn) {
   auto boundLabel = [](const char* name, nlohmann::json elang) {
     return nlohmann::json{{"name", name},
                           {"components",
@@ -124,13 +124,13 @@ TEST_F(Texts, ABinderRenamesItsLabelAtEveryPassAndFillsAPassedValue) {
   EventMgr::ins().send(EVENT_KEY::LANGUAGE_UPDATE);
   EXPECT_NE(made->name(), firstName);
   EXPECT_EQ(made->name().rfind("text-", 0), 0u);
-  EXPECT_EQ(title->text(), "第%s关 通关成功");  // the value does not follow the new name
+  EXPECT_EQ(title->text(), "第7关 通关成功");  // the value follows the new name
   EXPECT_EQ(CustomText::GetMStr(title), Language::GetStrByKey("WIN_TITLE"));
 
   EventMgr::ins().send(EVENT_KEY::LANGUAGE_UPDATE, EventParam{ELang_Pombra1::WIN_TITLE, std::string("12"), {}});
   EXPECT_EQ(title->text(), "第12关 通关成功");
   EventMgr::ins().send(EVENT_KEY::LANGUAGE_UPDATE, EventParam{ELang_Pombra1::WIN_SCORE, std::string("99"), {}});
-  EXPECT_EQ(title->text(), "第%s关 通关成功");  // a pair of another key only refreshes
+  EXPECT_EQ(title->text(), "第12关 通关成功");  // a pair of another key only refreshes
 
   ui::Text& unbound = label();
   unbound.setText("不变");

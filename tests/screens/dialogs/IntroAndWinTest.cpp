@@ -9,6 +9,7 @@
 #include "screens/audio/AudioControl.h"
 #include "screens/dialogs/NeedPlane.h"
 #include "screens/dialogs/PanelWin.h"
+#include "sdk/lang/Language.h"
 #include "sdk/CommFun.h"
 #include "tests/screens/dialogs/DialogScene.h"
 
@@ -162,6 +163,7 @@ TEST(IntroDialog, AVideoAnswerAfterTheIntroLeftDoesNothing) {
 
 TEST(WinDialog, ShowsTheStarsOneAfterAnotherAndTheButtonsAfterThem) {
   DialogScene scene(introConfig());
+  Language::Init();  // the shipped texts, for the title
   PanelWin& win = winLevel(scene, 150);
   auto starsShown = [&] {
     int shown = 0;
@@ -185,6 +187,8 @@ TEST(WinDialog, ShowsTheStarsOneAfterAnotherAndTheButtonsAfterThem) {
   EXPECT_EQ(screens::starClipName(0), "guoguanxingxing_donghua1_ani");
   EXPECT_EQ(screens::starClipName(2), "guoguanxingxing_donghua3_ani");
   EXPECT_EQ(win.levelScore->text(), "4321");
+  // The title is filled first; the score's text pass after it keeps the level in it.
+  EXPECT_EQ(win.levelText->text(), "第10关 通关成功");
   EXPECT_TRUE(win.btnDouble->activeSelf());
   EXPECT_FALSE(win.btnRestart->activeSelf()) << "doubling or replay, never both";
 }
