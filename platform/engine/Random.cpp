@@ -22,6 +22,11 @@ int range(int min, int max) {
   return static_cast<int>(pick(source()));
 }
 
+void skipCoinFlips(std::uint64_t count) {
+  // range(0, 2) over a 64-bit source takes exactly one value: a range of a power of two never rejects.
+  source().discard(count);
+}
+
 float value() {
   // 24 random bits over 2^24 - 1 steps, so that both 0 and 1 can come out.
   constexpr std::uint64_t kSteps = (1u << 24) - 1;

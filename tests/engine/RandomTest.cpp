@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/Random.h"
 
 namespace {
@@ -46,6 +49,23 @@ TEST(RandomTest, SameSeedGivesSameSequence) {
   EXPECT_EQ(draw(), first);
   engine::random::seed(100);
   EXPECT_NE(draw(), first);
+}
+
+TEST(RandomTest, SkippedCoinFlipsLeaveTheSequenceWhereTheDrawsWould) {
+  auto after = [](bool skip, std::uint64_t flips) {
+    engine::random::seed(5);
+    if (skip) {
+      engine::random::skipCoinFlips(flips);
+    } else {
+      for (std::uint64_t i = 0; i < flips; ++i) engine::random::range(0, 2);
+    }
+    std::vector<int> next;
+    for (int i = 0; i < 8; ++i) next.push_back(engine::random::range(0, 1000));
+    return next;
+  };
+  // Across the source's blocks of 312 values.
+  for (std::uint64_t flips : {0u, 1u, 311u, 312u, 313u, 1000u})
+    EXPECT_EQ(after(true, flips), after(false, flips)) << flips << " flips";
 }
 
 }  // namespace
