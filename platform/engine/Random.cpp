@@ -2,11 +2,13 @@
 
 #include <random>
 
+#include "platform/engine/MersenneTwister64.h"
+
 namespace engine::random {
 namespace {
 
-std::mt19937_64& source() {
-  static std::mt19937_64 engine{0};
+MersenneTwister64& source() {
+  static MersenneTwister64 engine{0};
   return engine;
 }
 
