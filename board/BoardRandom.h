@@ -11,6 +11,11 @@ class BoardRandom {
  public:
   virtual ~BoardRandom() = default;
   virtual int Range(int minInclusive, int maxExclusive) = 0;
+  // Makes count draws of Range(0, 2) whose values are not needed (a standing piece's side); a source may
+  // move on without making them.
+  virtual void skipSides(int count) {
+    for (int i = 0; i < count; ++i) Range(0, 2);
+  }
 };
 
 class SeededRandom final : public BoardRandom {

@@ -332,8 +332,9 @@ class GameControll : public engine::Component {
   // Whether the piece can take a gravity step; with isMove it takes it (a portal moves it either way).
   bool Stepbystepilling(gridControll* piece, bool isMove);
   // Stepbystepilling(piece, true) for the gravity sweep, the common case first: a piece with nowhere to go
-  // makes the step's one draw and stays.
-  bool sweepStep(gridControll& piece);
+  // stays and owes the step's one draw (sidesOwed counts them); a piece that may move first makes the draws
+  // owed.
+  bool sweepStep(gridControll& piece, int& sidesOwed);
   // The GRID_TOP follower standing at from travels with its piece to to.
   void setGridDoMove(board::Cell from, board::Cell to, float delay);
   // A new piece from the spawn row: cell is (x, -1), the piece lands on (x, 0). Key "0" picks the element.

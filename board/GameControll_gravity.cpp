@@ -1,5 +1,6 @@
 // GameControll: gravity, refill and the per-frame match checks of landed pieces.
 #include <algorithm>
+#include <utility>
 
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
@@ -144,12 +145,14 @@ bool GameControll::standsHeld(Cell cell) {
   return held;
 }
 
-bool GameControll::sweepStep(gridControll& piece) {
+bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
   const OccupantState& info = piece.info();
   if (model_.getMapGridData(info.m_pos, GRID_CENTER) == &info && standsHeld(info.m_pos)) {
-    CountedRandom(boardRandom(), fillDraws_).Range(0, 2);
+    ++fillDraws_;
+    ++sidesOwed;
     return false;
   }
+  boardRandom().skipSides(std::exchange(sidesOwed, 0));
   return Stepbystepilling(&piece, true);
 }
 
@@ -220,10 +223,11 @@ void GameControll::createNewGridByDropPoint(const std::string& key, Cell cell) {
 
 void GameControll::fillDown() {
   std::erase_if(movedLastTime_, [](const std::weak_ptr<OccupantState>& moved) { return moved.expired(); });
-  if (movedLastTime_.empty() && quietFill_.holds(model_)) {
+  // Pieces still falling do not stop the skip: a fall ends with the end of its move, a change of the busy
+  // counters.
+  if (quietFill_.holds(model_)) {
     // A gravity step's only draw is the side of a diagonal, Range(0, 2).
-    board::BoardRandom& random = boardRandom();
-    for (int i = 0; i < quietFill_.draws; ++i) random.Range(0, 2);
+    boardRandom().skipSides(quietFill_.draws);
     return;
   }
   const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
@@ -241,6 +245,9 @@ void GameControll::fillDown() {
     createNewGridByDropPoint(std::to_string(getCreateGridRandomIdByDropId(dropId)), cell);
   }
 
+  // The side draws of standing pieces are made together, before any draw whose value counts.
+  int sidesOwed = 0;
+  auto drawOwedSides = [&sidesOwed] { boardRandom().skipSides(std::exchange(sidesOwed, 0)); };
   std::vector<engine::Handle<gridControll>> landed;
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
@@ -253,8 +260,8 @@ void GameControll::fillDown() {
       if (memo.valid && memo.held && model_.fallStamp({x, y}) <= memo.at && data->m_pos == Cell{x, y} &&
           &piece->info() == data) {
         ++fillDraws_;
-        boardRandom().Range(0, 2);
-      } else if (sweepStep(*piece)) {
+        ++sidesOwed;
+      } else if (sweepStep(*piece, sidesOwed)) {
         acted = true;
         dropGridList.emplace_back(piece);
         tempTipTime = 0;
@@ -264,6 +271,7 @@ void GameControll::fillDown() {
       if (!piece->info().fellUnlanded) continue;
       auto moved = movedLastTime_.find(piece->data());
       if (moved == movedLastTime_.end()) continue;
+      drawOwedSides();
       movedLastTime_.erase(moved);
       piece->info().fellUnlanded = false;
       acted = true;
@@ -274,6 +282,7 @@ void GameControll::fillDown() {
       landed.emplace_back(piece);
     }
   }
+  drawOwedSides();
 
   for (const engine::Handle<gridControll>& handle : landed) {
     gridControll* piece = handle.get();

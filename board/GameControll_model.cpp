@@ -12,6 +12,9 @@ namespace {
 class EngineRandom final : public board::BoardRandom {
  public:
   int Range(int minInclusive, int maxExclusive) override { return engine::random::range(minInclusive, maxExclusive); }
+  void skipSides(int count) override {
+    if (count > 0) engine::random::skipCoinFlips(static_cast<std::uint64_t>(count));
+  }
 };
 
 }  // namespace

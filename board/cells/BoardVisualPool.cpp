@@ -37,17 +37,22 @@ class TemplateVisualPool final : public VisualPool {
   }
 
  private:
-  // Asked once per file: every occupant of a level asks for its visual.
+  // Asked once per file: every occupant of a level asks for its visual. The answers are kept by name while
+  // the template folder stays the same.
   bool hasTemplateFile(const std::string& templateName) {
-    std::string path = (engine::templateRoot() / (templateName + ".json")).string();
-    auto [it, added] = templateFiles_.try_emplace(path, false);
+    if (engine::templateRoot().native() != templateFilesRoot_.native()) {
+      templateFiles_.clear();
+      templateFilesRoot_ = engine::templateRoot();
+    }
+    auto [it, added] = templateFiles_.try_emplace(templateName, false);
     if (added) {
       std::error_code error;
-      it->second = std::filesystem::exists(path, error);
+      it->second = std::filesystem::exists(templateFilesRoot_ / (templateName + ".json"), error);
     }
     return it->second;
   }
 
+  std::filesystem::path templateFilesRoot_;
   std::unordered_map<std::string, bool> templateFiles_;
 
   void giveBack(std::string_view /*name*/, engine::SceneObject& visual) override {

@@ -1,5 +1,8 @@
 #include "board/cells/gridControll.h"
 
+#include <string>
+#include <utility>
+
 #include "board/BoardLog.h"
 #include "board/GameControll.h"
 #include "board/cells/LegacyClip.h"
@@ -20,8 +23,17 @@ void gridControll::bind(std::shared_ptr<OccupantState> data) {
 
 void gridControll::renameForCell() {
   if (!data_) return;
-  std::string name = object().name().substr(0, 17);
-  object().setName(name + "-(" + std::to_string(data_->m_pos.x) + ", " + std::to_string(data_->m_pos.y) + ")");
+  // The first 17 characters of the name, then the cell, built in one string (every fall renames the piece).
+  const std::string& old = object().name();
+  std::string name;
+  name.reserve(32);
+  name.append(old, 0, 17);
+  name += "-(";
+  name += std::to_string(data_->m_pos.x);
+  name += ", ";
+  name += std::to_string(data_->m_pos.y);
+  name += ')';
+  object().setName(std::move(name));
 }
 
 void gridControll::reSetGridIndex() {

@@ -26,6 +26,16 @@ void scanLine(const BoardModel& model, Cell centre, int dx, int dy, Test test, R
   }
 }
 
+template <typename Test>
+int countLine(const BoardModel& model, Cell centre, int dx, int dy, Test test) {
+  int count = 0;
+  for (int sign : {-1, 1})
+    for (Cell c{centre.x + sign * dx, centre.y + sign * dy}; test(model.getMapGridData(c, GRID_CENTER));
+         c = {c.x + sign * dx, c.y + sign * dy})
+      ++count;
+  return count;
+}
+
 bool holds(const RunList& list, Cell cell) {
   for (const OccupantState* o : list)
     if (sameCell(o->m_pos, cell)) return true;
@@ -61,6 +71,11 @@ RunList getRowSameListByPos(const BoardModel& model, const OccupantState& piece,
   scanLine(
       model, at, 1, 0, [&](const OccupantState* o) { return qualifies(model, o, piece.m_Id) && !o->isChecked; }, list);
   return list;
+}
+
+RunCounts sameCountsByPos(const BoardModel& model, const OccupantState& piece, Cell at) {
+  auto same = [&](const OccupantState* o) { return qualifies(model, o, piece.m_Id) && !o->isChecked; };
+  return {countLine(model, at, 1, 0, same), countLine(model, at, 0, 1, same)};
 }
 
 Cell canCreateAircraft(const BoardModel& model, const RunList& column, const RunList& row, Cell centre, int elementId) {

@@ -23,6 +23,12 @@ void getRowSameList(const BoardModel& model, const OccupantState& centre, RunLis
 // The same around another cell, skipping pieces already visited by the current search.
 RunList getColSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at);
 RunList getRowSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at);
+// How many pieces getRowSameListByPos and getColSameListByPos would find, without making the lists.
+struct RunCounts {
+  int row = 0;
+  int column = 0;
+};
+RunCounts sameCountsByPos(const BoardModel& model, const OccupantState& piece, Cell at);
 
 // The diagonal cell that closes a 2 by 2 square with the centre, tried left-up, right-up, left-down,
 // right-down; (-1, -1) for none or without a centre occupant.

@@ -7,11 +7,12 @@ namespace board {
 bool getMoveToPointListCol(const BoardModel& model, const OccupantState& piece, Cell at) {
   const OccupantState* there = model.getMapGridData(at, GRID_CENTER);
   if (!there || !model.CheckCanClick(*there)) return false;
-  RunList row = getRowSameListByPos(model, piece, at);
-  RunList column = getColSameListByPos(model, piece, at);
-  if (row.size() >= 2 || column.size() >= 2) return true;
-  if (row.size() != 1 || column.size() != 1) return false;
-  const Cell square = canCreateAircraft(model, column, row, at, piece.m_Id);
+  // Counted first: most candidates make no line, and only one piece on each line needs the lists.
+  const RunCounts counts = sameCountsByPos(model, piece, at);
+  if (counts.row >= 2 || counts.column >= 2) return true;
+  if (counts.row != 1 || counts.column != 1) return false;
+  const Cell square = canCreateAircraft(model, getColSameListByPos(model, piece, at),
+                                        getRowSameListByPos(model, piece, at), at, piece.m_Id);
   return square.x >= 0;
 }
 

@@ -47,6 +47,13 @@ bool openSharedPrefStore(const std::filesystem::path& folder) {
   return made && current() && current()->isPersistent();
 }
 
+void openSharedPrefStoreInMemory() {
+  current().reset();
+  store::PrefStore::Options options;
+  options.log = [](const std::string& line) { engine::logError(line); };
+  current() = store::PrefStore::open(":memory:", options);
+}
+
 void closeSharedPrefStore() {
   closeStore();
 }

@@ -18,6 +18,9 @@ namespace core {
 // Opens (or replaces) the shared store with the file in the folder; false when the folder cannot
 // be made, in which case the store still lives in memory for this run.
 bool openSharedPrefStore(const std::filesystem::path& folder);
+// Opens (or replaces) the shared store with a fresh one that lives in memory only: for runs that keep nothing
+// once they end (headless plays, benchmarks).
+void openSharedPrefStoreInMemory();
 // Closes the shared store; everything set so far stays on disk.
 void closeSharedPrefStore();
 // The open store, or nullptr.

@@ -2,11 +2,13 @@
 
 #include <random>
 
+#include "platform/engine/MersenneTwister64.h"
+
 namespace engine::random {
 namespace {
 
-std::mt19937_64& source() {
-  static std::mt19937_64 engine{0};
+MersenneTwister64& source() {
+  static MersenneTwister64 engine{0};
   return engine;
 }
 
@@ -20,6 +22,11 @@ int range(int min, int max) {
   if (max <= min) return min;
   std::uniform_int_distribution<long long> pick(min, static_cast<long long>(max) - 1);
   return static_cast<int>(pick(source()));
+}
+
+void skipCoinFlips(std::uint64_t count) {
+  // range(0, 2) over a 64-bit source takes exactly one value: a range of a power of two never rejects.
+  source().discard(count);
 }
 
 float value() {

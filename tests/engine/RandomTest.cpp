@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/engine/MersenneTwister64.h"
 #include "platform/engine/Random.h"
 
 namespace {
@@ -46,6 +51,40 @@ TEST(RandomTest, SameSeedGivesSameSequence) {
   EXPECT_EQ(draw(), first);
   engine::random::seed(100);
   EXPECT_NE(draw(), first);
+}
+
+TEST(RandomTest, SkippedCoinFlipsLeaveTheSequenceWhereTheDrawsWould) {
+  auto after = [](bool skip, std::uint64_t flips) {
+    engine::random::seed(5);
+    if (skip) {
+      engine::random::skipCoinFlips(flips);
+    } else {
+      for (std::uint64_t i = 0; i < flips; ++i) engine::random::range(0, 2);
+    }
+    std::vector<int> next;
+    for (int i = 0; i < 8; ++i) next.push_back(engine::random::range(0, 1000));
+    return next;
+  };
+  // Across the source's blocks of 312 values.
+  for (std::uint64_t flips : {0u, 1u, 311u, 312u, 313u, 1000u})
+    EXPECT_EQ(after(true, flips), after(false, flips)) << flips << " flips";
+}
+
+// The engine's source must give the standard generator's values exactly: recorded plays depend on them.
+TEST(RandomTest, TheSourceGivesTheStandardTwistersValues) {
+  for (std::uint64_t seed : {0ull, 1ull, 42ull, 5489ull, 0x8000000000000005ull}) {
+    engine::MersenneTwister64 ours(seed);
+    std::mt19937_64 standard(seed);
+    // Across several refreshes of the 312-word state, with skips of every size between the values.
+    for (unsigned long long skip : {0ull, 1ull, 155ull, 311ull, 312ull, 313ull, 1000ull}) {
+      for (int i = 0; i < 400; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", value " << i;
+      ours.discard(skip);
+      standard.discard(skip);
+    }
+    ours.seed(seed + 1);
+    standard.seed(seed + 1);
+    EXPECT_EQ(ours(), standard()) << "seed " << seed << " again";
+  }
 }
 
 }  // namespace

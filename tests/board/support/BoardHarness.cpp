@@ -1,8 +1,6 @@
 #include "tests/board/support/BoardHarness.h"
 #include "tests/board/support/GameScene.h"
 
-#include <unistd.h>
-
 #include "board/model/BoardText.h"
 #include "board/ports/GameScreens.h"
 #include "board/ports/PanelGame.h"
@@ -17,22 +15,9 @@
 
 namespace boardtest {
 
-namespace {
-
-std::filesystem::path freshDataFolder() {
-  static int made = 0;
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("board-harness-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-  std::filesystem::remove_all(folder);
-  return folder;
-}
-
-}  // namespace
-
 BoardHarness::BoardHarness(std::uint64_t seed) {
   engine::reset();
-  dataFolder_ = freshDataFolder();
-  core::openSharedPrefStore(dataFolder_);
+  core::openSharedPrefStoreInMemory();
   engine::random::seed(seed);
   AudioControl::install(&audio);
   GameScreens::install(&screens);
@@ -61,8 +46,6 @@ BoardHarness::~BoardHarness() {
   AudioControl::install(nullptr);
   sdk_api::install({});
   engine::reset();  // also closes the preference store
-  std::error_code ignored;
-  std::filesystem::remove_all(dataFolder_, ignored);
 }
 
 void BoardHarness::step(int frames) {

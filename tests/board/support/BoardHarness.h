@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +16,8 @@
 namespace boardtest {
 
 // A headless game scene around the board for tests: the scheduler, the board with its layers, the HUD,
-// screens, SDK and audio doubles, the real preference store in a folder of its own, a fixed frame step and a
-// seeded random source. It plays the shipped
+// screens, SDK and audio doubles, the real preference store kept in memory (a play leaves nothing behind), a
+// fixed frame step and a seeded random source. It plays the shipped
 // assets unless the test serves its own (ScopedAssets) before making it.
 //
 //   BoardHarness game(7);
@@ -68,7 +67,6 @@ class BoardHarness {
   std::vector<engine::SceneObject*> layers;
 
  private:
-  std::filesystem::path dataFolder_;
   LogCapture log_;
 };
 
