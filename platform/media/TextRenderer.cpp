@@ -14,21 +14,26 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontPath)
 
 TextRenderer::~TextRenderer() {
   cache_.clear();
-  for (auto& [size, f] : fonts_) {
-    if (f) TTF_CloseFont(f);
-  }
+  if (font_) TTF_CloseFont(font_);
 }
 
 TTF_Font* TextRenderer::font(int pixelSize) {
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* opened = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-  if (!opened && !fontMissingLogged_) {
-    engine::logInfo("media: cannot open font " + fontPath_ + ": " + TTF_GetError());
-    fontMissingLogged_ = true;
+  // One face serves every size: each open face costs about a megabyte for a font that covers Chinese.
+  if (!fontTried_) {
+    fontTried_ = true;
+    font_ = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (!font_) {
+      engine::logInfo("media: cannot open font " + fontPath_ + ": " + TTF_GetError());
+      return nullptr;
+    }
+    fontSize_ = pixelSize;
   }
-  fonts_.emplace(pixelSize, opened);
-  return opened;
+  if (!font_) return nullptr;
+  if (pixelSize != fontSize_) {
+    if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    fontSize_ = pixelSize;
+  }
+  return font_;
 }
 
 std::shared_ptr<Texture> TextRenderer::render(const std::string& utf8, int pixelSize, int wrapWidth, TextAlign align) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
@@ -37,6 +36,7 @@ class TextRenderer {
   std::size_t cachedCount() const { return cache_.size(); }
 
  private:
+  // The one open face of the font, set to pixelSize; opened on first use.
   TTF_Font* font(int pixelSize);
 
   struct Entry {
@@ -46,9 +46,10 @@ class TextRenderer {
   using Key = std::tuple<std::string, int, int, TextAlign>;
   SDL_Renderer* renderer_;
   std::string fontPath_;
-  std::unordered_map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
+  bool fontTried_ = false;
   std::map<Key, Entry> cache_;
-  bool fontMissingLogged_ = false;
 };
 
 }  // namespace media

@@ -17,21 +17,31 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
         break;
       }
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-  if (!texture) {
-    SDL_FreeSurface(pixels);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(texture, pixels, pixels->w, pixels->h, opaque);
+  return std::make_shared<Texture>(renderer, pixels, opaque);
 }
 
-Texture::Texture(SDL_Texture* texture, SDL_Surface* pixels, int width, int height, bool opaque)
-    : texture_(texture), pixels_(pixels), width_(width), height_(height), opaque_(opaque) {}
+Texture::Texture(SDL_Renderer* renderer, SDL_Surface* pixels, bool opaque)
+    : renderer_(renderer),
+      pixels_(pixels),
+      width_(pixels ? pixels->w : 0),
+      height_(pixels ? pixels->h : 0),
+      opaque_(opaque) {}
+
+Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque)
+    : texture_(texture), textureTried_(true), width_(width), height_(height), opaque_(opaque) {}
 
 Texture::~Texture() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+SDL_Texture* Texture::sdl() const {
+  if (textureTried_) return texture_;
+  textureTried_ = true;
+  if (!renderer_ || !pixels_) return nullptr;
+  texture_ = SDL_CreateTextureFromSurface(renderer_, pixels_);
+  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  return texture_;
 }
 
 }  // namespace media

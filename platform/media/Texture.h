@@ -12,21 +12,23 @@ struct SDL_Texture;
 namespace media {
 
 // A picture the renderer can draw; it belongs to the renderer that made it. It keeps its pixels
-// (ARGB, not premultiplied) beside the SDL texture, for the renderer's own blitter.
+// (ARGB, not premultiplied) for the renderer's own blitter; the SDL texture holding a second copy of them
+// is made only when SDL first has to draw it (rotated, or onto a target the own blitter cannot write).
 class Texture {
  public:
-  // A copy of the surface's pixels as a texture of renderer; nothing when SDL cannot make one.
+  // A copy of the surface's pixels as a texture of renderer; nothing when the copy cannot be made.
   static std::shared_ptr<Texture> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
-  // Takes ownership of both; pixels may be null.
-  Texture(SDL_Texture* texture, SDL_Surface* pixels, int width, int height, bool opaque);
-  // A texture without pixels of its own (drawn by SDL only), or none at all (sizes in tests).
-  Texture(SDL_Texture* texture, int width, int height, bool opaque = false)
-      : Texture(texture, nullptr, width, height, opaque) {}
+  // Takes ownership of pixels, which the SDL texture of renderer is made from when first needed.
+  Texture(SDL_Renderer* renderer, SDL_Surface* pixels, bool opaque);
+  // Takes ownership of an SDL texture without pixels of its own (drawn by SDL only), or of none at all
+  // (sizes in tests).
+  Texture(SDL_Texture* texture, int width, int height, bool opaque = false);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  SDL_Texture* sdl() const { return texture_; }
+  // The SDL texture, made from the pixels on first use; null when SDL cannot make it.
+  SDL_Texture* sdl() const;
   SDL_Surface* pixels() const { return pixels_; }
   int width() const { return width_; }
   int height() const { return height_; }
@@ -34,8 +36,10 @@ class Texture {
   bool opaque() const { return opaque_; }
 
  private:
-  SDL_Texture* texture_;
-  SDL_Surface* pixels_;
+  SDL_Renderer* renderer_ = nullptr;
+  mutable SDL_Texture* texture_ = nullptr;
+  mutable bool textureTried_ = false;
+  SDL_Surface* pixels_ = nullptr;
   int width_;
   int height_;
   bool opaque_;
