@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -65,6 +66,40 @@ RectI clipped(const RectI& rect, const RectI& clip, const SDL_Surface* target) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The source index (inside the region from start, length long) of pixel i of the same span scaled to
+// scaled pixels: the one under the centre of pixel i.
+inline int nearest(int i, int start, int length, int scaled) {
+  return start + std::min(length - 1, static_cast<int>((i * 2 + 1) * static_cast<long>(length) / (2L * scaled)));
+}
+
+inline Uint32 tinted(Uint32 p, Color tint) {
+  auto mul = [](Uint32 v, Uint32 t) { return (v * t + 127) / 255; };
+  return (mul(p >> 24, tint.a) << 24) | (mul((p >> 16) & 0xff, tint.r) << 16) | (mul((p >> 8) & 0xff, tint.g) << 8) |
+         mul(p & 0xff, tint.b);
+}
+
+// Multiplies a row by tint in place; the vector part does the same arithmetic as tinted(), four pixels at a
+// time ((x + 1 + (x >> 8)) >> 8 is x / 255 for every x up to 255 * 255 + 127).
+void tintRow(Uint32* p, int n, Color tint) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i round = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i t = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+  auto mul = [&](__m128i v) {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(v, t), round);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i lo = mul(_mm_unpacklo_epi8(v, zero)), hi = mul(_mm_unpackhi_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) p[i] = tinted(p[i], tint);
+}
+
 }  // namespace
 
 bool blitTargetSupported(const SDL_Surface* target) {
@@ -107,26 +142,42 @@ SDL_Surface* scaledTinted(const SDL_Surface* source, const RectI& region, int wi
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   const bool plainTint = tint == colors::white;
-  auto mul = [](Uint32 v, Uint32 t) { return (v * t + 127) / 255; };
   for (int y = 0; y < height; ++y) {
-    // Centre of each target pixel, mapped into the region.
-    const int syy =
-        region.y + std::min(region.h - 1, static_cast<int>((y * 2 + 1) * static_cast<long>(region.h) / (2L * height)));
-    const Uint32* s = row(source, syy);
+    const Uint32* s = row(source, nearest(y, region.y, region.h, height));
     Uint32* d = row(out, y);
     for (int x = 0; x < width; ++x) {
-      const int sxx =
-          region.x + std::min(region.w - 1, static_cast<int>((x * 2 + 1) * static_cast<long>(region.w) / (2L * width)));
-      const Uint32 p = s[sxx];
-      if (plainTint) {
-        d[x] = p;
-        continue;
-      }
-      d[x] = (mul(p >> 24, tint.a) << 24) | (mul((p >> 16) & 0xff, tint.r) << 16) |
-             (mul((p >> 8) & 0xff, tint.g) << 8) | mul(p & 0xff, tint.b);
+      const Uint32 p = s[nearest(x, region.x, region.w, width)];
+      d[x] = plainTint ? p : tinted(p, tint);
     }
   }
   return out;
+}
+
+void blitScaledTinted(const SDL_Surface* source, const RectI& region, int width, int height, Color tint,
+                      SDL_Surface* target, int x, int y, const RectI& clip, bool opaque) {
+  if (width <= 0 || height <= 0 || region.w <= 0 || region.h <= 0) return;
+  const RectI area = clipped({x, y, width, height}, clip, target);
+  if (area.w <= 0 || area.h <= 0) return;
+  std::vector<int> columns(static_cast<std::size_t>(area.w));
+  for (int i = 0; i < area.w; ++i) columns[i] = nearest(area.x - x + i, region.x, region.w, width);
+  std::vector<Uint32> line(static_cast<std::size_t>(area.w));
+  const bool plainTint = tint == colors::white;
+  int lineSource = -1;  // the source row line holds
+  for (int j = 0; j < area.h; ++j) {
+    const int sy = nearest(area.y - y + j, region.y, region.h, height);
+    if (sy != lineSource) {
+      const Uint32* s = row(source, sy);
+      for (int i = 0; i < area.w; ++i) line[i] = s[columns[i]];
+      if (!plainTint) tintRow(line.data(), area.w, tint);
+      lineSource = sy;
+    }
+    Uint32* d = row(target, area.y + j) + area.x;
+    if (opaque) {
+      std::memcpy(d, line.data(), static_cast<std::size_t>(area.w) * 4);
+    } else {
+      blendRow(line.data(), d, area.w);
+    }
+  }
 }
 
 }  // namespace media

@@ -24,4 +24,9 @@ void fillRect(SDL_Surface* target, const RectI& rect, const RectI& clip, Color c
 // by tint; nothing when it cannot be made.
 SDL_Surface* scaledTinted(const SDL_Surface* source, const RectI& region, int width, int height, Color tint);
 
+// Blends (opaque: copies) the region scaled to width by height and tinted over the target at (x, y), inside
+// clip, without a copy of the scaled picture: the same pixels as blit() of scaledTinted().
+void blitScaledTinted(const SDL_Surface* source, const RectI& region, int width, int height, Color tint,
+                      SDL_Surface* target, int x, int y, const RectI& clip, bool opaque);
+
 }  // namespace media

@@ -136,6 +136,13 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const RectI& source
     blit(texture->pixels(), source, target, x, y, clipPixels(), texture->opaque());
     return;
   }
+  const bool opaque = texture->opaque() && tint.a == 255;
+  // A copy of a large picture (a background stretched over the screen) would cost megabytes: it is
+  // scaled and tinted as it is drawn instead.
+  if (static_cast<long>(w) * h > static_cast<long>(width_) * height_ / 4) {
+    blitScaledTinted(texture->pixels(), source, w, h, tint, target, x, y, clipPixels(), opaque);
+    return;
+  }
   if (const Prepared* copy = prepared(texture, source, w, h, tint))
     blit(copy->pixels, RectI{0, 0, w, h}, target, x, y, clipPixels(), copy->opaque);
 }
@@ -146,8 +153,6 @@ void Renderer::draw(const Sprite& sprite, const RectF& dst, Color tint, float an
 
 const Renderer::Prepared* Renderer::prepared(const std::shared_ptr<Texture>& texture, const RectI& source, int width,
                                              int height, Color tint) {
-  // Pictures far larger than the screen are not worth keeping.
-  if (static_cast<long>(width) * height > 4L * width_ * height_) return nullptr;
   const std::uint32_t packedTint =
       (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
   const PreparedKey key{texture.get(), source.x, source.y, source.w, source.h, width, height, packedTint};
