@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace media {
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -10,7 +12,8 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
   if (!pixels) return nullptr;
   bool opaque = true;
   for (int y = 0; y < pixels->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * pixels->pitch);
     for (int x = 0; x < pixels->w; ++x)
       if ((row[x] >> 24) != 0xff) {
         opaque = false;

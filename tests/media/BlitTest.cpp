@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -13,7 +14,8 @@ namespace {
 SDL_Surface* noise(int w, int h, std::uint32_t seed) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < w; ++x) {
       seed = seed * 1664525u + 1013904223u;
       row[x] = seed;
@@ -24,8 +26,9 @@ SDL_Surface* noise(int w, int h, std::uint32_t seed) {
 
 bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
   for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
-                    static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
+    if (std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch,
+                    static_cast<const std::uint8_t*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch,
+                    static_cast<std::size_t>(a->w) * 4) != 0)
       return false;
   return true;
 }
