@@ -100,6 +100,25 @@ void tintRow(Uint32* p, int n, Color tint) {
   for (; i < n; ++i) p[i] = tinted(p[i], tint);
 }
 
+// out[i] = s[columns[i]]. doubled: the columns run two by two from an even one (a picture drawn at twice its
+// width), so pairs of pixels can be written from one.
+void gatherRow(const Uint32* s, const int* columns, Uint32* out, int n, bool doubled) {
+  int i = 0;
+#ifdef __SSE2__
+  if (doubled) {
+    for (; i < n && i + 1 < n && columns[i] != columns[i + 1]; ++i) out[i] = s[columns[i]];  // an odd first pixel
+    for (; i + 8 <= n; i += 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + columns[i]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi32(v, v));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi32(v, v));
+    }
+  }
+#else
+  (void)doubled;
+#endif
+  for (; i < n; ++i) out[i] = s[columns[i]];
+}
+
 }  // namespace
 
 bool blitTargetSupported(const SDL_Surface* target) {
@@ -167,7 +186,7 @@ void blitScaledTinted(const SDL_Surface* source, const RectI& region, int width,
     const int sy = nearest(area.y - y + j, region.y, region.h, height);
     if (sy != lineSource) {
       const Uint32* s = row(source, sy);
-      for (int i = 0; i < area.w; ++i) line[i] = s[columns[i]];
+      gatherRow(s, columns.data(), line.data(), area.w, width == 2 * region.w);
       if (!plainTint) tintRow(line.data(), area.w, tint);
       lineSource = sy;
     }

@@ -47,6 +47,8 @@ TEST(Blit, ScalingAsItBlendsGivesThePixelsOfBlendingAScaledCopy) {
   const RectI whole{0, 0, 40, 30};
   const ScaledCase cases[] = {
       {"twice the size", {0, 0, 13, 11}, 26, 22, colors::white, 3, 4, whole, false},
+      {"twice the size, from an odd column", {1, 0, 12, 11}, 24, 22, Color{200, 100, 50, 255}, -3, 2, whole, false},
+      {"twice the size, clipped at an odd column", {0, 1, 13, 10}, 26, 20, colors::white, 4, 3, {5, 0, 30, 30}, true},
       {"smaller, odd ratio", {2, 1, 11, 9}, 7, 5, colors::white, 10, 10, whole, false},
       {"tinted with alpha", {0, 0, 13, 11}, 37, 19, Color{207, 232, 255, 128}, 1, 2, whole, false},
       {"tinted, copied", {1, 1, 9, 9}, 21, 17, Color{10, 200, 90, 255}, 5, 6, whole, true},
