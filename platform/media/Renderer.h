@@ -66,7 +66,8 @@ class Renderer {
                    PointF pivot);
 
   // Upright draws at another size or with a tint are prepared once (scaled and tinted into pixels of the
-  // drawn size) and kept while they are drawn, so each frame is a plain blend.
+  // drawn size) and kept while they are drawn, so each frame is a plain blend. Draws larger than a quarter of
+  // the screen are not: they are scaled and tinted as they are blended.
   struct PreparedKey {
     const Texture* texture;
     int x, y, w, h, width, height;
