@@ -94,7 +94,8 @@ void GameControll::playWinAni() {
     return std::any_of(settlementFired_.begin(), settlementFired_.end(),
                        [&data](const std::weak_ptr<OccupantState>& fired) { return fired.lock() == data; });
   });
-  if (std::optional<board::Cell> next = board::nextSettlementSpecial(specials)) {
+  const int fired = static_cast<int>(settlementFired_.size());
+  if (std::optional<board::Cell> next = board::nextSettlementSpecial(specials, fired)) {
     isSettlementSkill = true;
     settlementFired_.push_back(model_.entry(*next, GRID_CENTER));
     gridControll* piece = getMapGridData(*next, GRID_CENTER);

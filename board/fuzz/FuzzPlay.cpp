@@ -37,9 +37,11 @@ void playLevel(const std::map<std::string, std::string>& replaced, long maxBusyF
       if (std::optional<board::tipGrid> swap = player.chooseSwap()) game.swap(swap->posFrom, swap->posTo);
     }
     game.step();
-    // The win settlement is bounded by the moves left, which the level start bounds.
+    // The win settlement is bounded by the moves left, which the level start bounds, and by the most specials
+    // it sets off; its match groups add up over all of them, so they are not one move's cascade.
     busy = game.quiet() || board.isSettlement ? 0 : busy + 1;
-    if ((maxBusyFrames > 0 && busy > maxBusyFrames) || board.comboNum > kMaxComboGroups) {
+    const bool endlessCascade = !board.isSettlement && board.comboNum > kMaxComboGroups;
+    if ((maxBusyFrames > 0 && busy > maxBusyFrames) || endlessCascade) {
       std::fprintf(stderr,
                    "the board does not settle: busy for %ld frames, %d match groups since the move, at frame %ld "
                    "(moves left %d, score %d)\n",

@@ -12,7 +12,8 @@ bool beforeInBoardOrder(Cell a, Cell b) {
 
 }  // namespace
 
-std::optional<Cell> nextSettlementSpecial(const std::vector<SpecialOnBoard>& specials) {
+std::optional<Cell> nextSettlementSpecial(const std::vector<SpecialOnBoard>& specials, int firedSoFar) {
+  if (firedSoFar >= kMaxSettlementSpecials) return std::nullopt;
   for (SKILL_TYPE kind : kFiringOrder) {
     std::optional<Cell> first;
     for (const SpecialOnBoard& special : specials) {
