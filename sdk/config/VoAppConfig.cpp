@@ -22,7 +22,7 @@ std::unique_ptr<VoAppConfig>& instance() {
 const engine::ResetHook resetVoAppConfig{"sdk.VoAppConfig", engine::ResetLayer::Sdk, [] { instance().reset(); }};
 
 // The text fields by name: what the asset and the settings' "app" group may set (the group may set the
-// switches below too, as "true" or "false").
+// switches below too, as "true" or "false", in a developer build).
 std::map<std::string, std::string VoAppConfig::*> textFields() {
   return {
       {"TestWxAdAndroidId", &VoAppConfig::TestWxAdAndroidId},
@@ -192,6 +192,8 @@ VoAppConfig& VoAppConfig::loadFrom(const Json& asset) {
   const auto switches = switchFields();
   for (const auto& [name, value] : sdk::sdkSettings().app) {
     if (auto t = texts.find(name); t != texts.end()) (*config).*(t->second) = value;
+    if (!texts.contains(name) && !switches.contains(name))
+      CommFun::LogErr("VoAppConfig: setting app." + name + " names no field of the app configuration");
     // A switch (IsDebug with IsSkipVideoAd, say) is "true" or "false", and only a developer build takes one
     // from the settings: a player's settings file must not turn on the debug roads (skipped reward videos).
     if (auto w = switches.find(name); w != switches.end()) {

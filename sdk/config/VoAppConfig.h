@@ -14,7 +14,8 @@
 // The app configuration: what a build must know before any server answers. Its values come from the asset
 // "Quorbis/Config/VoAppConfig" (app data: ids at the maker's server, channel, language, switches, placement
 // ids, the dress-up catalogue) and, over it, from the SDK settings' "app" group (keys, secrets and the ids
-// of outside services; a member there that names a text field sets it). No key or secret is written in
+// of outside services; a member there that names a text field sets it, one that names a switch sets it from
+// "true" or "false" in a developer build only, and any other name is logged). No key or secret is written in
 // code: the shipped settings carry them, and those marked secret are never logged or shown.
 //
 // Ins() is the instance the facade holds; load() makes a new one current (the last loaded wins). Main thread

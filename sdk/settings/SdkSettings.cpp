@@ -35,7 +35,8 @@ void mergeInto(Json& target, const Json& source, const std::string& prefix, std:
     }
     auto it = target.find(name);
     // The app group is the app configuration's open list of values by name: an override may add one (a
-    // switch the shipped file leaves to the configuration asset, say); the configuration names what it ignores.
+    // switch the shipped file leaves to the configuration asset, say); VoAppConfig logs a name it has no
+    // field for.
     if (it == target.end() && prefix == "app") {
       target[name] = value;
       continue;

@@ -13,9 +13,10 @@
 // member by member, inside groups too. The members named by the file's "secrets" list are secrets: every SDK
 // log line masks them (SecretMask.h), and nothing shows them.
 //
-// Override rules: a member that the shipped file lacks is refused (a warning names it); a member whose JSON
-// type differs from the shipped one is refused; "codec.langKey" is never overridden, because the shipped text
-// assets were scrambled with it. An override's "secrets" list adds names, never removes one. A refused
+// Override rules: a member that the shipped file lacks is refused (a warning names it), except in the "app"
+// group, an open list of the app configuration's values by name (VoAppConfig logs a name it has no field
+// for); a member whose JSON type differs from the shipped one is refused; "codec.langKey" is never
+// overridden, because the shipped text assets were scrambled with it. An override's "secrets" list adds names, never removes one. A refused
 // member keeps its shipped value; everything else of the file still applies.
 namespace sdk {
 

@@ -73,6 +73,7 @@ TEST_F(VoAppConfigTest, ADeveloperBuildsSettingsMaySetTheSwitchesAsTrueOrFalse) 
   settings.app["IsDebug"] = "true";
   settings.app["IsSkipVideoAd"] = "false";
   settings.app["IsDevelop"] = "yes";  // neither: the asset's value stays
+  settings.app["IsSkipVidoAd"] = "true";  // no field of that name: logged
   sdk::installSdkSettings(settings);
   const Json asset = {{"IsDebug", false}, {"IsSkipVideoAd", true}, {"IsDevelop", true}};
   for (const bool developer : {true, false}) {
@@ -82,6 +83,9 @@ TEST_F(VoAppConfigTest, ADeveloperBuildsSettingsMaySetTheSwitchesAsTrueOrFalse) 
     EXPECT_EQ(app.IsDebug, developer);
     EXPECT_EQ(app.IsSkipVideoAd, !developer);
     EXPECT_TRUE(app.IsDevelop);
+    EXPECT_TRUE(log->containsText("setting app.IsSkipVidoAd names no field of the app configuration"));
+    EXPECT_EQ(log->containsText("app.IsDebug is taken only by a developer build"), !developer);
+    log->clear();
   }
 }
 
