@@ -17,4 +17,14 @@ inline int gemCells(const media::Image& shot) {
   return gems;
 }
 
+// Pixels sampled every `step` pixels across and down that differ from the top-left one: a blank or flat
+// picture gives few.
+inline int samplesUnlikeCorner(const media::Image& shot, int step) {
+  int differing = 0;
+  const media::Color corner = shot.at(0, 0);
+  for (int y = 0; y < shot.height; y += step)
+    for (int x = 0; x < shot.width; x += step) differing += !(shot.at(x, y) == corner);
+  return differing;
+}
+
 }  // namespace apptest

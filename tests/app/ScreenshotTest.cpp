@@ -54,10 +54,8 @@ TEST_F(Screenshot, AScriptShotWritesThatFrameBesideTheFinalScreenshot) {
   const media::Image early = media::loadPng((folder / "early.png").string());
   ASSERT_EQ(early.width, 720);
   ASSERT_EQ(early.height, 1280);
-  int differing = 0;  // not blank: the scene under the intro gives many colours
-  for (int y = 0; y < early.height; y += 8)
-    for (int x = 0; x < early.width; x += 8) differing += !(early.at(x, y) == early.at(0, 0));
-  EXPECT_GT(differing, (early.width / 8) * (early.height / 8) / 2);
+  // Not blank: the scene under the intro gives many colours.
+  EXPECT_GT(apptest::samplesUnlikeCorner(early, 8), (early.width / 8) * (early.height / 8) / 2);
   EXPECT_TRUE(std::filesystem::exists(folder / "last.png"));
 }
 

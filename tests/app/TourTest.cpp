@@ -98,8 +98,7 @@ TEST_F(Tour, TheReplayedTourShowsEveryScreenOfTwoLevels) {
     ASSERT_EQ(picture.width, 720);
     ASSERT_EQ(picture.height, 1280);
     const std::vector<media::Color> pixels = samples(picture);
-    const std::vector<media::Color> plain(pixels.size(), pixels.front());
-    EXPECT_GT(differingSamples(pixels, plain), static_cast<int>(pixels.size()) / 2) << "nearly blank";
+    EXPECT_GT(apptest::samplesUnlikeCorner(picture, 8), static_cast<int>(pixels.size()) / 2) << "nearly blank";
     if (shot.boardShown) {
       EXPECT_GE(apptest::gemCells(picture), 60);
     }

@@ -84,11 +84,7 @@ TEST_F(XvfbSmoke, TheWindowOpensPlaysTheScriptAndLeavesAScreenshot) {
       EXPECT_GE(apptest::gemCells(picture), 30) << "the board is not on the screenshot";
     }
     // Not blank: the background gradient and the pieces give many colours.
-    int differing = 0;
-    const media::Color corner = picture.at(0, 0);
-    for (int y = 0; y < picture.height; y += 7)
-      for (int x = 0; x < picture.width; x += 7) differing += !(picture.at(x, y) == corner);
-    EXPECT_GT(differing, (picture.width / 7) * (picture.height / 7) / 2);
+    EXPECT_GT(apptest::samplesUnlikeCorner(picture, 7), (picture.width / 7) * (picture.height / 7) / 2);
   }
 }
 
