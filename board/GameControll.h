@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -584,7 +583,6 @@ class GameControll : public engine::Component {
   gridControll* placeNewPiece(int id, board::Cell cell, board::Cell from);
   const std::array<board::DropTable, 5>& spawnerTables();
 
-  std::set<std::weak_ptr<OccupantState>, std::owner_less<>> movedLastTime_;  // fell and has not landed yet
   const levelBean* spawnerTablesOf_ = nullptr;
   std::array<board::DropTable, 5> spawnerTables_;
 

@@ -97,7 +97,6 @@ void GameControll::storeAt(const std::shared_ptr<OccupantState>& occupant, Cell 
 }
 
 void GameControll::fallAlong(gridControll& piece, const std::vector<Cell>& cells) {
-  movedLastTime_.insert(piece.data());
   piece.info().fellUnlanded = true;
   piece.doMoveByList(cells);
 }
@@ -222,7 +221,6 @@ void GameControll::createNewGridByDropPoint(const std::string& key, Cell cell) {
 // One frame.
 
 void GameControll::fillDown() {
-  std::erase_if(movedLastTime_, [](const std::weak_ptr<OccupantState>& moved) { return moved.expired(); });
   // Pieces still falling do not stop the skip: a fall ends with the end of its move, a change of the busy
   // counters.
   if (quietFill_.holds(model_)) {
@@ -269,10 +267,7 @@ void GameControll::fillDown() {
         continue;
       }
       if (!piece->info().fellUnlanded) continue;
-      auto moved = movedLastTime_.find(piece->data());
-      if (moved == movedLastTime_.end()) continue;
       drawOwedSides();
-      movedLastTime_.erase(moved);
       piece->info().fellUnlanded = false;
       acted = true;
       if (board::landedPieceClearsItself(model_, *data)) {

@@ -8,10 +8,10 @@
 namespace board {
 
 float playLegacyClip(engine::SceneObject& object, std::string_view clipName) {
-  ensureBoardVisualAssets();
   auto* clips = object.getComponent<motion::ClipComponent>();
   if (!clips) clips = &object.addComponent<motion::ClipComponent>();
   if (!clips->player().hasClip(clipName)) {
+    ensureBoardVisualAssets();
     std::shared_ptr<const motion::ClipData> clip = motion::loadClip(clipName);
     if (!clip) return 0;
     clips->addClip(*clip, clipName);

@@ -25,7 +25,7 @@ struct OccupantState {
   bool isClearning = false;
   bool isMoveing = false;
   bool isChecked = false;
-  // Fell and has not landed yet (the gravity sweep's list of such pieces holds it).
+  // Fell and has not landed yet: the gravity sweep lands it once it stands.
   bool fellUnlanded = false;
   bool isCreateSkill = false;
   SKILL_TYPE sKILL = SKILL_NORMAL;

@@ -93,7 +93,9 @@ void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
     BusyCounters::addMoving(1);
   }
   data_->m_pos = cells.back();
-  std::vector<engine::Vec3> path{transform().localPosition()};
+  std::vector<engine::Vec3> path;
+  path.reserve(cells.size() + 1);
+  path.push_back(transform().localPosition());
   for (board::Cell cell : cells) path.push_back(GameControll::getPositionByPoint(cell.x, cell.y, 0));
   board::playLegacyClip(object(), "element_fall");
   const ConfigSpeed* speed = ConfigSpeed::i();
