@@ -1,6 +1,9 @@
 #include "board/cells/gridControll.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "board/BoardLog.h"
@@ -23,17 +26,19 @@ void gridControll::bind(std::shared_ptr<OccupantState> data) {
 
 void gridControll::renameForCell() {
   if (!data_) return;
-  // The first 17 characters of the name, then the cell, built in one string (every fall renames the piece).
+  // The first 17 characters of the name, then the cell, written over the old name (every fall renames the
+  // piece).
   const std::string& old = object().name();
-  std::string name;
-  name.reserve(32);
-  name.append(old, 0, 17);
-  name += "-(";
-  name += std::to_string(data_->m_pos.x);
-  name += ", ";
-  name += std::to_string(data_->m_pos.y);
-  name += ')';
-  object().setName(std::move(name));
+  char name[64];
+  char* end = name + std::min<std::size_t>(old.size(), 17);
+  old.copy(name, static_cast<std::size_t>(end - name));
+  auto put = [&end](std::string_view text) { end = std::copy(text.begin(), text.end(), end); };
+  put("-(");
+  end = std::to_chars(end, name + sizeof name, data_->m_pos.x).ptr;
+  put(", ");
+  end = std::to_chars(end, name + sizeof name, data_->m_pos.y).ptr;
+  put(")");
+  object().assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
 }
 
 void gridControll::reSetGridIndex() {

@@ -5,20 +5,32 @@
 
 namespace {
 
+// The list to change: a copy first while a sending still holds it.
+template <class List>
+List& writable(std::shared_ptr<List>& entry) {
+  if (!entry)
+    entry = std::make_shared<List>();
+  else if (entry.use_count() > 1)
+    entry = std::make_shared<List>(*entry);
+  return *entry;
+}
+
 template <class Table, class Handler>
 void add(Table& table, const std::string& commandName, const Handler& handler) {
   auto& entry = table[commandName];
-  if (!entry) entry.emplace();
-  if (std::find(entry->begin(), entry->end(), handler) == entry->end()) entry->push_back(handler);
+  if (entry && std::find(entry->begin(), entry->end(), handler) != entry->end()) return;
+  writable(entry).push_back(handler);
 }
 
 template <class Table, class Handler>
 void removeLast(Table& table, const std::string& commandName, const Handler& handler) {
   auto it = table.find(commandName);
   if (it == table.end() || !it->second) return;
-  auto& list = *it->second;
-  auto found = std::find(list.rbegin(), list.rend(), handler);
-  if (found != list.rend()) list.erase(std::next(found).base());
+  auto found = std::find(it->second->rbegin(), it->second->rend(), handler);
+  if (found == it->second->rend()) return;
+  const auto index = std::distance(found, it->second->rend()) - 1;
+  auto& list = writable(it->second);
+  list.erase(list.begin() + index);
 }
 
 template <class Table, class Handler>
@@ -30,11 +42,11 @@ bool has(Table& table, const std::string& commandName, const Handler& handler) {
   return std::find(it->second->begin(), it->second->end(), handler) != it->second->end();
 }
 
+// The list as it stands when the sending starts; empty for none.
 template <class Table>
-auto copyOf(Table& table, std::string_view commandName) -> std::optional<typename Table::mapped_type::value_type> {
-  auto it = table.find(std::string(commandName));
-  if (it == table.end() || !it->second) return std::nullopt;
-  return *it->second;
+auto listOf(Table& table, std::string_view commandName) -> typename Table::mapped_type {
+  auto it = table.find(commandName);
+  return it == table.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -113,9 +125,9 @@ bool DispathMethod::oldHasFun(const std::string& commandName, const OldMethodDel
 void DispathMethod::dispathEvent(std::string_view commandName, const std::any& list, bool /*remote*/,
                                  const std::any& oldList) {
   if (commandName.data() == nullptr) return;
-  if (auto handlers = copyOf(hash(), commandName))
+  if (auto handlers = listOf(hash(), commandName))
     for (const MethodDelgate& handler : *handlers) handler.call(list);
-  if (auto handlers = copyOf(oldHash(), commandName))
+  if (auto handlers = listOf(oldHash(), commandName))
     for (const OldMethodDelgate& handler : *handlers) handler.call(list, oldList);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,9 +59,15 @@ class DispathMethod {
   // Empties every table; run by engine::reset().
   static void reset();
   static const engine::ResetHook resetHook_;
-  // A command maps to its list, or to an empty entry once it has been cleared.
+  // Looks a command up by its text without making a string of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  // A command maps to its list, or to an empty entry once it has been cleared. A sending holds the list it
+  // started with: a change made meanwhile copies the list first (so a sending copies nothing).
   template <class Handler>
-  using Table = std::unordered_map<std::string, std::optional<std::vector<Handler>>>;
+  using Table = std::unordered_map<std::string, std::shared_ptr<std::vector<Handler>>, NameHash, std::equal_to<>>;
 
   static Table<MethodDelgate>& hash();
   static Table<OldMethodDelgate>& oldHash();

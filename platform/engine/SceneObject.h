@@ -28,6 +28,8 @@ class SceneObject final : public EngineObject {
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
+  // The same, written into the name's own storage (no allocation once it has grown to the longest name).
+  void assignName(std::string_view name) { name_.assign(name); }
 
   // Own flag, and whether it and all its parents are active. Changing it runs awake, onEnable and onDisable
   // on the components that change state, parents before children.
