@@ -100,7 +100,7 @@ AnimatedComponent::AnimatedComponent() {
   AwakeAccess::add(*this);
 }
 
-void AnimatedComponent::wake() {
+void AnimatedComponent::wakeUp() {
   AwakeAccess::wake(*this);
 }
 

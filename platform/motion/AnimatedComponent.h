@@ -13,7 +13,7 @@ namespace motion {
 //
 // Only components with work are visited: a new component is visited on its first frame, and
 // one left without work (hasWork() false after its step, or while it is skipped) drops out
-// until wake() is called. A component woken during the phase by an earlier one is advanced in
+// until wakeUp() is called. A component woken during the phase by an earlier one is advanced in
 // the same frame; one woken by a later one, or created during the phase, begins next frame.
 class AnimatedComponent : public engine::Component {
  public:
@@ -25,12 +25,12 @@ class AnimatedComponent : public engine::Component {
   virtual void animate(float dt) = 0;
 
   // Whether animate() would still change or report anything. A component that returns false
-  // must call wake() as soon as that changes. The default keeps the component always visited.
+  // must call wakeUp() as soon as that changes. The default keeps the component always visited.
   virtual bool hasWork() const { return true; }
 
  protected:
   // Puts the component back among those the phase visits (idempotent).
-  void wake();
+  void wakeUp();
 
  private:
   friend struct AwakeAccess;

@@ -8,7 +8,7 @@
 namespace motion {
 
 SkeletonComponent::SkeletonComponent() {
-  player_.setOnWake([this] { wake(); });
+  player_.setOnWake([this] { wakeUp(); });
 }
 
 bool SkeletonComponent::setSkeleton(std::string_view assetName, std::string_view skin) {
@@ -32,15 +32,15 @@ bool SkeletonComponent::play(std::string_view animation, bool loop) {
 
 ClipComponent::ClipComponent() {
   player_.setApply([this](const ClipSample& s) { apply(s); });
-  player_.setOnWake([this] { wake(); });
+  player_.setOnWake([this] { wakeUp(); });
 }
 
 ParticleComponent::ParticleComponent() {
-  system_.setOnWake([this] { wake(); });
+  system_.setOnWake([this] { wakeUp(); });
 }
 
 AnimatorComponent::AnimatorComponent() {
-  animator_.setOnWake([this] { wake(); });
+  animator_.setOnWake([this] { wakeUp(); });
 }
 
 bool ClipComponent::addClip(std::string_view assetName) {

@@ -31,7 +31,7 @@ class Probe final : public AnimatedComponent {
 
   void give(int steps) {
     stepsLeft = steps;
-    wake();
+    wakeUp();
   }
   void animate(float) override {
     if (stepsLeft <= 0) return;
@@ -198,16 +198,18 @@ class Script {
     const std::uint32_t roll = next() % 16;
     const int id = static_cast<int>(next() % static_cast<std::uint32_t>(world.count()));
     const int steps = static_cast<int>(next() % 5);
-    switch (roll) {
-      case 0: case 1: case 2: case 3: world.give(id, steps + 1); break;
-      case 4: case 5: world.stop(id); break;
-      case 6: world.setEnabled(id, false); break;
-      case 7: case 8: world.setEnabled(id, true); break;
-      case 9: world.setActive(id, false); break;
-      case 10: case 11: world.setActive(id, true); break;
-      case 12: world.destroy(id); break;
-      case 13: world.create(steps); break;
-      default: break;
+    if (roll < 4) {
+      world.give(id, steps + 1);
+    } else if (roll < 6) {
+      world.stop(id);
+    } else if (roll < 9) {
+      world.setEnabled(id, roll != 6);
+    } else if (roll < 12) {
+      world.setActive(id, roll != 9);
+    } else if (roll == 12) {
+      world.destroy(id);
+    } else if (roll == 13) {
+      world.create(steps);
     }
   }
 
@@ -336,7 +338,7 @@ TEST_F(AnimationPhaseTest, PlayersThatWentIdlePickUpWhenPlayedAgain) {
   star.transform().setLocalScale({3, 3, 1});
   frames(5);
   EXPECT_EQ(star.transform().localScale().x, 3.0f);  // an ended clip leaves the object alone
-  clip.player().play("pop");                          // through the player too
+  clip.player().play("pop");                         // through the player too
   frames(8);
   EXPECT_EQ(star.transform().localScale().x, 1.2f);
 
