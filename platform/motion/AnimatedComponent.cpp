@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/engine/Frame.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Time.h"
 #include "platform/motion/EngineTweens.h"
 
@@ -13,11 +12,13 @@ namespace motion {
 
 // The components the phase visits, by creation order. Most animated components sit idle most
 // of the time (a clip that played once, a finished effect), so the phase walks only these
-// instead of every live one.
+// instead of every live one. Entries hold plain pointers, which saves the slot table a visit
+// per component: a component leaves the list in its destructor, and while it lives, "gone"
+// reads as isDestroyed(), which within the phase is exactly when its handle no longer resolves.
 struct AwakeAccess {
   struct Entry {
     std::uint64_t order;
-    engine::Handle<AnimatedComponent> component;  // reset once it drops out
+    AnimatedComponent* component;  // null once it dropped out or went
   };
 
   struct State {
@@ -29,7 +30,7 @@ struct AwakeAccess {
   };
 
   static State& state() {
-    static State s;
+    static State& s = *new State;  // never destroyed: components may outlive static destruction order
     return s;
   }
 
@@ -37,7 +38,7 @@ struct AwakeAccess {
     State& s = state();
     c.order_ = s.nextOrder++;
     c.awake_ = true;
-    s.entries.push_back({c.order_, engine::Handle<AnimatedComponent>(&c)});
+    s.entries.push_back({c.order_, &c});
   }
 
   static void wake(AnimatedComponent& c) {
@@ -47,15 +48,33 @@ struct AwakeAccess {
     const auto at = std::upper_bound(s.entries.begin(), s.entries.end(), c.order_,
                                      [](std::uint64_t order, const Entry& e) { return order < e.order; });
     const auto index = static_cast<std::size_t>(at - s.entries.begin());
-    s.entries.insert(at, {c.order_, engine::Handle<AnimatedComponent>(&c)});
+    s.entries.insert(at, {c.order_, &c});
     // Woken behind the cursor: the plain walk already passed it this frame, so it waits for
     // the next one; the cursor stays on the entry being advanced.
     if (s.advancing && index <= s.cursor) ++s.cursor;
   }
 
+  static void forget(AnimatedComponent& c) {
+    if (!c.awake_) return;
+    State& s = state();
+    auto [from, to] = std::equal_range(s.entries.begin(), s.entries.end(), Entry{c.order_, nullptr},
+                                       [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    for (auto it = from; it != to; ++it) {
+      if (it->component != &c) continue;
+      // While the phase runs the entries keep their places, so the cursor keeps its entry.
+      if (s.advancing) {
+        it->component = nullptr;
+        s.holes = true;
+      } else {
+        s.entries.erase(it);
+      }
+      return;
+    }
+  }
+
   static void drop(State& s, AnimatedComponent* c) {
     if (c) c->awake_ = false;
-    s.entries[s.cursor].component.reset();
+    s.entries[s.cursor].component = nullptr;
     s.holes = true;
   }
 
@@ -69,24 +88,26 @@ struct AwakeAccess {
       State& s;
       ~Done() {
         s.advancing = false;
-        if (s.holes) std::erase_if(s.entries, [](const Entry& e) { return !e.component.alive(); });
+        if (s.holes) std::erase_if(s.entries, [](const Entry& e) { return !e.component; });
         s.holes = false;
       }
     } done{s};
     s.advancing = true;
     for (s.cursor = 0; s.cursor < s.entries.size(); ++s.cursor) {
       if (s.entries[s.cursor].order >= end) break;
-      AnimatedComponent* c = s.entries[s.cursor].component.get();
-      if (!c) {
-        drop(s, nullptr);
+      AnimatedComponent* c = s.entries[s.cursor].component;
+      if (!c) continue;
+      if (c->isDestroyed()) {
+        drop(s, c);
         continue;
       }
       if (c->isActiveAndEnabled()) {
         c->animate(c->useUnscaledTime ? unscaled : scaled);
         // Wakes during the step may have moved the entries; the cursor follows its entry.
-        c = s.entries[s.cursor].component.get();
-        if (!c) {
-          drop(s, nullptr);
+        c = s.entries[s.cursor].component;
+        if (!c) continue;
+        if (c->isDestroyed()) {
+          drop(s, c);
           continue;
         }
       }
@@ -98,6 +119,10 @@ struct AwakeAccess {
 AnimatedComponent::AnimatedComponent() {
   ensureMotionFrameHook();
   AwakeAccess::add(*this);
+}
+
+AnimatedComponent::~AnimatedComponent() {
+  AwakeAccess::forget(*this);
 }
 
 void AnimatedComponent::wakeUp() {

@@ -18,6 +18,9 @@ namespace motion {
 class AnimatedComponent : public engine::Component {
  public:
   AnimatedComponent();
+  ~AnimatedComponent() override;
+  AnimatedComponent(const AnimatedComponent&) = delete;
+  AnimatedComponent& operator=(const AnimatedComponent&) = delete;
 
   bool useUnscaledTime = false;
 

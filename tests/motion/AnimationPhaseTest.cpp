@@ -169,6 +169,25 @@ TEST_F(AnimationPhaseTest, DestroyedComponentsStopAndOthersGoOn) {
   EXPECT_EQ(frameLog(), std::vector<int>{2});
 }
 
+TEST_F(AnimationPhaseTest, ComponentsFreedWhileAwakeLeaveNoTrace) {
+  Probe& gone = probe(0, 5);
+  probe(1, 5);
+  Probe& idle = probe(2, 0);
+  frames(1);
+  engine::destroyImmediate(gone.object());  // outside a frame: freed at once
+  idle.give(2);
+  engine::destroyImmediate(idle);
+  EXPECT_EQ(frameLog(), std::vector<int>{1});
+
+  // Made and woken, then gone with everything else before any frame ran.
+  probe(3, 1).give(1);
+  engine::reset();
+  Probe& fresh = probe(4, 1);
+  EXPECT_EQ(frameLog(), std::vector<int>{4});
+  fresh.give(1);
+  EXPECT_EQ(frameLog(), std::vector<int>{4});
+}
+
 // The same random script run by the engine's phase and by a plain walk over every component,
 // with wakes, stops, enables, destroys and creations from inside the phase and between frames:
 // both must take the same steps in the same order.
