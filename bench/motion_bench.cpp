@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/motion/EngineTweens.h"
+#include "platform/motion/MotionComponents.h"
 #include "platform/motion/Sequence.h"
 #include "platform/motion/Tween.h"
 #include "platform/motion/TweenRunner.h"
@@ -77,5 +78,35 @@ void BM_EngineFrameWithTransformTweens(benchmark::State& state) {
   engine::reset();
 }
 BENCHMARK(BM_EngineFrameWithTransformTweens)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A whole engine frame with `range(0)` pieces that each carry a clip, of which five start a
+// quarter-second pulse each frame (about seventy play at once): a board full of pieces that
+// mostly sit still.
+void BM_EngineFrameWithMostlyIdleClips(benchmark::State& state) {
+  engine::reset();
+  motion::resetEngineTweens();
+  motion::ClipData pulse;
+  pulse.name = "pulse";
+  pulse.length = 0.25f;
+  pulse.scale = motion::Curve({{0.0f, 1.0f, 0.0f, 0.0f}, {0.25f, 1.2f, 0.0f, 0.0f}});
+  std::vector<motion::ClipComponent*> clips;
+  for (int i = 0; i < state.range(0); ++i) {
+    auto& clip = engine::createObject("piece").addComponent<motion::ClipComponent>();
+    clip.addClip(pulse, "pulse");
+    clips.push_back(&clip);
+  }
+  engine::stepFrame(1.0f / 60.0f);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 5; ++k) {
+      clips[next]->play("pulse");
+      next = (next + 1) % clips.size();
+    }
+    engine::stepFrame(1.0f / 60.0f);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  engine::reset();
+}
+BENCHMARK(BM_EngineFrameWithMostlyIdleClips)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,50 +1,139 @@
 #include "platform/motion/AnimatedComponent.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Frame.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Time.h"
 #include "platform/motion/EngineTweens.h"
 
 namespace motion {
-namespace {
 
-std::vector<engine::Handle<AnimatedComponent>>& animated() {
-  static std::vector<engine::Handle<AnimatedComponent>> list;
-  return list;
-}
+// The components the phase visits, by creation order. Most animated components sit idle most
+// of the time (a clip that played once, a finished effect), so the phase walks only these
+// instead of every live one. Entries hold plain pointers, which saves the slot table a visit
+// per component: a component leaves the list in its destructor, and while it lives, "gone"
+// reads as isDestroyed(), which within the phase is exactly when its handle no longer resolves.
+struct AwakeAccess {
+  struct Entry {
+    std::uint64_t order;
+    AnimatedComponent* component;  // null once it dropped out or went
+  };
 
-void advanceAnimated() {
-  auto& list = animated();
-  const float scaled = engine::time::deltaTime();
-  const float unscaled = engine::time::unscaledDeltaTime();
-  // Components added while this runs begin next frame; gone ones are dropped afterwards.
-  const std::size_t count = list.size();
-  bool anyGone = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    AnimatedComponent* c = list[i].get();
-    if (!c) {
-      anyGone = true;
-      continue;
-    }
-    if (c->isActiveAndEnabled()) c->animate(c->useUnscaledTime ? unscaled : scaled);
+  struct State {
+    std::vector<Entry> entries;
+    std::uint64_t nextOrder = 0;
+    std::size_t cursor = 0;  // the entry being advanced while the phase runs
+    bool advancing = false;
+    bool holes = false;  // entries that dropped out or went, erased after the phase
+  };
+
+  static State& state() {
+    static State& s = *new State;  // never destroyed: components may outlive static destruction order
+    return s;
   }
-  if (anyGone) std::erase_if(list, [](const auto& h) { return !h.alive(); });
-}
 
-}  // namespace
+  static void add(AnimatedComponent& c) {
+    State& s = state();
+    c.order_ = s.nextOrder++;
+    c.awake_ = true;
+    s.entries.push_back({c.order_, &c});
+  }
+
+  static void wake(AnimatedComponent& c) {
+    if (c.awake_) return;
+    c.awake_ = true;
+    State& s = state();
+    const auto at = std::upper_bound(s.entries.begin(), s.entries.end(), c.order_,
+                                     [](std::uint64_t order, const Entry& e) { return order < e.order; });
+    const auto index = static_cast<std::size_t>(at - s.entries.begin());
+    s.entries.insert(at, {c.order_, &c});
+    // Woken behind the cursor: the plain walk already passed it this frame, so it waits for
+    // the next one; the cursor stays on the entry being advanced.
+    if (s.advancing && index <= s.cursor) ++s.cursor;
+  }
+
+  static void forget(AnimatedComponent& c) {
+    if (!c.awake_) return;
+    State& s = state();
+    auto [from, to] = std::equal_range(s.entries.begin(), s.entries.end(), Entry{c.order_, nullptr},
+                                       [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    for (auto it = from; it != to; ++it) {
+      if (it->component != &c) continue;
+      // While the phase runs the entries keep their places, so the cursor keeps its entry.
+      if (s.advancing) {
+        it->component = nullptr;
+        s.holes = true;
+      } else {
+        s.entries.erase(it);
+      }
+      return;
+    }
+  }
+
+  static void drop(State& s, AnimatedComponent* c) {
+    if (c) c->awake_ = false;
+    s.entries[s.cursor].component = nullptr;
+    s.holes = true;
+  }
+
+  static void advance() {
+    State& s = state();
+    const float scaled = engine::time::deltaTime();
+    const float unscaled = engine::time::unscaledDeltaTime();
+    // Components created from here on begin next frame.
+    const std::uint64_t end = s.nextOrder;
+    struct Done {
+      State& s;
+      ~Done() {
+        s.advancing = false;
+        if (s.holes) std::erase_if(s.entries, [](const Entry& e) { return !e.component; });
+        s.holes = false;
+      }
+    } done{s};
+    s.advancing = true;
+    for (s.cursor = 0; s.cursor < s.entries.size(); ++s.cursor) {
+      if (s.entries[s.cursor].order >= end) break;
+      AnimatedComponent* c = s.entries[s.cursor].component;
+      if (!c) continue;
+      if (c->isDestroyed()) {
+        drop(s, c);
+        continue;
+      }
+      if (c->isActiveAndEnabled()) {
+        c->animate(c->useUnscaledTime ? unscaled : scaled);
+        // Wakes during the step may have moved the entries; the cursor follows its entry.
+        c = s.entries[s.cursor].component;
+        if (!c) continue;
+        if (c->isDestroyed()) {
+          drop(s, c);
+          continue;
+        }
+      }
+      if (!c->hasWork()) drop(s, c);
+    }
+  }
+};
 
 AnimatedComponent::AnimatedComponent() {
   ensureMotionFrameHook();
-  animated().push_back(engine::Handle<AnimatedComponent>(this));
+  AwakeAccess::add(*this);
+}
+
+AnimatedComponent::~AnimatedComponent() {
+  AwakeAccess::forget(*this);
+}
+
+void AnimatedComponent::wakeUp() {
+  AwakeAccess::wake(*this);
 }
 
 void ensureMotionFrameHook() {
   static const bool added = [] {
     engine::addFrameHook(engine::FramePhase::Animation, "motion", [] {
       engineTweens().advance(engine::time::deltaTime(), engine::time::unscaledDeltaTime());
-      advanceAnimated();
+      AwakeAccess::advance();
     });
     return true;
   }();

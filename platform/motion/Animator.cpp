@@ -29,6 +29,7 @@ void Animator::play(std::string_view state, float loopSeconds) {
   loopLength_ = loopSeconds > 0.0f ? loopSeconds : 0.0;
   time_ = 0.0;
   loops_ = 0;
+  if (wake_) wake_();
 }
 
 void Animator::advance(double dt) {

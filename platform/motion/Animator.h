@@ -21,6 +21,8 @@ class Animator {
   // Starts a state whose loop lasts `loopSeconds` (0 or less: no loop notices).
   void play(std::string_view state, float loopSeconds);
   const std::string& state() const { return state_; }
+  // A state is set: advance() moves its clock.
+  bool isRunning() const { return !state_.empty(); }
   double stateTime() const { return time_; }
   int loopsDone() const { return loops_; }
 
@@ -31,12 +33,16 @@ class Animator {
   int addLoopListener(std::function<void(const std::string&, int)> fn) { return onLoop_.add(std::move(fn)); }
   void removeLoopListener(int id) { onLoop_.remove(id); }
 
+  // Called by each play(), so that whoever advances the animator knows it has work again.
+  void setOnWake(std::function<void()> wake) { wake_ = std::move(wake); }
+
   void advance(double dt);
 
  private:
   std::map<std::string, int, std::less<>> integers_;
   std::map<std::string, bool, std::less<>> bools_;
   Listeners<const std::string&, int> onLoop_;
+  std::function<void()> wake_;
   std::string state_;
   double loopLength_ = 0.0;
   double time_ = 0.0;

@@ -26,6 +26,7 @@ bool ClipPlayer::play(std::string_view name) {
   playing_ = &it->second;
   playingName_ = it->first;
   time_ = 0.0;
+  if (wake_) wake_();
   if (apply_) apply_(sampleClip(*playing_, 0.0f));
   return true;
 }

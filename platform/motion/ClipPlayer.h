@@ -27,11 +27,15 @@ class ClipPlayer {
   double time() const { return time_; }
 
   void setApply(std::function<void(const ClipSample&)> apply) { apply_ = std::move(apply); }
+  // Called by each play() that starts a clip, so that whoever advances the player knows it
+  // has work again.
+  void setOnWake(std::function<void()> wake) { wake_ = std::move(wake); }
   void advance(double dt);
 
  private:
   std::map<std::string, ClipData, std::less<>> clips_;
   std::function<void(const ClipSample&)> apply_;
+  std::function<void()> wake_;
   const ClipData* playing_ = nullptr;
   std::string playingName_;
   double time_ = 0.0;

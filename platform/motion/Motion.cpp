@@ -143,9 +143,10 @@ void Motion::run(double dt, int maxPasses) {
     const bool includeStart = passFresh_ && forward && (loopsDone_ == 0 || loopType_ == LoopType::Restart);
     if (take > 0.0 || passFresh_) {
       if (forward) {
-        sweep(eased(passPos_, duration), eased(next, duration), true, includeStart);
+        sweep(sweepReadsFrom_ ? eased(passPos_, duration) : 0.0, eased(next, duration), true, includeStart);
       } else {
-        sweep(eased(duration - passPos_, duration), eased(duration - next, duration), false, includeStart);
+        sweep(sweepReadsFrom_ ? eased(duration - passPos_, duration) : 0.0, eased(duration - next, duration), false,
+              includeStart);
       }
     }
     passFresh_ = false;

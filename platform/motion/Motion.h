@@ -89,7 +89,8 @@ class Motion {
   void kill();
 
  protected:
-  explicit Motion(Ease ease) : ease_(ease) {}
+  // `sweepReadsFrom` false: sweep() looks at `to` only, so `from` is not eased for it (and is 0).
+  explicit Motion(Ease ease, bool sweepReadsFrom = true) : ease_(ease), sweepReadsFrom_(sweepReadsFrom) {}
 
   // The delay is over and the first pass begins: read start values here.
   virtual void begin() {}
@@ -134,6 +135,7 @@ class Motion {
   bool paused_ = false;
   bool done_ = false;
   bool killed_ = false;
+  bool sweepReadsFrom_;
 };
 
 }  // namespace motion

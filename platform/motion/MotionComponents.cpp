@@ -7,6 +7,10 @@
 
 namespace motion {
 
+SkeletonComponent::SkeletonComponent() {
+  player_.setOnWake([this] { wakeUp(); });
+}
+
 bool SkeletonComponent::setSkeleton(std::string_view assetName, std::string_view skin) {
   auto data = loadSkeleton(assetName);
   if (!data) return false;
@@ -28,6 +32,15 @@ bool SkeletonComponent::play(std::string_view animation, bool loop) {
 
 ClipComponent::ClipComponent() {
   player_.setApply([this](const ClipSample& s) { apply(s); });
+  player_.setOnWake([this] { wakeUp(); });
+}
+
+ParticleComponent::ParticleComponent() {
+  system_.setOnWake([this] { wakeUp(); });
+}
+
+AnimatorComponent::AnimatorComponent() {
+  animator_.setOnWake([this] { wakeUp(); });
 }
 
 bool ClipComponent::addClip(std::string_view assetName) {

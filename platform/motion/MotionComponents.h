@@ -18,6 +18,8 @@ namespace motion {
 // player().skin() and player().currentAnimation().
 class SkeletonComponent final : public AnimatedComponent {
  public:
+  SkeletonComponent();
+
   // Loads the skeleton asset by name; false (and a log line from the loader) when it is missing.
   bool setSkeleton(std::string_view assetName, std::string_view skin = {});
   void setSkeletonData(std::shared_ptr<const SkeletonData> data, std::string name, std::string_view skin = {});
@@ -30,6 +32,7 @@ class SkeletonComponent final : public AnimatedComponent {
   const SkeletonPlayer& player() const { return player_; }
 
   void animate(float dt) override { player_.advance(dt); }
+  bool hasWork() const override { return player_.isRunning(); }
 
  private:
   SkeletonPlayer player_;
@@ -54,6 +57,7 @@ class ClipComponent final : public AnimatedComponent {
 
   ClipPlayer& player() { return player_; }
   void animate(float dt) override { player_.advance(dt); }
+  bool hasWork() const override { return player_.isPlaying(); }
 
  private:
   void apply(const ClipSample& sample);
@@ -66,6 +70,8 @@ class ClipComponent final : public AnimatedComponent {
 // settings().sprite around the object.
 class ParticleComponent final : public AnimatedComponent {
  public:
+  ParticleComponent();
+
   bool playOnEnable = false;
 
   void onEnable() override {
@@ -77,6 +83,8 @@ class ParticleComponent final : public AnimatedComponent {
   ParticleSystem& system() { return system_; }
   const ParticleSystem& system() const { return system_; }
   void animate(float dt) override { system_.advance(dt); }
+  // Live particles still move and fade after emission stops.
+  bool hasWork() const override { return system_.isAlive(); }
 
  private:
   ParticleSystem system_;
@@ -84,8 +92,11 @@ class ParticleComponent final : public AnimatedComponent {
 
 class AnimatorComponent final : public AnimatedComponent {
  public:
+  AnimatorComponent();
+
   Animator& animator() { return animator_; }
   void animate(float dt) override { animator_.advance(dt); }
+  bool hasWork() const override { return animator_.isRunning(); }
 
  private:
   Animator animator_;

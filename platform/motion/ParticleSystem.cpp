@@ -14,6 +14,7 @@ void ParticleSystem::play() {
   burstDue_ = true;
   cycleTime_ = 0.0;
   emitCarry_ = 0.0;
+  if (wake_) wake_();
 }
 
 void ParticleSystem::stop(bool clear) {

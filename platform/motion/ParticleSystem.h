@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class ParticleSystem {
   // Emitting or with particles still on screen.
   bool isAlive() const { return emitting_ || !particles_.empty(); }
 
+  // Called by each play(), so that whoever advances the system knows it has work again.
+  void setOnWake(std::function<void()> wake) { wake_ = std::move(wake); }
+
   void setPlaybackSpeed(float speed) { speed_ = speed > 0.0f ? speed : 0.0f; }
   float playbackSpeed() const { return speed_; }
 
@@ -62,6 +66,7 @@ class ParticleSystem {
 
   ParticleSettings settings_;
   std::vector<Particle> particles_;
+  std::function<void()> wake_;
   double cycleTime_ = 0.0;
   double emitCarry_ = 0.0;  // fraction of a particle owed by the rate
   std::uint32_t rng_;

@@ -31,6 +31,7 @@ bool SkeletonPlayer::play(int track, std::string_view animation, bool loop) {
   active_ = true;
   finished_ = false;
   passFresh_ = true;
+  if (wake_) wake_();
   return current_ != nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ class SkeletonPlayer {
   const std::string& currentAnimation() const { return animation_; }
   bool isLooping() const { return loop_; }
   bool isComplete() const { return finished_; }
+  // Something plays that advance() still moves: a loop, or a one-shot not yet complete.
+  bool isRunning() const { return active_ && !finished_; }
   double trackTime() const { return time_; }
   double duration() const { return duration_; }
 
@@ -60,6 +63,9 @@ class SkeletonPlayer {
     onEvent_.remove(id);
   }
 
+  // Called by each play() on track 0, so that whoever advances the player knows it has work again.
+  void setOnWake(std::function<void()> wake) { wake_ = std::move(wake); }
+
   void advance(double dt);
 
  private:
@@ -74,6 +80,7 @@ class SkeletonPlayer {
   Listeners<const std::string&> onComplete_;
   Listeners<const std::string&, const SkeletonEvent&> onEvent_;
   std::function<void()> entryComplete_;
+  std::function<void()> wake_;
   double time_ = 0.0;
   double duration_ = 0.0;
   unsigned generation_ = 0;  // changes whenever the track is replaced

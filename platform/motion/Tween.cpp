@@ -36,7 +36,11 @@ void Tween::seekLocal(double local) {
   const int passes = std::max(loops(), 1);
   int pass = passes - 1;
   double position = duration_;
-  if (duration_ > 0.0) {
+  if (passes == 1) {
+    // The general case below gives the same for one pass, without its division.
+    pass = 0;
+    position = std::min(local, duration_);
+  } else if (duration_ > 0.0) {
     pass = std::min(static_cast<int>(std::floor(local / duration_)), passes - 1);
     position = std::min(local - pass * duration_, duration_);
   }

@@ -20,7 +20,8 @@ class Tween : public Motion {
   void seekLocal(double local);
 
  protected:
-  explicit Tween(double duration) : Motion(kDefaultEase), duration_(duration > 0.0 ? duration : 0.0) {}
+  explicit Tween(double duration)
+      : Motion(kDefaultEase, /*sweepReadsFrom=*/false), duration_(duration > 0.0 ? duration : 0.0) {}
 
   // Reads the start value (the delay is over). Called once per run.
   virtual void capture() = 0;
