@@ -39,9 +39,16 @@ void TweenRunner::advance(double scaledDt, double unscaledDt) {
     if (motion.isDone()) release(motion);
   }
   advancing_ = false;
-  std::erase_if(running_, [](const std::unique_ptr<Motion>& m) { return m->isDone(); });
+  // A motion can end after its turn (a later one's callback kills it directly, or it was played and ended
+  // within this advance): its slot is given back before the motion is freed, so no handle reaches it.
+  auto finished = [this](const std::unique_ptr<Motion>& m) {
+    if (!m->isDone()) return false;
+    release(*m);
+    return true;
+  };
+  std::erase_if(running_, finished);
   for (auto& motion : incoming_) {
-    if (!motion->isDone()) running_.push_back(std::move(motion));
+    if (!finished(motion)) running_.push_back(std::move(motion));
   }
   incoming_.clear();
 }

@@ -357,5 +357,26 @@ TEST_F(TweenTest, MotionsPlayedFromCallbacksStartNextFrameAndHandlesAreNotReused
   EXPECT_FALSE(runner.isActive(TweenHandle{}));
 }
 
+TEST_F(TweenTest, AMotionEndedDirectlyAfterItsTurnGivesItsSlotBack) {
+  // Killed with Motion::kill() by a later motion's callback, and played then killed within the same
+  // advance: neither is left in a slot once it is freed.
+  auto& early = runner.play(tweenX(1.0f, 1.0));
+  const TweenHandle earlyHandle = early.handle();
+  TweenHandle played;
+  runner.play(tweenY(1.0f, kDt)).onComplete([&] {
+    if (Motion* m = runner.find(earlyHandle)) m->kill();
+    Motion& fresh = runner.play(tweenX(2.0f, 1.0));
+    played = fresh.handle();
+    fresh.kill();
+  });
+  frames(1);
+  EXPECT_FALSE(runner.isActive(earlyHandle));
+  EXPECT_FALSE(runner.isActive(played));
+  EXPECT_EQ(runner.find(earlyHandle), nullptr);
+  EXPECT_EQ(runner.activeCount(), 0u);
+  frames(1);
+  EXPECT_EQ(runner.activeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace motion
