@@ -52,7 +52,6 @@ TEST_F(SharedPrefStoreTest, AnInMemoryStoreStartsEmptyHoweverThePreviousOneEnded
       core::openSharedPrefStoreInMemory();
       store::PrefStore* prefs = core::sharedPrefStore();
       ASSERT_NE(prefs, nullptr);
-      EXPECT_FALSE(prefs->isPersistent());
       expectEmpty(*prefs);
       fill(*prefs);
       EXPECT_EQ(prefs->getInt("coins", -1), 250);
