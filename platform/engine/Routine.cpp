@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -26,6 +26,33 @@ namespace {
 
 using Kind = detail::RoutineWait::Kind;
 
+// What a suspended routine waits for, copied from its promise when it suspends, so that a walk can tell which
+// routines may go on without reaching into their frames.
+struct Wake {
+  Kind kind = Kind::None;
+  std::int64_t frame = 0;
+  std::int64_t fixedStep = 0;
+  double until = 0;
+};
+
+enum class Queue : std::uint8_t { None, Polled, Fixed, Timed };  // None: running, or not suspended yet
+
+Queue queueOf(Kind kind) {
+  switch (kind) {
+    case Kind::FixedStep:
+      return Queue::Fixed;
+    case Kind::ScaledTime:
+    case Kind::UnscaledTime:
+      return Queue::Timed;
+    case Kind::None:
+    case Kind::NextFrame:
+    case Kind::Condition:
+    case Kind::Operation:
+      break;
+  }
+  return Queue::Polled;
+}
+
 struct Entry {
   Routine::CoroutineHandle handle;
   Handle<Component> owner;
@@ -33,24 +60,20 @@ struct Entry {
   RoutineId id;
   bool running = false;
   bool cancelled = false;
+  Queue queue = Queue::None;
+  Wake wake;
 };
 
-struct Timed {
-  double until;
-  RoutineId id;
-  bool operator>(const Timed& o) const { return until > o.until; }
-};
-
-// Every suspended routine stands in exactly one wait queue, chosen by what it waits for, so that a walk looks
-// only at the routines that can go on: the time waits are heaps ordered by their wake time, and only the due
-// ones are taken out. A queue may still name a routine that has ended since; the walk drops it then.
+// The walks skip what cannot go on: a fixed-step walk without routines waiting for a fixed step, and a frame
+// walk in which no routine waits for a frame, a condition or an operation and no wake time has come. The
+// earliest wake times are lower bounds: an ended routine may leave one behind, which costs one walk.
 struct Routines {
-  std::vector<Entry> entries;            // start order, so ordered by id; ended entries linger until compacted
-  std::vector<RoutineId> polled;         // a frame, a condition or an operation: looked at in every frame walk
-  std::vector<RoutineId> fixed;          // a fixed step
-  std::vector<Timed> scaled, unscaled;   // heaps, earliest wake time on top
-  std::vector<RoutineId> candidates;     // the current walk's routines; it trades buffers with the queues
-  std::size_t ended = 0;                 // entries emptied since the last compaction
+  std::vector<Entry> entries;  // start order, so ordered by id; ended entries linger until compacted
+  std::size_t polled = 0;      // suspended routines waiting for a frame, a condition or an operation
+  std::size_t fixed = 0;       // ... for a fixed step
+  double earliestScaled = INFINITY;
+  double earliestUnscaled = INFINITY;
+  std::size_t ended = 0;  // entries emptied since the last compaction
   RoutineId nextId = 1;
   int walking = 0;
 };
@@ -66,8 +89,33 @@ Entry* entryOf(RoutineId id) {
   return it != entries.end() && it->id == id ? &*it : nullptr;
 }
 
+void noteWakeTime(Kind kind, double until) {
+  Routines& r = routines();
+  double& earliest = kind == Kind::ScaledTime ? r.earliestScaled : r.earliestUnscaled;
+  if (until < earliest) earliest = until;  // a wake time that is not a number never comes
+}
+
+// Takes a suspended routine's wait from its promise.
+void park(Entry& e) {
+  const detail::RoutineWait& w = e.handle.promise().wait;
+  e.wake = {w.kind, w.frame, w.fixedStep, w.until};
+  e.queue = queueOf(w.kind);
+  Routines& r = routines();
+  if (e.queue == Queue::Polled) ++r.polled;
+  if (e.queue == Queue::Fixed) ++r.fixed;
+  if (e.queue == Queue::Timed) noteWakeTime(w.kind, w.until);
+}
+
+void unpark(Entry& e) {
+  Routines& r = routines();
+  if (e.queue == Queue::Polled) --r.polled;
+  if (e.queue == Queue::Fixed) --r.fixed;
+  e.queue = Queue::None;
+}
+
 void finish(Entry& e) {
   if (!e.handle) return;
+  unpark(e);
   Routine::CoroutineHandle h = std::exchange(e.handle, {});
   ++routines().ended;
   if (Component* owner = e.owner.get()) --EngineAccess::routineCount(*owner);
@@ -81,81 +129,60 @@ void compact() {
   r.ended = 0;
 }
 
-// Ended routines leave a hole each; outside the frame walk (which compacts as it ends) they are swept once
-// they make up half of the list.
+// Outside the frame walk (which compacts as it ends) ended entries are swept once they make up half the list.
 void compactIfSparse() {
   Routines& r = routines();
   if (r.ended * 2 >= r.entries.size()) compact();
 }
 
-void pushTimed(std::vector<Timed>& heap, double until, RoutineId id) {
-  heap.push_back({until, id});
-  std::push_heap(heap.begin(), heap.end(), std::greater<>{});
-}
-
-// Files a suspended routine under what it now waits for.
-void park(const Entry& e) {
-  Routines& r = routines();
-  const detail::RoutineWait& w = e.handle.promise().wait;
-  switch (w.kind) {
-    case Kind::FixedStep:
-      r.fixed.push_back(e.id);
-      break;
-    case Kind::ScaledTime:
-    case Kind::UnscaledTime:
-      // A wake time that is not a number never comes, and would break the heap's order.
-      if (!std::isnan(w.until)) pushTimed(w.kind == Kind::ScaledTime ? r.scaled : r.unscaled, w.until, e.id);
-      break;
-    case Kind::None:
-    case Kind::NextFrame:
-    case Kind::Condition:
-    case Kind::Operation:
-      r.polled.push_back(e.id);
-      break;
-  }
-}
-
-// Resumes the routine; entries may be added meanwhile, so it is looked up again after. One that goes on
-// waiting is parked again.
-void resume(RoutineId id) {
-  Entry* e = entryOf(id);
-  e->running = true;
-  e->handle.resume();
-  e = entryOf(id);
-  e->running = false;
-  if (e->cancelled || e->handle.done())
-    finish(*e);
+// Resumes the routine at index i; entries may be added meanwhile, so it is looked up again after (the index
+// holds: the list is compacted only outside walks and resumes). One that goes on waiting is parked again.
+void resumeAt(std::size_t i) {
+  auto& entries = routines().entries;
+  unpark(entries[i]);
+  entries[i].running = true;
+  entries[i].handle.resume();
+  Entry& e = entries[i];
+  e.running = false;
+  if (e.cancelled || e.handle.done())
+    finish(e);
   else
-    park(*e);
+    park(e);
 }
 
-bool ready(const detail::RoutineWait& w, bool fixedStep) {
-  const bool laterFrame = time::frameCount() > w.frame;
+// The clock during a walk; it stands still while routines run.
+struct Now {
+  std::int64_t frame = time::frameCount();
+  std::int64_t fixedStep = time::fixedStepCount();
+  double scaled = time::time();
+  double unscaled = time::unscaledTime();
+};
+
+bool ready(const Entry& e, bool fixedStep, const Now& now) {
+  const Wake& w = e.wake;
+  const bool laterFrame = now.frame > w.frame;
   switch (w.kind) {
     case Kind::FixedStep:
-      return fixedStep && time::fixedStepCount() > w.fixedStep;
-    case Kind::Operation:
-      return !fixedStep && (!w.operation || w.operation->done());
+      return fixedStep && now.fixedStep > w.fixedStep;
+    case Kind::Operation: {
+      if (fixedStep) return false;
+      const auto& operation = e.handle.promise().wait.operation;
+      return !operation || operation->done();
+    }
     case Kind::None:
     case Kind::NextFrame:
       return !fixedStep && laterFrame;
     case Kind::ScaledTime:
-      return !fixedStep && laterFrame && time::time() + 1e-6 >= w.until;
+      return !fixedStep && laterFrame && now.scaled + 1e-6 >= w.until;
     case Kind::UnscaledTime:
-      return !fixedStep && laterFrame && time::unscaledTime() + 1e-6 >= w.until;
-    case Kind::Condition:
-      return !fixedStep && laterFrame && (!w.condition || w.condition());
+      return !fixedStep && laterFrame && now.unscaled + 1e-6 >= w.until;
+    case Kind::Condition: {
+      if (fixedStep || !laterFrame) return false;
+      const auto& condition = e.handle.promise().wait.condition;
+      return !condition || condition();
+    }
   }
   return false;
-}
-
-// Moves the ids of the heap's routines whose wake time has come into out.
-void takeDue(std::vector<Timed>& heap, double now, std::vector<RoutineId>& out) {
-  while (!heap.empty() && now + 1e-6 >= heap.front().until) {
-    out.push_back(heap.front().id);
-    std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
-    heap.pop_back();
-  }
 }
 
 // ---- frame pool -----------------------------------------------------------------------------------------
@@ -265,10 +292,10 @@ RoutineId Component::startRoutine(Routine routine) {
   }
   Routines& r = routines();
   RoutineId id = r.nextId++;
-  r.entries.push_back({h, this, this, id});
+  r.entries.push_back({h, this, this, id, false, false, Queue::None, {}});
   ++routineCount_;
   ++r.walking;
-  resume(id);
+  resumeAt(r.entries.size() - 1);
   --r.walking;
   return id;
 }
@@ -301,6 +328,7 @@ void endRoutinesOf(Component& component) {
     if (e.running) {
       e.cancelled = true;
     } else {
+      unpark(e);
       Routine::CoroutineHandle h = std::exchange(e.handle, {});
       ++routines().ended;
       --EngineAccess::routineCount(component);
@@ -310,41 +338,32 @@ void endRoutinesOf(Component& component) {
   compactIfSparse();
 }
 
-// The routines that may go on are taken out of their queues and looked at in start order; the ones that go
-// on waiting are parked again. Routines started or parked during the walk wait for the next one, as do the
-// time waits not yet due (the clock stands still during a walk).
 void resumeRoutines(bool fixedStep) {
   Routines& r = routines();
-  std::vector<RoutineId>& candidates = r.candidates;
-  candidates.clear();
-  if (fixedStep) {
-    candidates.swap(r.fixed);
-  } else {
-    candidates.swap(r.polled);
-    takeDue(r.scaled, time::time(), candidates);
-    takeDue(r.unscaled, time::unscaledTime(), candidates);
-  }
-  if (candidates.empty()) {
+  const Now now;
+  if (fixedStep ? r.fixed == 0
+                : r.polled == 0 && !(now.scaled + 1e-6 >= r.earliestScaled) &&
+                      !(now.unscaled + 1e-6 >= r.earliestUnscaled)) {
     if (!fixedStep) compact();
     return;
   }
-  std::sort(candidates.begin(), candidates.end());
+  // The frame walk sees every time wait that stays, and routines parked meanwhile add theirs.
+  if (!fixedStep) r.earliestScaled = r.earliestUnscaled = INFINITY;
   ++r.walking;
-  for (RoutineId id : candidates) {
-    Entry* e = entryOf(id);
-    if (!e || !e->handle || e->running) continue;
-    if (!ready(e->handle.promise().wait, fixedStep)) {
-      park(*e);
+  for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
+    Entry& e = r.entries[i];
+    if (!e.handle || e.running) continue;
+    if (!ready(e, fixedStep, now)) {
+      if (!fixedStep && e.queue == Queue::Timed) noteWakeTime(e.wake.kind, e.wake.until);
       continue;
     }
-    if (!e->owner.alive()) {
-      finish(*e);
+    if (!e.owner.alive()) {
+      finish(e);
       continue;
     }
-    resume(id);
+    resumeAt(i);
   }
   --r.walking;
-  candidates.clear();
   compact();
 }
 
@@ -353,10 +372,8 @@ void resetRoutines() {
   for (Entry& e : r.entries)
     if (e.handle) e.handle.destroy();
   r.entries.clear();
-  r.polled.clear();
-  r.fixed.clear();
-  r.scaled.clear();
-  r.unscaled.clear();
+  r.polled = r.fixed = 0;
+  r.earliestScaled = r.earliestUnscaled = INFINITY;
   r.ended = 0;
 }
 
