@@ -129,7 +129,7 @@ void compact() {
   r.ended = 0;
 }
 
-// Outside the frame walk (which compacts as it ends) ended entries are swept once they make up half the list.
+// Walks and lookups step over ended entries; they are swept once they make up half the list.
 void compactIfSparse() {
   Routines& r = routines();
   if (r.ended * 2 >= r.entries.size()) compact();
@@ -344,7 +344,6 @@ void resumeRoutines(bool fixedStep) {
   if (fixedStep ? r.fixed == 0
                 : r.polled == 0 && !(now.scaled + 1e-6 >= r.earliestScaled) &&
                       !(now.unscaled + 1e-6 >= r.earliestUnscaled)) {
-    if (!fixedStep) compact();
     return;
   }
   // The frame walk sees every time wait that stays, and routines parked meanwhile add theirs.
@@ -364,7 +363,7 @@ void resumeRoutines(bool fixedStep) {
     resumeAt(i);
   }
   --r.walking;
-  compact();
+  compactIfSparse();
 }
 
 void resetRoutines() {

@@ -306,6 +306,38 @@ TEST_F(EngineTest, FrameHooksRunByPhaseAndKey) {
   EXPECT_EQ(order.size(), 6u);
 }
 
+// Hooks changed by a hook of the running phase: a removed one that has not run yet is skipped, added and
+// replacing ones run from the next frame on, and a hook that replaces or removes itself finishes its call.
+// Twelve hooks, more than a phase lists in place.
+TEST_F(EngineTest, HooksChangedDuringTheirPhaseTakeEffectInTheNextFrame) {
+  using engine::FramePhase;
+  std::vector<std::string> order;
+  auto note = [&order](std::string name) {
+    return [&order, name = std::move(name)] { order.push_back(name); };
+  };
+  for (int i = 0; i < 12; ++i) engine::addFrameHook(FramePhase::Animation, "h" + std::to_string(i), note("h" + std::to_string(i)));
+  engine::addFrameHook(FramePhase::Animation, "h1", [&order, text = std::string(64, 'x')] {
+    engine::removeFrameHook(FramePhase::Animation, "h5");
+    engine::addFrameHook(FramePhase::Animation, "late", [&order] { order.push_back("late"); });
+    // Replaces this very hook; its captures live until the call ends.
+    engine::addFrameHook(FramePhase::Animation, "h1", [&order] { order.push_back("h1'"); });
+    order.push_back("h1 " + std::to_string(text.size()));
+  });
+  engine::addFrameHook(FramePhase::Animation, "h9", [&order, text = std::string(64, 'y')] {
+    engine::removeFrameHook(FramePhase::Animation, "h9");
+    order.push_back("h9 " + std::to_string(text.size()));
+  });
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"h0", "h1 64", "h2", "h3", "h4", "h6", "h7", "h8", "h9 64", "h10", "h11"}));
+  order.clear();
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"h0", "h1'", "h2", "h3", "h4", "h6", "h7", "h8", "h10", "h11", "late"}));
+  for (const char* key : {"h0", "h1", "h2", "h3", "h4", "h6", "h7", "h8", "h10", "h11", "late"}) {
+    EXPECT_TRUE(engine::hasFrameHook(FramePhase::Animation, key)) << key;
+    engine::removeFrameHook(FramePhase::Animation, key);
+  }
+}
+
 TEST_F(EngineTest, TimeFollowsScaleAndCountsFrames) {
   engine::time::setTimeScale(0.5f);
   frames(60);
