@@ -221,7 +221,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
   return ::operator new(size);
 }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+void Routine::promise_type::operator delete(void* frame, [[maybe_unused]] std::size_t size) noexcept {
 #if MATCH3_ROUTINE_FRAME_POOL
   const std::size_t c = sizeClass(size);
   if (c < kPooledClasses) {
@@ -231,7 +231,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     return;
   }
 #endif
-  ::operator delete(frame, size);
+  ::operator delete(frame);
 }
 
 void Routine::promise_type::unhandled_exception() {
