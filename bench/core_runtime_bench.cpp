@@ -4,9 +4,11 @@
 #include <any>
 #include <vector>
 
+#include "core/data/SharedPrefStore.h"
 #include "core/events/DispathMethod.h"
 #include "core/schedule/DelayFunction.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/PrefStore.h"
 
 namespace {
 
@@ -69,5 +71,20 @@ void BM_Dispatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Dispatch)->Arg(1)->Arg(16)->Arg(81);
+
+// What a headless play pays for its preferences: an in-memory store opened, a few values set, and the store
+// closed again by the reset that ends the play.
+void BM_InMemoryPrefStorePerPlay(benchmark::State& state) {
+  engine::reset();
+  for (auto _ : state) {
+    core::openSharedPrefStoreInMemory();
+    store::PrefStore* prefs = core::sharedPrefStore();
+    prefs->setInt("S_USER_LV", 3);
+    prefs->setString("LocalKeyUserId", "player-7");
+    benchmark::DoNotOptimize(prefs->getInt("S_USER_LV"));
+    engine::reset();
+  }
+}
+BENCHMARK(BM_InMemoryPrefStorePerPlay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

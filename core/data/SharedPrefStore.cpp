@@ -12,9 +12,35 @@
 namespace core {
 namespace {
 
+struct Shared {
+  std::unique_ptr<store::PrefStore> prefs;
+  bool inMemory = false;  // prefs came from openSharedPrefStoreInMemory
+  // An in-memory store given back and emptied: the next in-memory open takes it instead of building a
+  // database and parsing its schema again. Empty, it holds nothing a run could see, so resets keep it.
+  std::unique_ptr<store::PrefStore> spare;
+};
+
+Shared& shared() {
+  static Shared s;
+  return s;
+}
+
 std::unique_ptr<store::PrefStore>& current() {
-  static std::unique_ptr<store::PrefStore> prefs;
-  return prefs;
+  return shared().prefs;
+}
+
+// Drops the open store; an in-memory one is emptied and kept as the spare.
+void release() {
+  Shared& s = shared();
+  if (s.prefs && s.inMemory && s.prefs->deleteAll()) s.spare = std::move(s.prefs);
+  s.prefs.reset();
+  s.inMemory = false;
+}
+
+store::PrefStore::Options storeOptions() {
+  store::PrefStore::Options options;
+  options.log = [](const std::string& line) { engine::logError(line); };
+  return options;
 }
 
 std::map<std::string, SharedPrefListener, std::less<>>& listeners() {
@@ -31,27 +57,25 @@ void closeStore();
 const engine::ResetHook resetStore{"core.SharedPrefStore", engine::ResetLayer::Core, [] { closeStore(); }};
 void closeStore() {
   if (current()) current()->save();
-  current().reset();
+  release();
 }
 
 }  // namespace
 
 bool openSharedPrefStore(const std::filesystem::path& folder) {
-  current().reset();
+  release();
   std::string error;
   bool made = store::ensurePrivateFolder(folder, &error);
   if (!made) engine::logError("preference folder " + folder.string() + " cannot be made: " + error);
-  store::PrefStore::Options options;
-  options.log = [](const std::string& line) { engine::logError(line); };
-  current() = store::PrefStore::open(folder / store::kPrefStoreFileName, options);
+  current() = store::PrefStore::open(folder / store::kPrefStoreFileName, storeOptions());
   return made && current() && current()->isPersistent();
 }
 
 void openSharedPrefStoreInMemory() {
-  current().reset();
-  store::PrefStore::Options options;
-  options.log = [](const std::string& line) { engine::logError(line); };
-  current() = store::PrefStore::open(":memory:", options);
+  release();
+  Shared& s = shared();
+  s.prefs = s.spare ? std::move(s.spare) : store::PrefStore::open(":memory:", storeOptions());
+  s.inMemory = true;
 }
 
 void closeSharedPrefStore() {

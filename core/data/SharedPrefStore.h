@@ -19,7 +19,8 @@ namespace core {
 // be made, in which case the store still lives in memory for this run.
 bool openSharedPrefStore(const std::filesystem::path& folder);
 // Opens (or replaces) the shared store with a fresh one that lives in memory only: for runs that keep nothing
-// once they end (headless plays, benchmarks).
+// once they end (headless plays, benchmarks). The in-memory store of an earlier run comes back emptied, which
+// spares building a database for every run.
 void openSharedPrefStoreInMemory();
 // Closes the shared store; everything set so far stays on disk.
 void closeSharedPrefStore();

@@ -30,20 +30,12 @@ class Callback {
   template <class T, class M>
   requires std::is_base_of_v<EngineObject, T> && std::is_base_of_v<M, T>
   static Callback bind(T& target, void (M::*method)(Args...)) {
-    Callback cb = withMethod(target, method);
-    cb.function_ = [h = Handle<T>(&target), method](Args... args) {
-      if (T* t = h.get()) (t->*method)(std::forward<Args>(args)...);
-    };
-    return cb;
+    return withMethod(target, method);
   }
   template <class T, class M>
   requires std::is_base_of_v<EngineObject, T> && std::is_base_of_v<M, T>
   static Callback bind(T& target, void (M::*method)(Args...) const) {
-    Callback cb = withMethod(target, method);
-    cb.function_ = [h = Handle<T>(&target), method](Args... args) {
-      if (T* t = h.get()) (t->*method)(std::forward<Args>(args)...);
-    };
-    return cb;
+    return withMethod(target, method);
   }
   // target may be nullptr: then the callback has no target and is always alive.
   static Callback keyed(const EngineObject* target, std::string key, Function function) {
@@ -65,12 +57,15 @@ class Callback {
   }
 
   // Set, and its target (if it has one) still lives.
-  bool alive() const { return function_ && (!hasTarget_ || target_.alive()); }
-  bool empty() const { return !function_; }
+  bool alive() const { return !empty() && (!hasTarget_ || target_.alive()); }
+  bool empty() const { return !invokeMethod_ && !function_; }
   // Calls when alive; returns whether it called.
   bool call(Args... args) const {
     if (!alive()) return false;
-    function_(std::forward<Args>(args)...);
+    if (invokeMethod_)
+      invokeMethod_(*this, std::forward<Args>(args)...);
+    else
+      function_(std::forward<Args>(args)...);
     return true;
   }
   void operator()(Args... args) const { call(std::forward<Args>(args)...); }
@@ -95,12 +90,21 @@ class Callback {
  private:
   struct NoMethod {};
 
+  // A bound method is called through its identity: the target's handle and the method pointer's bytes. So a
+  // bound callback holds no function object, and copying one allocates nothing.
   template <class T, class P>
   static Callback withMethod(T& target, P method) {
     Callback cb;
     cb.hasTarget_ = true;
     cb.target_ = Handle<EngineObject>(&target);
     cb.storeIdentity(method);
+    cb.invokeMethod_ = [](const Callback& self, Args... args) {
+      if (T* t = static_cast<T*>(self.target_.get())) {
+        P bound;
+        std::memcpy(&bound, self.method_.data(), sizeof(P));
+        (t->*bound)(std::forward<Args>(args)...);
+      }
+    };
     return cb;
   }
   template <class P>
@@ -110,7 +114,8 @@ class Callback {
     std::memcpy(method_.data(), &pointer, sizeof(P));
   }
 
-  Function function_;
+  void (*invokeMethod_)(const Callback&, Args...) = nullptr;  // set for bound methods
+  Function function_;                                         // keyed callbacks and plain functions
   Handle<EngineObject> target_;
   bool hasTarget_ = false;
   std::type_index methodType_ = std::type_index(typeid(NoMethod));

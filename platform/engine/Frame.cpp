@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -28,6 +29,10 @@ struct FrameState {
   ClockMode mode = ClockMode::Headless;
   float headlessDelta = 1.0f / 60.0f;
   std::optional<SteadyClock::time_point> lastFrame;
+  // Entries removed or replaced while a phase runs its hooks; kept until no phase runs, so that the phase's
+  // list of the hooks it began with stays good.
+  std::vector<std::shared_ptr<HookEntry>> retired;
+  int runningPhases = 0;
   bool inFrame = false;
   bool quit = false;
   bool paused = false;
@@ -45,10 +50,28 @@ std::vector<std::shared_ptr<HookEntry>>& hooksOf(FramePhase phase) {
 void runHooks(FramePhase phase) {
   auto& list = hooksOf(phase);
   if (list.empty()) return;
+  FrameState& s = state();
   // A hook may add or remove hooks; this frame runs the ones present when the phase began.
-  std::vector<std::shared_ptr<HookEntry>> snapshot = list;
-  for (const auto& entry : snapshot)
-    if (!entry->removed) detail::guarded(entry->key.c_str(), nullptr, entry->hook);
+  constexpr std::size_t kInPlace = 8;
+  std::array<HookEntry*, kInPlace> inPlace;
+  std::vector<HookEntry*> onHeap;
+  HookEntry** begun = inPlace.data();
+  const std::size_t count = list.size();
+  if (count > kInPlace) {
+    onHeap.resize(count);
+    begun = onHeap.data();
+  }
+  for (std::size_t i = 0; i < count; ++i) begun[i] = list[i].get();
+  ++s.runningPhases;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!begun[i]->removed) detail::guarded(begun[i]->key.c_str(), nullptr, begun[i]->hook);
+  if (--s.runningPhases == 0) s.retired.clear();
+}
+
+// Marks an entry gone; while a phase runs it stays alive for that phase's list.
+void retire(std::shared_ptr<HookEntry> entry) {
+  entry->removed = true;
+  if (state().runningPhases > 0) state().retired.push_back(std::move(entry));
 }
 
 }  // namespace
@@ -58,8 +81,7 @@ void addFrameHook(FramePhase phase, std::string key, FrameHook hook) {
   for (auto& entry : list) {
     if (entry->key == key) {
       auto replacement = std::make_shared<HookEntry>(HookEntry{std::move(key), std::move(hook)});
-      entry->removed = true;
-      entry = std::move(replacement);
+      retire(std::exchange(entry, std::move(replacement)));
       return;
     }
   }
@@ -70,7 +92,7 @@ void removeFrameHook(FramePhase phase, std::string_view key) {
   auto& list = hooksOf(phase);
   for (auto it = list.begin(); it != list.end(); ++it) {
     if ((*it)->key == key) {
-      (*it)->removed = true;
+      retire(std::move(*it));
       list.erase(it);
       return;
     }

@@ -1,16 +1,57 @@
 #include "platform/engine/Routine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
 #include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/EngineState.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MATCH3_ROUTINE_FRAME_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MATCH3_ROUTINE_FRAME_POOL 0
+#endif
+#endif
+#ifndef MATCH3_ROUTINE_FRAME_POOL
+#define MATCH3_ROUTINE_FRAME_POOL 1
+#endif
+
 namespace engine {
 namespace {
 
 using Kind = detail::RoutineWait::Kind;
+
+// What a suspended routine waits for, copied from its promise when it suspends, so that a walk can tell which
+// routines may go on without reaching into their frames.
+struct Wake {
+  Kind kind = Kind::None;
+  std::int64_t frame = 0;
+  std::int64_t fixedStep = 0;
+  double until = 0;
+};
+
+enum class Queue : std::uint8_t { None, Polled, Fixed, Timed };  // None: running, or not suspended yet
+
+Queue queueOf(Kind kind) {
+  switch (kind) {
+    case Kind::FixedStep:
+      return Queue::Fixed;
+    case Kind::ScaledTime:
+    case Kind::UnscaledTime:
+      return Queue::Timed;
+    case Kind::None:
+    case Kind::NextFrame:
+    case Kind::Condition:
+    case Kind::Operation:
+      break;
+  }
+  return Queue::Polled;
+}
 
 struct Entry {
   Routine::CoroutineHandle handle;
@@ -19,10 +60,20 @@ struct Entry {
   RoutineId id;
   bool running = false;
   bool cancelled = false;
+  Queue queue = Queue::None;
+  Wake wake;
 };
 
+// The walks skip what cannot go on: a fixed-step walk without routines waiting for a fixed step, and a frame
+// walk in which no routine waits for a frame, a condition or an operation and no wake time has come. The
+// earliest wake times are lower bounds: an ended routine may leave one behind, which costs one walk.
 struct Routines {
-  std::vector<Entry> entries;  // start order; emptied entries are dropped between walks
+  std::vector<Entry> entries;  // start order, so ordered by id; ended entries linger until compacted
+  std::size_t polled = 0;      // suspended routines waiting for a frame, a condition or an operation
+  std::size_t fixed = 0;       // ... for a fixed step
+  double earliestScaled = INFINITY;
+  double earliestUnscaled = INFINITY;
+  std::size_t ended = 0;  // entries emptied since the last compaction
   RoutineId nextId = 1;
   int walking = 0;
 };
@@ -32,53 +83,156 @@ Routines& routines() {
   return r;
 }
 
+Entry* entryOf(RoutineId id) {
+  auto& entries = routines().entries;
+  auto it = std::lower_bound(entries.begin(), entries.end(), id, [](const Entry& e, RoutineId v) { return e.id < v; });
+  return it != entries.end() && it->id == id ? &*it : nullptr;
+}
+
+void noteWakeTime(Kind kind, double until) {
+  Routines& r = routines();
+  double& earliest = kind == Kind::ScaledTime ? r.earliestScaled : r.earliestUnscaled;
+  if (until < earliest) earliest = until;  // a wake time that is not a number never comes
+}
+
+// Takes a suspended routine's wait from its promise.
+void park(Entry& e) {
+  const detail::RoutineWait& w = e.handle.promise().wait;
+  e.wake = {w.kind, w.frame, w.fixedStep, w.until};
+  e.queue = queueOf(w.kind);
+  Routines& r = routines();
+  if (e.queue == Queue::Polled) ++r.polled;
+  if (e.queue == Queue::Fixed) ++r.fixed;
+  if (e.queue == Queue::Timed) noteWakeTime(w.kind, w.until);
+}
+
+void unpark(Entry& e) {
+  Routines& r = routines();
+  if (e.queue == Queue::Polled) --r.polled;
+  if (e.queue == Queue::Fixed) --r.fixed;
+  e.queue = Queue::None;
+}
+
 void finish(Entry& e) {
   if (!e.handle) return;
+  unpark(e);
   Routine::CoroutineHandle h = std::exchange(e.handle, {});
+  ++routines().ended;
   if (Component* owner = e.owner.get()) --EngineAccess::routineCount(*owner);
   h.destroy();
 }
 
 void compact() {
   Routines& r = routines();
-  if (r.walking > 0) return;
-  r.entries.erase(std::remove_if(r.entries.begin(), r.entries.end(), [](const Entry& e) { return !e.handle; }),
-                  r.entries.end());
+  if (r.walking > 0 || r.ended == 0) return;
+  std::erase_if(r.entries, [](const Entry& e) { return !e.handle; });
+  r.ended = 0;
 }
 
-// Resumes the entry at index i; the vector may grow meanwhile, so it is looked up again after.
-void resumeAt(std::size_t i) {
+// Walks and lookups step over ended entries; they are swept once they make up half the list.
+void compactIfSparse() {
   Routines& r = routines();
-  r.entries[i].running = true;
-  r.entries[i].handle.resume();
-  Entry& e = r.entries[i];
-  e.running = false;
-  if (e.cancelled || e.handle.done()) finish(e);
+  if (r.ended * 2 >= r.entries.size()) compact();
 }
 
-bool ready(const detail::RoutineWait& w, bool fixedStep) {
-  const bool laterFrame = time::frameCount() > w.frame;
+// Resumes the routine at index i; entries may be added meanwhile, so it is looked up again after (the index
+// holds: the list is compacted only outside walks and resumes). One that goes on waiting is parked again.
+void resumeAt(std::size_t i) {
+  auto& entries = routines().entries;
+  unpark(entries[i]);
+  entries[i].running = true;
+  entries[i].handle.resume();
+  Entry& e = entries[i];
+  e.running = false;
+  if (e.cancelled || e.handle.done())
+    finish(e);
+  else
+    park(e);
+}
+
+// The clock during a walk; it stands still while routines run.
+struct Now {
+  std::int64_t frame = time::frameCount();
+  std::int64_t fixedStep = time::fixedStepCount();
+  double scaled = time::time();
+  double unscaled = time::unscaledTime();
+};
+
+bool ready(const Entry& e, bool fixedStep, const Now& now) {
+  const Wake& w = e.wake;
+  const bool laterFrame = now.frame > w.frame;
   switch (w.kind) {
     case Kind::FixedStep:
-      return fixedStep && time::fixedStepCount() > w.fixedStep;
-    case Kind::Operation:
-      return !fixedStep && (!w.operation || w.operation->done());
+      return fixedStep && now.fixedStep > w.fixedStep;
+    case Kind::Operation: {
+      if (fixedStep) return false;
+      const auto& operation = e.handle.promise().wait.operation;
+      return !operation || operation->done();
+    }
     case Kind::None:
     case Kind::NextFrame:
       return !fixedStep && laterFrame;
     case Kind::ScaledTime:
-      return !fixedStep && laterFrame && time::time() + 1e-6 >= w.until;
+      return !fixedStep && laterFrame && now.scaled + 1e-6 >= w.until;
     case Kind::UnscaledTime:
-      return !fixedStep && laterFrame && time::unscaledTime() + 1e-6 >= w.until;
-    case Kind::Condition:
-      return !fixedStep && laterFrame && (!w.condition || w.condition());
+      return !fixedStep && laterFrame && now.unscaled + 1e-6 >= w.until;
+    case Kind::Condition: {
+      if (fixedStep || !laterFrame) return false;
+      const auto& condition = e.handle.promise().wait.condition;
+      return !condition || condition();
+    }
   }
   return false;
 }
 
+// ---- frame pool -----------------------------------------------------------------------------------------
+
+#if MATCH3_ROUTINE_FRAME_POOL
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kPooledClasses = 32;  // frames up to 2 KiB
+
+struct FreeFrame {
+  FreeFrame* next;
+};
+// Per thread, so that no lock is needed; a frame freed on another thread than the one that made it just
+// joins that thread's list. The lists are never given back: they hold at most the peak of live routines.
+thread_local FreeFrame* freeFrames[kPooledClasses];
+
+std::size_t sizeClass(std::size_t size) {
+  return (size + kGrain - 1) / kGrain - 1;
+}
+#endif
+
 }  // namespace
 
 // ---- Routine --------------------------------------------------------------------------------------------
+
+void* Routine::promise_type::operator new(std::size_t size) {
+#if MATCH3_ROUTINE_FRAME_POOL
+  const std::size_t c = sizeClass(size);
+  if (c < kPooledClasses) {
+    if (FreeFrame* f = freeFrames[c]) {
+      freeFrames[c] = f->next;
+      return f;
+    }
+    return ::operator new((c + 1) * kGrain);
+  }
+#endif
+  return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, [[maybe_unused]] std::size_t size) noexcept {
+#if MATCH3_ROUTINE_FRAME_POOL
+  const std::size_t c = sizeClass(size);
+  if (c < kPooledClasses) {
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = freeFrames[c];
+    freeFrames[c] = f;
+    return;
+  }
+#endif
+  ::operator delete(frame);
+}
 
 void Routine::promise_type::unhandled_exception() {
   logError("A routine ended with an exception");
@@ -138,7 +292,7 @@ RoutineId Component::startRoutine(Routine routine) {
   }
   Routines& r = routines();
   RoutineId id = r.nextId++;
-  r.entries.push_back({h, this, this, id});
+  r.entries.push_back({h, this, this, id, false, false, Queue::None, {}});
   ++routineCount_;
   ++r.walking;
   resumeAt(r.entries.size() - 1);
@@ -147,14 +301,13 @@ RoutineId Component::startRoutine(Routine routine) {
 }
 
 void Component::stopRoutine(RoutineId id) {
-  for (Entry& e : routines().entries) {
-    if (e.id != id || !e.handle || e.ownerPointer != this) continue;
-    if (e.running)
-      e.cancelled = true;
-    else
-      finish(e);
-  }
-  compact();
+  Entry* e = entryOf(id);
+  if (!e || !e->handle || e->ownerPointer != this) return;
+  if (e->running)
+    e->cancelled = true;
+  else
+    finish(*e);
+  compactIfSparse();
 }
 
 void Component::stopAllRoutines() {
@@ -162,9 +315,8 @@ void Component::stopAllRoutines() {
 }
 
 bool isRoutineRunning(RoutineId id) {
-  for (const Entry& e : routines().entries)
-    if (e.id == id && e.handle && !e.cancelled) return true;
-  return false;
+  const Entry* e = entryOf(id);
+  return e && e->handle && !e->cancelled;
 }
 
 namespace detail {
@@ -176,20 +328,34 @@ void endRoutinesOf(Component& component) {
     if (e.running) {
       e.cancelled = true;
     } else {
+      unpark(e);
       Routine::CoroutineHandle h = std::exchange(e.handle, {});
+      ++routines().ended;
       --EngineAccess::routineCount(component);
       h.destroy();
     }
   }
-  compact();
+  compactIfSparse();
 }
 
 void resumeRoutines(bool fixedStep) {
   Routines& r = routines();
+  const Now now;
+  if (fixedStep ? r.fixed == 0
+                : r.polled == 0 && !(now.scaled + 1e-6 >= r.earliestScaled) &&
+                      !(now.unscaled + 1e-6 >= r.earliestUnscaled)) {
+    return;
+  }
+  // The frame walk sees every time wait that stays, and routines parked meanwhile add theirs.
+  if (!fixedStep) r.earliestScaled = r.earliestUnscaled = INFINITY;
   ++r.walking;
   for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
     Entry& e = r.entries[i];
-    if (!e.handle || e.running || !ready(e.handle.promise().wait, fixedStep)) continue;
+    if (!e.handle || e.running) continue;
+    if (!ready(e, fixedStep, now)) {
+      if (!fixedStep && e.queue == Queue::Timed) noteWakeTime(e.wake.kind, e.wake.until);
+      continue;
+    }
     if (!e.owner.alive()) {
       finish(e);
       continue;
@@ -197,7 +363,7 @@ void resumeRoutines(bool fixedStep) {
     resumeAt(i);
   }
   --r.walking;
-  compact();
+  compactIfSparse();
 }
 
 void resetRoutines() {
@@ -205,6 +371,9 @@ void resetRoutines() {
   for (Entry& e : r.entries)
     if (e.handle) e.handle.destroy();
   r.entries.clear();
+  r.polled = r.fixed = 0;
+  r.earliestScaled = r.earliestUnscaled = INFINITY;
+  r.ended = 0;
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,6 +85,10 @@ class Routine {
 
     detail::RoutineWait& suspend(detail::RoutineWait::Kind kind);
     detail::RoutineWait wait;
+
+    // Frames come from free lists of the engine, so that starting a routine seldom reaches the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using CoroutineHandle = std::coroutine_handle<promise_type>;
 

@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <variant>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -20,10 +23,20 @@ struct TemplateError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct Prepared;
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct TemplateState {
   std::map<std::string, detail::ComponentType, std::less<>> types;
   std::map<std::string, std::shared_ptr<const json>, std::less<>> registered;
   std::map<std::string, std::shared_ptr<const json>, std::less<>> fileCache;
+  // The steps of each template instantiated by name that was good, while its trees and those of its child
+  // templates stand: anything that changes which tree a name gives empties it.
+  std::unordered_map<std::string, std::shared_ptr<const Prepared>, NameHash, std::equal_to<>> prepared;
   std::filesystem::path root = MATCH3_ASSETS_DIR;
 };
 
@@ -74,15 +87,74 @@ Vec3 readVec(const json& node, const char* key, Vec3 fallback) {
   return {v.at(0).get<float>(), v.at(1).get<float>(), v.size() == 3 ? v.at(2).get<float>() : fallback.z};
 }
 
-struct PendingComponents {
-  SceneObject* object;
-  SceneObject* refRoot;  // paths in its fields start here
-  const json* list;
+// A template read once into the steps that build it: objects in tree order, then components, each with what
+// the JSON said for it. An instance is built by running the steps, so the JSON is walked once per template,
+// not once per instance. A template that is bad ends in a Fail step at the point where reading it went wrong:
+// the steps before it still run (and their objects are taken down again), as when building walked the JSON.
+struct Prepared {
+  struct MakeObject {
+    std::string name;
+    int parent;   // index of an object made before, or -1: the instance's parent
+    int refRoot;  // index of the root of the template it belongs to (paths in its fields start there)
+    Vec3 position{};
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    bool active = true;
+  };
+  struct Rename {  // a child template given a name of its own
+    int object;
+    std::string name;
+  };
+  struct SetActive {  // ... or an active flag of its own
+    int object;
+    bool active;
+  };
+  struct AddComponent {
+    int object;
+    int refRoot;
+    const detail::ComponentType* type;
+    const json* fields;
+    std::optional<bool> enabled;
+  };
+  struct Fail {
+    std::string what;
+  };
+  using ObjectStep = std::variant<MakeObject, Rename, SetActive, Fail>;
+  using ComponentStep = std::variant<AddComponent, Fail>;
+
+  std::vector<ObjectStep> objectSteps;
+  std::vector<ComponentStep> componentSteps;
+  std::size_t objectCount = 0;
+  bool bad = false;
+  std::vector<std::shared_ptr<const json>> trees;  // child templates, whose fields the steps point into
 };
 
-class Builder {
+// Reads a template into its steps, in the order the build takes them.
+class Preparer {
  public:
-  SceneObject& build(const json& node, SceneObject* parent, SceneObject* refRoot, int depth) {
+  explicit Preparer(Prepared& out) : out_(out) {}
+
+  void prepare(const json& tree) {
+    try {
+      object(tree, -1, -1, 0);
+      components();
+    } catch (const std::exception& e) {
+      out_.bad = true;
+      if (objectsDone_)
+        out_.componentSteps.emplace_back(Prepared::Fail{e.what()});
+      else
+        out_.objectSteps.emplace_back(Prepared::Fail{e.what()});
+    }
+  }
+
+ private:
+  struct PendingComponents {
+    int object;
+    int refRoot;
+    const json* list;
+  };
+
+  int object(const json& node, int parent, int refRoot, int depth) {
     if (depth > kMaxNesting) throw TemplateError("templates nest too deep");
     if (!node.is_object()) throw TemplateError("an object entry is not a JSON object");
     if (node.contains("template")) {
@@ -90,38 +162,79 @@ class Builder {
       std::string error;
       std::shared_ptr<const json> tree = findTree(name, error);
       if (!tree) throw TemplateError("child template \"" + name + "\": " + error);
-      trees_.push_back(tree);
-      SceneObject& o = build(*tree, parent, nullptr, depth + 1);
-      if (node.contains("name")) o.setName(node.at("name").get<std::string>());
-      if (node.contains("active")) setOwnActive(o, node.at("active").get<bool>());
+      out_.trees.push_back(tree);
+      const int o = object(*tree, parent, -1, depth + 1);
+      if (node.contains("name")) {
+        names_[o] = node.at("name").get<std::string>();
+        out_.objectSteps.emplace_back(Prepared::Rename{o, names_[o]});
+      }
+      if (node.contains("active")) out_.objectSteps.emplace_back(Prepared::SetActive{o, node.at("active").get<bool>()});
       return o;
     }
-    SceneObject& o = createObject(node.value("name", std::string("New Object")), parent);
-    A::underConstruction(o) = true;
-    if (!created_) created_ = &o;
-    if (!refRoot) refRoot = &o;
-    Transform& t = o.transform();
-    t.setLocalPosition(readVec(node, "position", {}));
-    t.setLocalRotation(node.value("rotation", 0.0f));
-    t.setLocalScale(readVec(node, "scale", {1, 1, 1}));
-    setOwnActive(o, node.value("active", true));
+    std::string name = node.value("name", std::string("New Object"));
+    const int o = static_cast<int>(names_.size());
+    if (refRoot < 0) refRoot = o;
+    names_.push_back(name);
+    out_.objectSteps.emplace_back(Prepared::MakeObject{std::move(name), parent, refRoot});
+    ++out_.objectCount;
+    // From here on a bad entry fails after its object was made, as the build did.
+    auto& make = std::get<Prepared::MakeObject>(out_.objectSteps.back());
+    make.position = readVec(node, "position", {});
+    make.rotation = node.value("rotation", 0.0f);
+    make.scale = readVec(node, "scale", {1, 1, 1});
+    make.active = node.value("active", true);
     if (node.contains("components")) {
       const json& list = node.at("components");
-      if (!list.is_array()) throw TemplateError("\"components\" of \"" + o.name() + "\" is not an array");
-      pending_.push_back({&o, refRoot, &list});
+      if (!list.is_array()) throw TemplateError("\"components\" of \"" + names_[o] + "\" is not an array");
+      pending_.push_back({o, refRoot, &list});
     }
     if (node.contains("children")) {
       const json& children = node.at("children");
-      if (!children.is_array()) throw TemplateError("\"children\" of \"" + o.name() + "\" is not an array");
-      for (const json& child : children) build(child, &o, refRoot, depth);
+      if (!children.is_array()) throw TemplateError("\"children\" of \"" + names_[o] + "\" is not an array");
+      for (const json& child : children) object(child, o, refRoot, depth);
     }
     return o;
   }
 
-  // Every component first, then every reader, so that a field can name a component of any object.
-  void addComponents(std::string_view templateName) {
+  void components() {
+    objectsDone_ = true;
     TemplateState& s = state();
     static const json kNoFields = json::object();
+    for (const PendingComponents& p : pending_) {
+      for (const json& spec : *p.list) {
+        if (!spec.is_object() || !spec.contains("type"))
+          throw TemplateError("a component of \"" + names_[p.object] + "\" has no type");
+        std::string typeName = spec.at("type").get<std::string>();
+        auto it = s.types.find(typeName);
+        if (it == s.types.end()) throw TemplateError("unknown component type \"" + typeName + "\"");
+        const json& fields = spec.contains("fields") ? spec.at("fields") : kNoFields;
+        if (!fields.is_object()) throw TemplateError("\"fields\" of " + typeName + " is not an object");
+        out_.componentSteps.emplace_back(Prepared::AddComponent{p.object, p.refRoot, &it->second, &fields, std::nullopt});
+        // Read after the component was made, as the build did.
+        if (spec.contains("enabled"))
+          std::get<Prepared::AddComponent>(out_.componentSteps.back()).enabled = spec.at("enabled").get<bool>();
+      }
+    }
+  }
+
+  Prepared& out_;
+  std::vector<std::string> names_;  // of each object made so far, as it stands while the instance is built
+  std::vector<PendingComponents> pending_;
+  bool objectsDone_ = false;
+};
+
+// Builds an instance by running the steps of its template.
+class Builder {
+ public:
+  explicit Builder(const Prepared& prepared) : prepared_(prepared) { objects_.reserve(prepared.objectCount); }
+
+  SceneObject& build(SceneObject* parent) {
+    for (const Prepared::ObjectStep& step : prepared_.objectSteps) std::visit([&](const auto& s) { run(s, parent); }, step);
+    return *objects_.front();  // the steps make the root first, or fail before
+  }
+
+  // Every component first, then every reader, so that a field can name a component of any object.
+  void addComponents(std::string_view templateName) {
     struct Read {
       Component* component;
       const detail::ComponentType* type;
@@ -129,26 +242,37 @@ class Builder {
       SceneObject* refRoot;
     };
     std::vector<Read> reads;
-    for (const PendingComponents& p : pending_) {
-      for (const json& spec : *p.list) {
-        if (!spec.is_object() || !spec.contains("type"))
-          throw TemplateError("a component of \"" + p.object->name() + "\" has no type");
-        std::string typeName = spec.at("type").get<std::string>();
-        auto it = s.types.find(typeName);
-        if (it == s.types.end()) throw TemplateError("unknown component type \"" + typeName + "\"");
-        const json& fields = spec.contains("fields") ? spec.at("fields") : kNoFields;
-        if (!fields.is_object()) throw TemplateError("\"fields\" of " + typeName + " is not an object");
-        Component& c = it->second.create(*p.object);
-        if (spec.contains("enabled")) A::enabled(c) = spec.at("enabled").get<bool>();
-        if (it->second.read) reads.push_back({&c, &it->second, &fields, p.refRoot});
-      }
+    for (const Prepared::ComponentStep& step : prepared_.componentSteps) {
+      if (const auto* fail = std::get_if<Prepared::Fail>(&step)) throw TemplateError(fail->what);
+      const auto& add = std::get<Prepared::AddComponent>(step);
+      Component& c = add.type->create(*objects_[static_cast<std::size_t>(add.object)]);
+      if (add.enabled) A::enabled(c) = *add.enabled;
+      if (add.type->read) reads.push_back({&c, add.type, add.fields, objects_[static_cast<std::size_t>(add.refRoot)]});
     }
     for (const Read& r : reads) r.type->read(*r.component, TemplateFields(*r.fields, *r.refRoot, templateName));
   }
 
-  SceneObject* created() const { return created_; }
+  SceneObject* created() const { return objects_.empty() ? nullptr : objects_.front(); }
 
  private:
+  void run(const Prepared::MakeObject& make, SceneObject* parent) {
+    SceneObject& o = createObject(make.name, make.parent < 0 ? parent : objects_[static_cast<std::size_t>(make.parent)]);
+    A::underConstruction(o) = true;
+    objects_.push_back(&o);
+    Transform& t = o.transform();
+    t.setLocalPosition(make.position);
+    t.setLocalRotation(make.rotation);
+    t.setLocalScale(make.scale);
+    setOwnActive(o, make.active);
+  }
+  void run(const Prepared::Rename& rename, SceneObject*) {
+    objects_[static_cast<std::size_t>(rename.object)]->setName(rename.name);
+  }
+  void run(const Prepared::SetActive& set, SceneObject*) {
+    setOwnActive(*objects_[static_cast<std::size_t>(set.object)], set.active);
+  }
+  void run(const Prepared::Fail& fail, SceneObject*) { throw TemplateError(fail.what); }
+
   static void setOwnActive(SceneObject& o, bool active) {
     A::active(o) = active;
     SceneObject* parent = o.parent();
@@ -156,9 +280,8 @@ class Builder {
     for (Transform* child : o.transform().children()) setOwnActive(child->object(), child->object().activeSelf());
   }
 
-  SceneObject* created_ = nullptr;
-  std::vector<PendingComponents> pending_;
-  std::vector<std::shared_ptr<const json>> trees_;  // child templates, kept while their fields are read
+  const Prepared& prepared_;
+  std::vector<SceneObject*> objects_;  // in the order of the steps that made them
 };
 
 void finishConstruction(SceneObject& o) {
@@ -227,28 +350,43 @@ const std::filesystem::path& templateRoot() {
 }
 
 void registerTemplate(std::string name, nlohmann::json tree) {
+  TemplateState& s = state();
+  s.prepared.clear();
   if (tree.is_null())
-    state().registered.erase(name);
+    s.registered.erase(name);
   else
-    state().registered[std::move(name)] = std::make_shared<const json>(std::move(tree));
+    s.registered[std::move(name)] = std::make_shared<const json>(std::move(tree));
 }
 
 void clearTemplateCache() {
   state().fileCache.clear();
+  state().prepared.clear();
 }
 
-SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, std::string_view name,
-                             std::string_view rootSuffix) {
-  Builder builder;
+namespace {
+
+std::shared_ptr<const Prepared> prepare(const json& tree, std::shared_ptr<const json> owner) {
+  auto prepared = std::make_shared<Prepared>();
+  if (owner) prepared->trees.push_back(std::move(owner));
+  Preparer(*prepared).prepare(tree);
+  return prepared;
+}
+
+SceneObject* build(const Prepared& prepared, SceneObject* parent, std::string_view name, std::string_view rootSuffix) {
+  Builder builder(prepared);
   try {
     detail::BusyScope busy;
-    SceneObject& root = builder.build(tree, parent, nullptr, 0);
+    SceneObject& root = builder.build(parent);
     builder.addComponents(name);
     finishConstruction(root);
     wake(root);
     // The creation steps see the template's own name; core code relies on it.
     if (root.isDestroyed()) return nullptr;  // a creation step destroyed its own instance
-    if (!rootSuffix.empty()) root.setName(root.name() + std::string(rootSuffix));
+    if (!rootSuffix.empty()) {
+      std::string renamed = root.name();
+      renamed += rootSuffix;
+      root.setName(std::move(renamed));
+    }
     return &root;
   } catch (const std::exception& e) {
     // Nothing woke up, so this runs no hooks.
@@ -258,17 +396,33 @@ SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, st
   }
 }
 
-namespace {
 SceneObject* instantiateWithSuffix(std::string_view templateName, SceneObject* parent, std::string_view suffix) {
-  std::string error;
-  std::shared_ptr<const json> tree = findTree(templateName, error);
-  if (!tree) {
-    logError("Template \"" + std::string(templateName) + "\" cannot be instantiated: " + error);
-    return nullptr;
+  TemplateState& s = state();
+  std::shared_ptr<const Prepared> prepared;
+  if (auto it = s.prepared.find(templateName); it != s.prepared.end()) {
+    prepared = it->second;
+  } else {
+    std::string error;
+    std::shared_ptr<const json> tree = findTree(templateName, error);
+    if (!tree) {
+      logError("Template \"" + std::string(templateName) + "\" cannot be instantiated: " + error);
+      return nullptr;
+    }
+    const json& root = *tree;
+    prepared = prepare(root, std::move(tree));
+    // A bad one is read again each time: a missing file may have come meanwhile.
+    if (!prepared->bad) s.prepared.emplace(std::string(templateName), prepared);
   }
-  return instantiateTree(*tree, parent, templateName, suffix);
+  // Held here: a creation step may register templates, which empties the cache.
+  return build(*prepared, parent, templateName, suffix);
 }
+
 }  // namespace
+
+SceneObject* instantiateTree(const nlohmann::json& tree, SceneObject* parent, std::string_view name,
+                             std::string_view rootSuffix) {
+  return build(*prepare(tree, nullptr), parent, name, rootSuffix);
+}
 
 SceneObject* instantiate(std::string_view templateName, SceneObject* parent) {
   return instantiateWithSuffix(templateName, parent, "(Clone)");

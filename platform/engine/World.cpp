@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -220,16 +221,19 @@ void processDestroys() {
   World& w = world();
   BusyScope busy;
   const double now = time::time() + 1e-6;
-  for (std::size_t i = 0; i < w.timedDestroys.size();) {
-    TimedDestroy& t = w.timedDestroys[i];
-    EngineObject* target = t.target.get();
-    if (!target || target->isDestroyed()) {
+  // Only a due entry is looked at: one whose target went before that would do nothing then either.
+  if (now >= w.earliestTimedDestroy) {
+    w.earliestTimedDestroy = INFINITY;
+    for (std::size_t i = 0; i < w.timedDestroys.size();) {
+      TimedDestroy& t = w.timedDestroys[i];
+      if (!(now >= t.due)) {
+        if (t.due < w.earliestTimedDestroy) w.earliestTimedDestroy = t.due;
+        ++i;
+        continue;
+      }
+      EngineObject* target = t.target.get();
       w.timedDestroys.erase(w.timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (now >= t.due) {
-      w.timedDestroys.erase(w.timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
-      queueDestroy(*target);
-    } else {
-      ++i;
+      if (target && !target->isDestroyed()) queueDestroy(*target);
     }
   }
   // Hooks may destroy more; keep going until the queue stays empty.
@@ -317,11 +321,20 @@ void destroy(Component& component) {
   detail::queueDestroy(component);
 }
 
+namespace {
+void destroyLater(EngineObject& target, float delaySeconds) {
+  detail::World& w = detail::world();
+  const double due = time::time() + delaySeconds;
+  w.timedDestroys.push_back({&target, due});
+  if (due < w.earliestTimedDestroy) w.earliestTimedDestroy = due;
+}
+}  // namespace
+
 void destroy(SceneObject& object, float delaySeconds) {
-  detail::world().timedDestroys.push_back({&object, time::time() + delaySeconds});
+  destroyLater(object, delaySeconds);
 }
 void destroy(Component& component, float delaySeconds) {
-  detail::world().timedDestroys.push_back({&component, time::time() + delaySeconds});
+  destroyLater(component, delaySeconds);
 }
 
 void destroyImmediate(SceneObject& object) {
@@ -372,6 +385,7 @@ void reset() {
   detail::resetRoutines();
   w.destroyQueue.clear();
   w.timedDestroys.clear();
+  w.earliestTimedDestroy = INFINITY;
   detail::collect();
   w.startQueue.clear();
   detail::runRegisteredResets();

@@ -1,4 +1,6 @@
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -62,6 +64,46 @@ TEST_F(EngineTest, CallbackWithGoneTargetIsSkipped) {
   EXPECT_FALSE(keyed.call());
   EXPECT_FALSE(lambdaRan);
   EXPECT_FALSE(Callback<>().call());
+}
+
+// A second base with state of its own, so that its methods are called on an adjusted pointer.
+struct Tally {
+  virtual ~Tally() = default;
+  virtual void count(std::string what) { seen.push_back("tally " + what); }
+  void countConst(std::string what) const { seen.push_back("const " + what); }
+  mutable std::vector<std::string> seen;
+};
+
+class TallyListener : public engine::Component, public Tally {
+ public:
+  void count(std::string what) override { seen.push_back("override " + what); }
+  void own(std::string what) { seen.push_back("own " + what); }
+};
+
+// Copies of a bound callback call the same method on the same target, through base classes and overrides,
+// with the argument handed on; once the target is gone none of them calls.
+TEST_F(EngineTest, CopiesOfABoundCallbackCallItsMethod) {
+  TallyListener& t = engine::createObject("t").addComponent<TallyListener>();
+  using Text = Callback<std::string>;
+  const std::vector<Text> bound = {Text::bind(t, &TallyListener::own), Text::bind(t, &Tally::count),
+                                   Text::bind(t, &Tally::countConst)};
+  std::vector<Text> copies = bound;
+  std::vector<Text> moved = bound;
+  std::vector<Text> kept = std::move(moved);
+  for (std::size_t i = 0; i < bound.size(); ++i) {
+    EXPECT_EQ(copies[i], bound[i]);
+    EXPECT_EQ(copies[i].hash(), bound[i].hash());
+    EXPECT_TRUE(copies[i].call(std::string(32, 'a' + static_cast<char>(i))));
+    EXPECT_TRUE(kept[i].call("k"));
+  }
+  EXPECT_EQ(t.seen, (std::vector<std::string>{"own " + std::string(32, 'a'), "own k", "override " + std::string(32, 'b'),
+                                              "override k", "const " + std::string(32, 'c'), "const k"}));
+  engine::destroyImmediate(t.object());
+  for (const Text& cb : copies) {
+    EXPECT_FALSE(cb.alive());
+    EXPECT_FALSE(cb.empty());
+    EXPECT_FALSE(cb.call("late"));
+  }
 }
 
 TEST_F(EngineTest, CallbacksWorkAsSetKeys) {

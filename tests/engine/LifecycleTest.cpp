@@ -209,6 +209,40 @@ TEST_F(EngineTest, TimedDestroyWaitsForScaledTime) {
   EXPECT_FALSE(o.alive());
 }
 
+// Timed destroys go in the frame their time comes, in the order they were asked for; one whose target went
+// before does nothing, and one asked for by a destroy hook is kept.
+TEST_F(EngineTest, TimedDestroysGoWhenDueInTheOrderAsked) {
+  Journal& j = journal;
+  auto make = [&j](const char* name) { return &engine::createObject(name).addComponent<Recorder>(&j).object(); };
+  SceneObject* late = make("late");
+  SceneObject* early = make("early");
+  SceneObject* gone = make("gone");
+  SceneObject* twin = make("twin");
+  SceneObject* chained = make("chained");
+  engine::destroy(*late, 0.1f);    // frame 6, asked first
+  engine::destroy(*early, 0.05f);  // frame 3
+  engine::destroy(*gone, 0.05f);
+  engine::destroy(*twin, 0.1f);  // frame 6, asked second
+  engine::destroyImmediate(*gone);
+  engine::Handle<SceneObject> earlyHandle = early;
+  engine::addFrameHook(engine::FramePhase::EndOfFrame, "test", [&j, earlyHandle, chained, asked = false]() mutable {
+    if (asked || earlyHandle.alive()) return;
+    asked = true;
+    j.push_back("chained.asked");
+    engine::destroy(*chained, 0.05f);  // frame 6 as well, asked last
+  });
+  Journal seen;
+  for (int frame = 1; frame <= 8; ++frame) {
+    j.clear();
+    frames(1);
+    for (const std::string& line : j)
+      if (line.ends_with(".onDestroy") || line.ends_with(".asked")) seen.push_back(std::to_string(frame) + " " + line);
+  }
+  engine::removeFrameHook(engine::FramePhase::EndOfFrame, "test");
+  EXPECT_EQ(seen, (Journal{"3 early.onDestroy", "3 chained.asked", "6 late.onDestroy", "6 twin.onDestroy",
+                           "6 chained.onDestroy"}));
+}
+
 // Destroying another object from a hook, and destroying oneself in update, are both safe.
 class DestroysTarget : public engine::Component {
  public:

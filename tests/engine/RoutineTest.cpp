@@ -1,4 +1,7 @@
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -225,6 +228,86 @@ TEST_F(RoutineTest, WaitForRoutineResumesAfterItEnds) {
   EXPECT_EQ(inner.resumedAtFrame, 6);
   EXPECT_EQ(outer.resumedAtFrame, 6) << "started later, it is resumed after the first in the same frame";
   EXPECT_FALSE(engine::isRoutineRunning(0));
+}
+
+// ---- resume order -----------------------------------------------------------------------------------------
+
+using Log = std::vector<std::string>;
+
+void note(Log& log, const std::string& name) {
+  log.push_back(std::to_string(engine::time::frameCount()) + ":" + name);
+}
+
+// Writes its name each time it goes on, waiting the same way `rounds` times.
+Routine logs(Log& log, std::string name, std::function<engine::WaitAwaitable()> wait, int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    co_await wait();
+    note(log, name);
+  }
+}
+
+// Whatever each one waits for, the routines due in a walk go on in the order they were started, not in the
+// order of their wake times.
+TEST_F(RoutineTest, RoutinesDueTogetherGoOnInStartOrder) {
+  Log log;
+  bool flag = false;
+  engine::time::setFixedDeltaTime(0.02f);
+  Runner& r = runner();
+  struct Start {
+    const char* name;
+    std::function<engine::WaitAwaitable()> wait;
+    int rounds;
+  };
+  const Start starts[] = {
+      {"late", [] { return engine::waitSeconds(0.05f); }, 1},          // due in frame 3
+      {"frame", [] { return engine::nextFrame(); }, 4},
+      {"early", [] { return engine::waitSeconds(0.04f); }, 1},         // due in frame 3 as well
+      {"unscaled", [] { return engine::waitSecondsUnscaled(0.02f); }, 2},  // frames 2 and 4
+      {"flag", [&flag] { return engine::waitUntil([&flag] { return flag; }); }, 1},
+      {"zero", [] { return engine::waitSeconds(0); }, 3},
+      {"fixed", [] { return engine::nextFixedStep(); }, 2},
+  };
+  for (const Start& s : starts) r.startRoutine(logs(log, s.name, s.wait, s.rounds));
+  frames(2);
+  flag = true;
+  frames(3);
+  EXPECT_EQ(log, (Log{"1:frame", "1:zero",                                              //
+                      "2:fixed", "2:frame", "2:unscaled", "2:zero",                       //
+                      "3:fixed", "3:late", "3:frame", "3:early", "3:flag", "3:zero",      //
+                      "4:frame", "4:unscaled"}));
+}
+
+// A routine started during a walk, even one that is due at once, waits for the next walk; one that a routine
+// ahead of it stops does not go on.
+TEST_F(RoutineTest, AWalkTakesOnlyTheRoutinesThatWereWaitingWhenItBegan) {
+  Log log;
+  Runner& r = runner();
+  engine::RoutineId victim = 0;
+  auto starter = [&]() -> Routine {
+    co_await engine::nextFrame();
+    note(log, "starter");
+    r.startRoutine(logs(log, "started", [] { return engine::waitSeconds(0); }, 1));
+    r.stopRoutine(victim);
+  };
+  r.startRoutine(starter());
+  victim = r.startRoutine(logs(log, "victim", [] { return engine::waitSeconds(0); }, 1));
+  frames(3);
+  EXPECT_EQ(log, (Log{"1:starter", "2:started"}));
+  EXPECT_FALSE(engine::isRoutineRunning(victim));
+}
+
+// Stopped while asleep, a routine is gone at once and never goes on; the others keep their wake times.
+TEST_F(RoutineTest, StoppingASleepingRoutineLeavesTheOthersOnTime) {
+  Log log;
+  Runner& r = runner();
+  std::vector<engine::RoutineId> ids;
+  for (int i = 0; i < 6; ++i)
+    ids.push_back(r.startRoutine(logs(log, "r" + std::to_string(i), [i] { return engine::waitSeconds(0.1f * (6 - i)); }, 1)));
+  for (int i : {1, 4}) r.stopRoutine(ids[static_cast<std::size_t>(i)]);
+  for (int i : {1, 4}) EXPECT_FALSE(engine::isRoutineRunning(ids[static_cast<std::size_t>(i)]));
+  frames(40);
+  EXPECT_EQ(log, (Log{"6:r5", "18:r3", "24:r2", "36:r0"}));
+  for (engine::RoutineId id : ids) EXPECT_FALSE(engine::isRoutineRunning(id));
 }
 
 }  // namespace

@@ -128,6 +128,91 @@ TEST_F(TemplateTest, ChildTemplatesAreBuiltInPlace) {
   EXPECT_EQ(p->target.get(), table->find("Left/Face/Label")) << "paths start at the child template's root";
 }
 
+// One line per object, depth first: name, own and hierarchy active flags, placement, components with their
+// enabled flags and the fields their readers took.
+void describe(const SceneObject& o, const std::string& indent, std::string& out) {
+  const engine::Transform& t = o.transform();
+  out += indent + o.name() + (o.activeSelf() ? " on" : " off") + (o.activeInHierarchy() ? "/on" : "/off") + " @" +
+         std::to_string(t.localPosition().x) + "," + std::to_string(t.localPosition().y) + "," +
+         std::to_string(t.localPosition().z) + " r" + std::to_string(t.localRotation()) + " s" +
+         std::to_string(t.localScale().x) + "," + std::to_string(t.localScale().y);
+  for (engine::Component* c : o.components()) {
+    out += " [" + engine::typeName(typeid(*c)) + (c->enabled() ? "" : " disabled");
+    if (auto* p = dynamic_cast<Pointer*>(c))
+      out += " speed=" + std::to_string(p->speed) + " target=" + (p->target ? p->target->name() : "-");
+    out += "]";
+  }
+  out += "\n";
+  for (engine::Transform* child : t.children()) describe(child->object(), indent + "  ", out);
+}
+
+std::string describe(const SceneObject* o) {
+  std::string out;
+  if (o) describe(*o, "", out);
+  return out;
+}
+
+TEST_F(TemplateTest, EveryInstanceIsBuiltAlikeAndFollowsChangedTemplates) {
+  engine::registerTemplate("mem/Row", json::parse(R"({"name": "Row", "rotation": 90, "scale": [2, 3],
+      "components": [{"type": "test.Pointer", "enabled": false, "fields": {"target": "Cell", "speed": 4}}],
+      "children": [{"name": "Cell", "position": [1, 2, 3], "components": [{"type": "test.Marker"}]},
+                   {"template": "Prefabs/Card", "name": "Hidden", "active": false},
+                   {"template": "Prefabs/Card"}]})"));
+  const std::string first = describe(engine::instantiate("mem/Row"));
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first.find("Hidden off/off"), std::string::npos) << first;
+  EXPECT_NE(first.find("[Pointer disabled speed=4.000000 target=Cell]"), std::string::npos) << first;
+  EXPECT_EQ(describe(engine::instantiate("mem/Row")), first);
+  engine::clearTemplateCache();
+  EXPECT_EQ(describe(engine::instantiate("mem/Row")), first) << "read again from the files";
+
+  // A changed child template, and a changed template itself, are what the next instance is built from.
+  engine::registerTemplate("Prefabs/Card", json::parse(R"({"name": "Plain"})"));
+  const std::string plain = describe(engine::instantiate("mem/Row"));
+  EXPECT_EQ(plain.find("Label"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("Plain on/on"), std::string::npos) << plain;
+  engine::registerTemplate("Prefabs/Card", nullptr);
+  EXPECT_EQ(describe(engine::instantiate("mem/Row")), first) << "the file's template again";
+  engine::registerTemplate("mem/Row", json::parse(R"({"name": "Other"})"));
+  EXPECT_EQ(describe(engine::instantiate("mem/Row")), "Other(Clone) on/on @0.000000,0.000000,0.000000 r0.000000 s1.000000,1.000000\n");
+}
+
+// Where a template goes wrong, the log line says what; a type registered later makes it good.
+TEST_F(TemplateTest, ABadTemplateSaysWhatIsWrongUntilItIsRight) {
+  struct Case {
+    const char* tree;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"name": "X", "children": [{"name": "A", "position": [1]}]})", R"("position" is not [x, y] or [x, y, z])"},
+      {R"({"name": "X", "children": [{"name": "A", "components": {}}]})", R"("components" of "A" is not an array)"},
+      {R"({"name": "X", "children": {}})", R"("children" of "X" is not an array)"},
+      {R"({"name": "X", "children": [{"template": "Prefabs/Card", "name": "C", "active": 1}]})", "type must be boolean"},
+      {R"({"name": "X", "children": [{"template": "Prefabs/Nowhere"}]})", R"(child template "Prefabs/Nowhere": no such)"},
+      {R"({"name": "X", "children": [{"template": "Prefabs/Card", "name": "Y"}],
+           "components": [{"type": "test.Marker"}, {"type": "test.Marker", "enabled": "yes"}]})",
+       "type must be boolean"},
+      {R"({"name": "X", "children": [{"name": "A", "components": [{"type": "test.Marker"}, {"fields": {}}]}]})",
+       R"(a component of "A" has no type)"},
+      {R"({"name": "X", "components": [{"type": "test.Marker", "fields": 3}]})", R"("fields" of test.Marker is not an object)"},
+      {R"({"name": "X", "components": [{"type": "test.Later"}]})", R"(unknown component type "test.Later")"},
+  };
+  for (const Case& c : cases) {
+    engine::registerTemplate("mem/Bad", json::parse(c.tree));
+    for (int round = 0; round < 2; ++round) {
+      engine::LogCapture log;
+      EXPECT_EQ(engine::instantiate("mem/Bad"), nullptr) << c.tree;
+      ASSERT_EQ(log.lines().size(), 1u) << c.tree;
+      EXPECT_TRUE(log.containsText(c.says)) << c.tree << " said: " << log.lines().front().text;
+      EXPECT_TRUE(engine::rootObjects().empty()) << c.tree;
+    }
+  }
+  engine::registerComponentType<Marker>("test.Later");
+  SceneObject* made = engine::instantiate("mem/Bad");
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->getComponent<Marker>(), nullptr);
+}
+
 TEST_F(EngineTest, SceneLoadKeepsOnlySurvivors) {
   engine::registerScene("menu", [&] { engine::createObject("menuRoot").addComponent<Recorder>(&journal); });
   engine::registerScene("level", [] { engine::createObject("levelRoot"); });
@@ -219,6 +304,38 @@ TEST_F(EngineTest, FrameHooksRunByPhaseAndKey) {
   EXPECT_EQ(order, (std::vector<std::string>{"input2", "late", "poll", "animation", "render", "end"}));
   frames(1);
   EXPECT_EQ(order.size(), 6u);
+}
+
+// Hooks changed by a hook of the running phase: a removed one that has not run yet is skipped, added and
+// replacing ones run from the next frame on, and a hook that replaces or removes itself finishes its call.
+// Twelve hooks, more than a phase lists in place.
+TEST_F(EngineTest, HooksChangedDuringTheirPhaseTakeEffectInTheNextFrame) {
+  using engine::FramePhase;
+  std::vector<std::string> order;
+  auto note = [&order](std::string name) {
+    return [&order, name = std::move(name)] { order.push_back(name); };
+  };
+  for (int i = 0; i < 12; ++i) engine::addFrameHook(FramePhase::Animation, "h" + std::to_string(i), note("h" + std::to_string(i)));
+  engine::addFrameHook(FramePhase::Animation, "h1", [&order, text = std::string(64, 'x')] {
+    engine::removeFrameHook(FramePhase::Animation, "h5");
+    engine::addFrameHook(FramePhase::Animation, "late", [&order] { order.push_back("late"); });
+    // Replaces this very hook; its captures live until the call ends.
+    engine::addFrameHook(FramePhase::Animation, "h1", [&order] { order.push_back("h1'"); });
+    order.push_back("h1 " + std::to_string(text.size()));
+  });
+  engine::addFrameHook(FramePhase::Animation, "h9", [&order, text = std::string(64, 'y')] {
+    engine::removeFrameHook(FramePhase::Animation, "h9");
+    order.push_back("h9 " + std::to_string(text.size()));
+  });
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"h0", "h1 64", "h2", "h3", "h4", "h6", "h7", "h8", "h9 64", "h10", "h11"}));
+  order.clear();
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"h0", "h1'", "h2", "h3", "h4", "h6", "h7", "h8", "h10", "h11", "late"}));
+  for (const char* key : {"h0", "h1", "h2", "h3", "h4", "h6", "h7", "h8", "h10", "h11", "late"}) {
+    EXPECT_TRUE(engine::hasFrameHook(FramePhase::Animation, key)) << key;
+    engine::removeFrameHook(FramePhase::Animation, key);
+  }
 }
 
 TEST_F(EngineTest, TimeFollowsScaleAndCountsFrames) {

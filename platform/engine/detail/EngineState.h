@@ -3,6 +3,7 @@
 // The engine's own state and its access to the private parts of objects and components. Only the engine's
 // source files include this.
 
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@ struct World {
   std::vector<Component*> startQueue;
   std::vector<Handle<EngineObject>> destroyQueue;
   std::vector<TimedDestroy> timedDestroys;
+  double earliestTimedDestroy = INFINITY;  // a lower bound of their due times
   std::vector<std::unique_ptr<EngineObject>> graveyard;  // destroyed, freed at the next collect
   int busy = 0;                                          // >0 while the engine walks its lists or a hierarchy
   int nextInstanceId = 1;
