@@ -551,6 +551,7 @@ class GameControll : public engine::Component {
     std::uint64_t at = 0;
   };
   std::array<std::array<HeldMemo, board::BoardModel::kRows>, board::BoardModel::kColumns> heldMemo_{};
+  std::vector<engine::Handle<gridControll>> landedSpare_;  // fillDown's list of landings, kept for its storage
   bool standsHeld(board::Cell cell);
   // The last answer of settledBoardHasMove, while settledMoveKnown_, for the model at settledMoveRevision_.
   bool settledMoveKnown_ = false;

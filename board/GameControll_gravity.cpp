@@ -246,7 +246,9 @@ void GameControll::fillDown() {
   // The side draws of standing pieces are made together, before any draw whose value counts.
   int sidesOwed = 0;
   auto drawOwedSides = [&sidesOwed] { boardRandom().skipSides(std::exchange(sidesOwed, 0)); };
-  std::vector<engine::Handle<gridControll>> landed;
+  // This frame's landings, in storage kept from frame to frame (taken out while in use).
+  std::vector<engine::Handle<gridControll>> landed = std::move(landedSpare_);
+  landed.clear();
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
       OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
@@ -287,6 +289,7 @@ void GameControll::fillDown() {
     if (sdkData && sdkData->IsShowFlyRedBag() && mPlayLevelId > 1)
       GameEvents::send(GameEvents::HongBaoUIAddHongBao, piece->transform().position());
   }
+  landedSpare_ = std::move(landed);
 
   for (int x = 0; x < board::BoardModel::kColumns; ++x)
     if (checkIsCanSupplement({x, 0}, true)) {

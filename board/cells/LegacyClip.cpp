@@ -14,7 +14,7 @@ float playLegacyClip(engine::SceneObject& object, std::string_view clipName) {
     ensureBoardVisualAssets();
     std::shared_ptr<const motion::ClipData> clip = motion::loadClip(clipName);
     if (!clip) return 0;
-    clips->addClip(*clip, clipName);
+    clips->addClip(std::move(clip), clipName);
   }
   clips->play(clipName);
   return clips->length(clipName);

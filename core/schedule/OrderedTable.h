@@ -59,12 +59,39 @@ class OrderedTable {
   std::size_t size() const { return index_.size(); }
   bool empty() const { return index_.empty(); }
 
-  Snapshot snapshot() const {
+  // The live entries in order, held for one walk. Its storage comes from a spare list shared by the tables of
+  // this type and goes back there when the walk ends (a frame's walks allocate nothing once warm); it does not
+  // refer to the table, which may even be gone before the walk ends.
+  class Held {
+   public:
+    explicit Held(Snapshot entries) : entries_(std::move(entries)) {}
+    Held(Held&& other) noexcept = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    Held& operator=(Held&&) = delete;
+    ~Held() {
+      if (entries_.capacity() == 0) return;
+      entries_.clear();
+      spares().push_back(std::move(entries_));
+    }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+
+   private:
+    Snapshot entries_;
+  };
+
+  Held snapshot() const {
     Snapshot out;
+    if (!spares().empty()) {
+      out = std::move(spares().back());
+      spares().pop_back();
+    }
     out.reserve(index_.size());
     for (const auto& entry : order_)
       if (entry->live) out.push_back(entry);
-    return out;
+    return Held(std::move(out));
   }
   // The entry standing now under the snapshot entry's key, or nullptr when the key is gone.
   std::shared_ptr<Entry> current(const std::shared_ptr<Entry>& entry) const {
@@ -74,6 +101,11 @@ class OrderedTable {
   }
 
  private:
+  static std::vector<Snapshot>& spares() {
+    thread_local std::vector<Snapshot> lists;
+    return lists;
+  }
+
   std::vector<std::shared_ptr<Entry>> order_;  // erased entries linger until the next compaction
   std::unordered_map<Key, std::shared_ptr<Entry>> index_;
 };

@@ -5,10 +5,15 @@
 namespace motion {
 
 void ClipPlayer::addClip(const ClipData& clip, std::string_view name) {
+  addClip(std::make_shared<const ClipData>(clip), name);
+}
+
+void ClipPlayer::addClip(std::shared_ptr<const ClipData> clip, std::string_view name) {
+  if (!clip) return;
   const std::string key(name);
   const bool replacingPlaying = playing_ && playingName_ == key;
-  ClipData& stored = clips_.insert_or_assign(key, clip).first->second;
-  if (replacingPlaying) playing_ = &stored;
+  const ClipData* stored = clips_.insert_or_assign(key, std::move(clip)).first->second.get();
+  if (replacingPlaying) playing_ = stored;
 }
 
 bool ClipPlayer::hasClip(std::string_view name) const {
@@ -17,13 +22,13 @@ bool ClipPlayer::hasClip(std::string_view name) const {
 
 float ClipPlayer::length(std::string_view name) const {
   const auto it = clips_.find(name);
-  return it == clips_.end() ? 0.0f : it->second.length;
+  return it == clips_.end() ? 0.0f : it->second->length;
 }
 
 bool ClipPlayer::play(std::string_view name) {
   const auto it = clips_.find(name);
   if (it == clips_.end()) return false;
-  playing_ = &it->second;
+  playing_ = it->second.get();
   playingName_ = it->first;
   time_ = 0.0;
   if (wake_) wake_();

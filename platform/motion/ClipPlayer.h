@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace motion {
 class ClipPlayer {
  public:
   void addClip(const ClipData& clip, std::string_view name);
+  // The same clip shared with whoever else holds it (a loaded asset is never copied). Null adds nothing.
+  void addClip(std::shared_ptr<const ClipData> clip, std::string_view name);
   bool hasClip(std::string_view name) const;
   // The clip's length in seconds; 0 for a name that was not added.
   float length(std::string_view name) const;
@@ -33,7 +36,7 @@ class ClipPlayer {
   void advance(double dt);
 
  private:
-  std::map<std::string, ClipData, std::less<>> clips_;
+  std::map<std::string, std::shared_ptr<const ClipData>, std::less<>> clips_;
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
   const ClipData* playing_ = nullptr;

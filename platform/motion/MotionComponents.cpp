@@ -44,9 +44,9 @@ AnimatorComponent::AnimatorComponent() {
 }
 
 bool ClipComponent::addClip(std::string_view assetName) {
-  const auto clip = loadClip(assetName);
+  auto clip = loadClip(assetName);
   if (!clip) return false;
-  player_.addClip(*clip, assetName);
+  player_.addClip(std::move(clip), assetName);
   return true;
 }
 

@@ -49,6 +49,7 @@ class ClipComponent final : public AnimatedComponent {
   // Adds the clip asset under its own name; false when it is missing.
   bool addClip(std::string_view assetName);
   void addClip(const ClipData& clip, std::string_view name) { player_.addClip(clip, name); }
+  void addClip(std::shared_ptr<const ClipData> clip, std::string_view name) { player_.addClip(std::move(clip), name); }
   bool play(std::string_view name) { return player_.play(name); }
   float length(std::string_view name) const { return player_.length(name); }
   bool isPlaying() const { return player_.isPlaying(); }
