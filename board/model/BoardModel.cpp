@@ -2,49 +2,85 @@
 
 namespace board {
 
+namespace {
+
+// Whether a cell makes a line of three or a 2 by 2 square: read(dx, dy) is the occupant that far from it,
+// same tells a piece of the line, square the piece on the diagonal of a square. A line needs the count of
+// each direction up to two only.
+template <typename Read, typename Same, typename Square>
+bool matchAround(Read read, Same same, Square square) {
+  auto run = [&](int dx, int dy) { return same(read(dx, dy)) ? (same(read(2 * dx, 2 * dy)) ? 2 : 1) : 0; };
+  const int up = run(0, -1), down = run(0, 1);
+  if (up + down >= 2) return true;
+  const int left = run(-1, 0), right = run(1, 0);
+  if (left + right >= 2) return true;
+  if (up + down != 1 || left + right != 1) return false;
+  // The diagonal between the one column and the one row neighbour.
+  const int dx = left ? -1 : 1, dy = up ? -1 : 1;
+  return square(read(dx, dy));
+}
+
+// Stand-ins read in place of an empty cell and of a missing catalogue row, so that the tests of the eight
+// cells around a board cell take no branch.
+const elimateGridInfo kNoRow{};
+const OccupantState kNoOccupant{};
+
+// The slot of owners_ that keeps a board cell's occupant after a reset: one per cell, in cell order.
+constexpr std::uint8_t homeSlot(Cell cell) {
+  return static_cast<std::uint8_t>(cell.x * BoardModel::kRows + cell.y);
+}
+
+}  // namespace
+
+BoardModel::BoardModel() {
+  for (auto& layer : slots_)
+    for (int x = 0; x < kColumns; ++x)
+      for (int y = 0; y < kRows; ++y) layer[indexOf({x, y})] = homeSlot({x, y});
+}
+
 void BoardModel::reset() {
   ++revision_;
-  for (auto& layer : layers_)
-    for (auto& column : layer)
-      for (auto& cell : column) cell.reset();
+  for (auto& layer : owners_)
+    for (auto& owner : layer) owner.reset();
+  cells_ = {};
+  for (auto& layer : slots_)
+    for (int x = 0; x < kColumns; ++x)
+      for (int y = 0; y < kRows; ++y) layer[indexOf({x, y})] = homeSlot({x, y});
   for (auto& column : tiles_)
     for (auto& tile : column) tile.reset();
+  hasTile_ = {};
   for (int x = 0; x < kColumns; ++x)
-    for (int y = 0; y < kRows; ++y) stamp({x, y});
+    for (int y = 0; y < kRows; ++y) stamp(indexOf({x, y}));
   gridDiIsNotNullList.clear();
   registries = BoardRegistries{};
 }
 
+void BoardModel::touch(Cell cell) {
+  if (onBoard(cell)) {
+    stamp(indexOf(cell));
+    return;
+  }
+  // A cell just off the board still has board cells above it.
+  const std::uint64_t now = ++stampClock_;
+  for (Cell above : {Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
+    if (onBoard(above)) fallStamps_[indexOf(above)] = now;
+}
+
 std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {
-  if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
-  return layers_[layer][cell.x][cell.y];
+  if (!onBoard(cell) || static_cast<unsigned>(layer) >= kGridLayerCount) return nullptr;
+  return owners_[layer][slots_[layer][indexOf(cell)]];
 }
 
 std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell,
                                                           int layer) {
-  if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return occupant;
+  if (!onBoard(cell) || static_cast<unsigned>(layer) >= kGridLayerCount) return occupant;
   ++revision_;
-  stamp(cell);
+  const CellIndex index = indexOf(cell);
+  stamp(index);
   if (occupant) occupant->m_pos = cell;
-  std::swap(layers_[layer][cell.x][cell.y], occupant);
+  cells_[layer][index] = occupant.get();
+  std::swap(owners_[layer][slots_[layer][index]], occupant);
   return occupant;
-}
-
-void BoardModel::reverSetGrid(Cell from, Cell to) {
-  if (!getMapGridData(from, GRID_CENTER) || !getMapGridData(to, GRID_CENTER)) return;
-  reverSetGridWithNull(from, to, GRID_CENTER);
-}
-
-void BoardModel::reverSetGridWithNull(Cell from, Cell to, int layer) {
-  if (!onBoard(from) || !onBoard(to) || layer < 0 || layer >= kGridLayerCount) return;
-  ++revision_;
-  stamp(from);
-  stamp(to);
-  auto& a = layers_[layer][from.x][from.y];
-  auto& b = layers_[layer][to.x][to.y];
-  std::swap(a, b);
-  if (a) a->m_pos = from;
-  if (b) b->m_pos = to;
 }
 
 OccupantState* BoardModel::getArrountGrid(Cell cell, int direction, int layer) const {
@@ -57,14 +93,15 @@ FloorTile* BoardModel::tileAt(Cell cell) {
   if (!onBoard(cell)) return nullptr;
   auto& tile = tiles_[cell.x][cell.y];
   ++revision_;
-  stamp(cell);
+  stamp(indexOf(cell));
   return tile ? &*tile : nullptr;
 }
 
 void BoardModel::setTile(Cell cell, std::optional<FloorTile> tile) {
   if (!onBoard(cell)) return;
   ++revision_;
-  stamp(cell);
+  stamp(indexOf(cell));
+  hasTile_[indexOf(cell)] = tile.has_value();
   tiles_[cell.x][cell.y] = tile;
 }
 
@@ -82,28 +119,28 @@ bool BoardModel::isMEADOW(const OccupantState& occupant) const {
 }
 
 bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
-  auto same = [&](Cell c) {
-    const OccupantState* o = getMapGridData(c, GRID_CENTER);
-    return o && o->m_Id == id && o->row && o->row->isCanElimate;
+  auto square = [&](const OccupantState* o) { return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o); };
+  if (!onBoard(cell)) {
+    auto same = [id](const OccupantState* o) { return o && o->m_Id == id && o->row && o->row->isCanElimate; };
+    return matchAround([&](int dx, int dy) { return getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER); },
+                       same, square);
+  }
+  // From a board cell all eight cells up to two steps away are on the board or the border: each is tested,
+  // and only the outcome is a branch.
+  const OccupantState* const* centre = &cells_[GRID_CENTER][indexOf(cell)];
+  auto same = [&](int offset) -> int {
+    const OccupantState* o = centre[offset];
+    const OccupantState& piece = o ? *o : kNoOccupant;
+    const elimateGridInfo& row = piece.row ? *piece.row : kNoRow;
+    return (piece.m_Id == id) & row.isCanElimate;
   };
-  auto run = [&](int dx, int dy) {
-    int count = 0;
-    for (Cell c{cell.x + dx, cell.y + dy}; same(c); c = {c.x + dx, c.y + dy}) ++count;
-    return count;
-  };
-  int up = run(0, -1), down = run(0, 1), left = run(-1, 0), right = run(1, 0);
-  int column = up + down, row = left + right;
-  if (column >= 2 || row >= 2) return true;
-  if (column != 1 || row != 1) return false;
-  // A square: the diagonal between the one column and the one row neighbour, tried left-up, right-up,
-  // left-down, right-down.
-  auto squareAt = [&](int dx, int dy) {
-    const OccupantState* o = getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER);
-    return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);
-  };
-  bool u = up == 1, d = down == 1, l = left == 1, r = right == 1;
-  return (u && l && squareAt(-1, -1)) || (u && r && squareAt(1, -1)) || (d && l && squareAt(-1, 1)) ||
-         (d && r && squareAt(1, 1));
+  const int up = same(-kDown), down = same(kDown), left = same(-kRight), right = same(kRight);
+  const int column = up + down + (up & same(-2 * kDown)) + (down & same(2 * kDown));
+  const int row = left + right + (left & same(-2 * kRight)) + (right & same(2 * kRight));
+  if ((column >= 2) | (row >= 2)) return true;
+  if ((column != 1) | (row != 1)) return false;
+  // A square: the diagonal between the one column and the one row neighbour.
+  return square(centre[(left ? -kRight : kRight) + (up ? -kDown : kDown)]);
 }
 
 }  // namespace board

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/cells/OccupantState.h"
@@ -41,22 +42,43 @@ class BoardModel {
   static constexpr int kColumns = 9;
   static constexpr int kRows = 9;
 
+  // Cells as indices into a padded layout: a border two cells wide around the board never holds anything, so
+  // the cells up to two steps from a board cell (index +- kDown, +- kRight) are read without a bounds test. A
+  // scan that stops at an empty cell stops at the border.
+  using CellIndex = int;
+  static constexpr int kBorder = 2;
+  static constexpr int kStride = kRows + 2 * kBorder;  // one padded column
+  static constexpr CellIndex kDown = 1;
+  static constexpr CellIndex kRight = kStride;
+  static constexpr int kPaddedCells = (kColumns + 2 * kBorder) * kStride;
+  // For a cell on the board or on its border.
+  static constexpr CellIndex indexOf(Cell cell) { return (cell.x + kBorder) * kStride + cell.y + kBorder; }
+  static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
+
+  BoardModel();
+
   // Empties every layer, the tiles and the registries.
   void reset();
 
   // Empty when the cell is off the board or the layer does not exist.
   OccupantState* getMapGridData(Cell cell, int layer) const {
-    if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
-    return layers_[layer][cell.x][cell.y].get();
+    if (!onBoard(cell) || static_cast<unsigned>(layer) >= kGridLayerCount) return nullptr;
+    return cells_[layer][indexOf(cell)];
   }
+  // The occupant at an index of a board cell or of the border (empty there); layer in range.
+  OccupantState* at(CellIndex index, int layer) const { return cells_[layer][index]; }
   // Stores the occupant (or empty) and returns what stood there; cells off the board keep nothing.
   std::shared_ptr<OccupantState> setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell, int layer);
   // The entry itself, shared with the occupant's scene component.
   std::shared_ptr<OccupantState> entry(Cell cell, int layer) const;
   // Swaps the two centre occupants when both cells hold one.
-  void reverSetGrid(Cell from, Cell to);
+  void reverSetGrid(Cell from, Cell to) {
+    if (getMapGridData(from, GRID_CENTER) && getMapGridData(to, GRID_CENTER)) swapEntries(from, to, GRID_CENTER);
+  }
   // Swaps the two entries of the layer; either may be empty.
-  void reverSetGridWithNull(Cell from, Cell to, int layer);
+  void reverSetGridWithNull(Cell from, Cell to, int layer) {
+    if (onBoard(from) && onBoard(to) && static_cast<unsigned>(layer) < kGridLayerCount) swapEntries(from, to, layer);
+  }
   // The occupant beside the cell; an unknown direction looks at the cell itself.
   OccupantState* getArrountGrid(Cell cell, int direction, int layer) const;
 
@@ -65,10 +87,10 @@ class BoardModel {
   // The stamp of the last change of the cell or of one of the three cells below it (straight and the two
   // diagonals), which is all a piece standing there can fall into: an entry of any layer, a tile, or an
   // occupant's catalogue row changed in place (touch). Stamps grow with every change; equal means unchanged.
-  std::uint64_t fallStamp(Cell cell) const { return onBoard(cell) ? fallStamps_[cell.x][cell.y] : 0; }
+  std::uint64_t fallStamp(Cell cell) const { return onBoard(cell) ? fallStamps_[indexOf(cell)] : 0; }
   // The stamp of the latest change.
   std::uint64_t lastStamp() const { return stampClock_; }
-  void touch(Cell cell) { stamp(cell); }
+  void touch(Cell cell);
 
   const FloorTile* getGridFrame(Cell cell) const {
     if (!onBoard(cell)) return nullptr;
@@ -76,7 +98,9 @@ class BoardModel {
     return tile ? &*tile : nullptr;
   }
   FloorTile* tileAt(Cell cell);
-  bool hasTile(Cell cell) const { return onBoard(cell) && tiles_[cell.x][cell.y].has_value(); }
+  bool hasTile(Cell cell) const { return onBoard(cell) && hasTile_[indexOf(cell)]; }
+  // Whether the board cell at the index has a tile; never on the border.
+  bool hasTileAt(CellIndex index) const { return hasTile_[index]; }
   void setTile(Cell cell, std::optional<FloorTile> tile);
 
   std::vector<Cell> gridDiIsNotNullList;  // cells marked for a tile
@@ -91,8 +115,7 @@ class BoardModel {
     return top && top->IsCheckCenter();
   }
   bool isCanCheckElimate(const OccupantState& o) const {
-    return o.row && o.row->isCanUse && !o.isChecked && !o.isClearning && !o.isMoveing && !o.willBeClearn &&
-           o.row->isCanElimate && !CheckTopStopElimate(o);
+    return o.row && o.row->isCanUse && o.idle() && o.row->isCanElimate && !CheckTopStopElimate(o);
   }
   bool isMEADOW(const OccupantState& occupant) const;
 
@@ -100,16 +123,38 @@ class BoardModel {
   bool checkGridIsSameBy(Cell cell, int id) const;
 
  private:
-  static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
-  void stamp(Cell cell) {
-    const std::uint64_t now = ++stampClock_;
-    for (Cell above : {cell, Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
-      if (onBoard(above)) fallStamps_[above.x][above.y] = now;
+  // Both cells on the board, the layer in range.
+  void swapEntries(Cell from, Cell to, int layer) {
+    ++revision_;
+    const CellIndex a = indexOf(from), b = indexOf(to);
+    stamp(a);
+    stamp(b);
+    auto& cells = cells_[layer];
+    auto& slots = slots_[layer];
+    std::swap(cells[a], cells[b]);
+    std::swap(slots[a], slots[b]);
+    if (cells[a]) cells[a]->m_pos = from;
+    if (cells[b]) cells[b]->m_pos = to;
   }
-  std::array<std::array<std::array<std::shared_ptr<OccupantState>, kRows>, kColumns>, kGridLayerCount> layers_;
+  // The cell and the three cells above it, whose pieces can fall into it, get a new fall stamp.
+  void stamp(CellIndex index) {
+    const std::uint64_t now = ++stampClock_;
+    fallStamps_[index] = now;
+    fallStamps_[index - kDown] = now;
+    fallStamps_[index - kDown - kRight] = now;
+    fallStamps_[index - kDown + kRight] = now;
+  }
+  static constexpr int kBoardCells = kColumns * kRows;
+
+  // Per layer, the occupant of each padded cell, and for each board cell the slot of owners_ that keeps it:
+  // a swap exchanges two pointers and two slot numbers, the owners stay where they are.
+  std::array<std::array<OccupantState*, kPaddedCells>, kGridLayerCount> cells_{};
+  std::array<std::array<std::uint8_t, kPaddedCells>, kGridLayerCount> slots_{};
+  std::array<std::array<std::shared_ptr<OccupantState>, kBoardCells>, kGridLayerCount> owners_;
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
+  std::array<bool, kPaddedCells> hasTile_{};
   std::uint64_t revision_ = 0;
-  std::array<std::array<std::uint64_t, kRows>, kColumns> fallStamps_{};
+  std::array<std::uint64_t, kPaddedCells> fallStamps_{};
   std::uint64_t stampClock_ = 0;
 };
 
