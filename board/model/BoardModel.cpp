@@ -43,6 +43,8 @@ void BoardModel::reset() {
   for (auto& layer : owners_)
     for (auto& owner : layer) owner.reset();
   cells_ = {};
+  layerCounts_ = {};
+  occupiedLayers_ = 0;
   for (auto& layer : slots_)
     for (int x = 0; x < kColumns; ++x)
       for (int y = 0; y < kRows; ++y) layer[indexOf({x, y})] = homeSlot({x, y});
@@ -78,6 +80,8 @@ std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<Occupa
   const CellIndex index = indexOf(cell);
   stamp(index);
   if (occupant) occupant->m_pos = cell;
+  layerCounts_[layer] += (occupant != nullptr) - (cells_[layer][index] != nullptr);
+  occupiedLayers_ = layerCounts_[layer] ? occupiedLayers_ | 1u << layer : occupiedLayers_ & ~(1u << layer);
   cells_[layer][index] = occupant.get();
   std::swap(owners_[layer][slots_[layer][index]], occupant);
   return occupant;
@@ -125,20 +129,32 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
     return matchAround([&](int dx, int dy) { return getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER); },
                        same, square);
   }
-  // From a board cell all eight cells up to two steps away are on the board or the border: each is tested,
-  // and only the outcome is a branch.
+  // From a board cell all eight cells up to two steps away are on the board or the border: each is tested
+  // without a branch. The element ids alone are tested first: a cell whose id differs is no part of a line,
+  // so when the ids make no line or square the pieces do not either, and most cells are done there.
   const OccupantState* const* centre = &cells_[GRID_CENTER][indexOf(cell)];
+  auto hasId = [&](int offset) -> int {
+    const OccupantState* o = centre[offset];
+    return (o ? *o : kNoOccupant).m_Id == id;
+  };
   auto same = [&](int offset) -> int {
     const OccupantState* o = centre[offset];
     const OccupantState& piece = o ? *o : kNoOccupant;
     const elimateGridInfo& row = piece.row ? *piece.row : kNoRow;
     return (piece.m_Id == id) & row.isCanElimate;
   };
-  const int up = same(-kDown), down = same(kDown), left = same(-kRight), right = same(kRight);
-  const int column = up + down + (up & same(-2 * kDown)) + (down & same(2 * kDown));
-  const int row = left + right + (left & same(-2 * kRight)) + (right & same(2 * kRight));
-  if ((column >= 2) | (row >= 2)) return true;
-  if ((column != 1) | (row != 1)) return false;
+  auto lines = [&](auto test, int& up, int& left) {
+    up = test(-kDown);
+    left = test(-kRight);
+    const int down = test(kDown), right = test(kRight);
+    const int column = up + down + (up & test(-2 * kDown)) + (down & test(2 * kDown));
+    const int row = left + right + (left & test(-2 * kRight)) + (right & test(2 * kRight));
+    return (column >= 2) | (row >= 2) ? 2 : (column == 1) & (row == 1) ? 1 : 0;
+  };
+  int up = 0, left = 0;
+  if (lines(hasId, up, left) == 0) return false;
+  const int found = lines(same, up, left);
+  if (found != 1) return found == 2;
   // A square: the diagonal between the one column and the one row neighbour.
   return square(centre[(left ? -kRight : kRight) + (up ? -kDown : kDown)]);
 }

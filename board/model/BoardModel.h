@@ -108,9 +108,15 @@ class BoardModel {
 
   void updateBoardCount(int id, int delta) { registries.currentBoardCountDic[id] += delta; }
 
+  // No cell of the layer holds an occupant (layer in range).
+  bool layerEmpty(int layer) const { return !(occupiedLayers_ >> layer & 1u); }
+  // No cell of any layer above this one (in range) holds an occupant.
+  bool emptyAbove(int layer) const { return (occupiedLayers_ >> layer >> 1) == 0; }
+
   // Occupant queries that need the rest of the cell.
   bool CheckCanClick(const OccupantState& occupant) const;
   bool CheckTopStopElimate(const OccupantState& occupant) const {
+    if (layerEmpty(GRID_TOP)) return false;
     const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
     return top && top->IsCheckCenter();
   }
@@ -151,6 +157,8 @@ class BoardModel {
   std::array<std::array<OccupantState*, kPaddedCells>, kGridLayerCount> cells_{};
   std::array<std::array<std::uint8_t, kPaddedCells>, kGridLayerCount> slots_{};
   std::array<std::array<std::shared_ptr<OccupantState>, kBoardCells>, kGridLayerCount> owners_;
+  std::array<int, kGridLayerCount> layerCounts_{};  // occupied cells per layer
+  unsigned occupiedLayers_ = 0;                      // bit l: layerCounts_[l] > 0
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
   std::array<bool, kPaddedCells> hasTile_{};
   std::uint64_t revision_ = 0;

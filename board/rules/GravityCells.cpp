@@ -49,7 +49,7 @@ bool canSupplementAt(const BoardModel& model, Cell cell, Index i, PortalFeed por
 }
 
 bool canDropAt(const BoardModel& model, Index i, int layer) {
-  for (int l = kGridLayerCount - 1; l >= layer; --l) {
+  for (int l = model.emptyAbove(layer) ? layer : kGridLayerCount - 1; l >= layer; --l) {
     const OccupantState* o = model.at(i, l);
     if (!o) continue;
     if (!(o->row && o->row->middleDrop)) return false;
@@ -161,19 +161,23 @@ bool isHeldInPlace(const BoardModel& model, Cell from) {
          isSolid(model, {from.x + 1, from.y + 1});
 }
 
-std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random, PortalFeed portalFeed) {
+bool gravityStep(const BoardModel& model, Cell from, BoardRandom& random, GravityStep& step, PortalFeed portalFeed) {
   // Off the board there is no piece to move; from a board cell, the cells below are on the board or the border.
-  if (!BoardModel::onBoard(from)) return std::nullopt;
+  if (!BoardModel::onBoard(from)) return false;
   const Index at = BoardModel::indexOf(from);
-  if (!model.at(at, GRID_CENTER) || !canDropAt(model, at, GRID_CENTER)) return std::nullopt;
+  if (!model.at(at, GRID_CENTER) || !canDropAt(model, at, GRID_CENTER)) return false;
   if (heldAt(model, at)) {
     // Most pieces of a board stand still; their draw of a side is kept, the search it would start is not.
     random.Range(0, 2);
-    return std::nullopt;
+    return false;
   }
+  auto to = [&step](GravityStep::Kind kind, Cell target) {
+    step.kind = kind;
+    step.path.assign(1, target);
+    return true;
+  };
   const Cell below{from.x, from.y + 1};
-  if (canSupplementAt(model, below, at + BoardModel::kDown, portalFeed))
-    return GravityStep{GravityStep::Straight, {below}};
+  if (canSupplementAt(model, below, at + BoardModel::kDown, portalFeed)) return to(GravityStep::Straight, below);
 
   const int first = random.Range(0, 2) == 1 ? -1 : 1;
   for (int dx : {first, -first}) {
@@ -182,15 +186,21 @@ std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, Board
         !createMouthDropCheck(model, diag))
       continue;
     if (isObstacle(model, side) || (!centreAt(model, side) && !loopFillUpCanDrop(model, side)))
-      return GravityStep{GravityStep::Diagonal, {diag}};
+      return to(GravityStep::Diagonal, diag);
   }
 
-  std::vector<Cell> path;
-  if (gridIsPassAt(model, at + BoardModel::kDown) && fliidownForPass(model, from, path, portalFeed)) {
-    if (!createMouthDropCheck(model, below)) return std::nullopt;
-    return GravityStep{GravityStep::Pass, path};
+  step.path.clear();
+  if (gridIsPassAt(model, at + BoardModel::kDown) && fliidownForPass(model, from, step.path, portalFeed)) {
+    step.kind = GravityStep::Pass;
+    return createMouthDropCheck(model, below);
   }
-  return std::nullopt;
+  return false;
+}
+
+std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random, PortalFeed portalFeed) {
+  GravityStep step;
+  if (!gravityStep(model, from, random, step, portalFeed)) return std::nullopt;
+  return step;
 }
 
 }  // namespace board

@@ -242,16 +242,21 @@ void reSetGridCheckState(const BoardModel& model) {
 std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group) {
   int best = 0;
   std::optional<Cell> centre;
-  LineBuffer column, row;
+  // The lines of the best cell so far are kept: the search reads the board only, so they stay true.
+  LineBuffer lines[2][2];
+  int kept = 0;
   for (Cell cell : group) {
     const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
     if (!o) continue;
+    LineBuffer& column = lines[1 - kept][0];
+    LineBuffer& row = lines[1 - kept][1];
     column.clear();
     row.clear();
     columnOf(model, *o, column);
     rowOf(model, *o, row);
     if (column.size() >= 4 || row.size() >= 4) {
       centre = cell;
+      kept = 1 - kept;
       break;
     }
     int score = (column.size() >= 2 ? int(column.size()) : 0) + (row.size() >= 2 ? int(row.size()) : 0);
@@ -261,15 +266,12 @@ std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::v
     if (best < score) {
       best = score;
       centre = cell;
+      kept = 1 - kept;
     }
   }
   if (!centre) return std::nullopt;
   const OccupantState* o = model.getMapGridData(*centre, GRID_CENTER);
-  column.clear();
-  row.clear();
-  columnOf(model, *o, column);
-  rowOf(model, *o, row);
-  GroupCentre result{*centre, arrange(model, column, row, *o), SKILL_NORMAL};
+  GroupCentre result{*centre, arrange(model, lines[kept][0], lines[kept][1], *o), SKILL_NORMAL};
   result.special = specialOfRun(result.run, *centre);
   return result;
 }
