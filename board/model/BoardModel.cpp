@@ -20,10 +20,8 @@ bool matchAround(Read read, Same same, Square square) {
   return square(read(dx, dy));
 }
 
-// Stand-ins read in place of an empty cell and of a missing catalogue row, so that the tests of the eight
-// cells around a board cell take no branch.
+// Read in place of a missing catalogue row, so that the tests of the cells around a board cell take no branch.
 const elimateGridInfo kNoRow{};
-const OccupantState kNoOccupant{};
 
 // The slot of owners_ that keeps a board cell's occupant after a reset: one per cell, in cell order.
 constexpr std::uint8_t homeSlot(Cell cell) {
@@ -33,6 +31,7 @@ constexpr std::uint8_t homeSlot(Cell cell) {
 }  // namespace
 
 BoardModel::BoardModel() {
+  centreOrNone_.fill(&kNoOccupant);
   for (auto& layer : slots_)
     for (int x = 0; x < kColumns; ++x)
       for (int y = 0; y < kRows; ++y) layer[indexOf({x, y})] = homeSlot({x, y});
@@ -43,6 +42,7 @@ void BoardModel::reset() {
   for (auto& layer : owners_)
     for (auto& owner : layer) owner.reset();
   cells_ = {};
+  centreOrNone_.fill(&kNoOccupant);
   layerCounts_ = {};
   occupiedLayers_ = 0;
   for (auto& layer : slots_)
@@ -83,6 +83,7 @@ std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<Occupa
   layerCounts_[layer] += (occupant != nullptr) - (cells_[layer][index] != nullptr);
   occupiedLayers_ = layerCounts_[layer] ? occupiedLayers_ | 1u << layer : occupiedLayers_ & ~(1u << layer);
   cells_[layer][index] = occupant.get();
+  if (layer == GRID_CENTER) centreOrNone_[index] = occupant ? occupant.get() : &kNoOccupant;
   std::swap(owners_[layer][slots_[layer][index]], occupant);
   return occupant;
 }
@@ -132,14 +133,10 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   // From a board cell all eight cells up to two steps away are on the board or the border: each is tested
   // without a branch. The element ids alone are tested first: a cell whose id differs is no part of a line,
   // so when the ids make no line or square the pieces do not either, and most cells are done there.
-  const OccupantState* const* centre = &cells_[GRID_CENTER][indexOf(cell)];
-  auto hasId = [&](int offset) -> int {
-    const OccupantState* o = centre[offset];
-    return (o ? *o : kNoOccupant).m_Id == id;
-  };
+  const OccupantState* const* centre = &centreOrNone_[indexOf(cell)];
+  auto hasId = [&](int offset) -> int { return centre[offset]->m_Id == id; };
   auto same = [&](int offset) -> int {
-    const OccupantState* o = centre[offset];
-    const OccupantState& piece = o ? *o : kNoOccupant;
+    const OccupantState& piece = *centre[offset];
     const elimateGridInfo& row = piece.row ? *piece.row : kNoRow;
     return (piece.m_Id == id) & row.isCanElimate;
   };
@@ -156,7 +153,7 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   const int found = lines(same, up, left);
   if (found != 1) return found == 2;
   // A square: the diagonal between the one column and the one row neighbour.
-  return square(centre[(left ? -kRight : kRight) + (up ? -kDown : kDown)]);
+  return square(at(indexOf(cell) + (left ? -kRight : kRight) + (up ? -kDown : kDown), GRID_CENTER));
 }
 
 }  // namespace board

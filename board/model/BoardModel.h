@@ -37,6 +37,9 @@ struct BoardRegistries {
   std::map<int, int> currentBoardCountDic;  // element id -> occupants on the board
 };
 
+// Stands for an empty cell where a test reads a cell without a branch: no row, id 0, nothing set.
+inline const OccupantState kNoOccupant{};
+
 class BoardModel {
  public:
   static constexpr int kColumns = 9;
@@ -47,7 +50,8 @@ class BoardModel {
   // scan that stops at an empty cell stops at the border.
   using CellIndex = int;
   static constexpr int kBorder = 2;
-  static constexpr int kStride = kRows + 2 * kBorder;  // one padded column
+  static constexpr int kStride = 16;  // one padded column: the rows with their border, rounded up to a power of two
+  static_assert(kStride >= kRows + 2 * kBorder);
   static constexpr CellIndex kDown = 1;
   static constexpr CellIndex kRight = kStride;
   static constexpr int kPaddedCells = (kColumns + 2 * kBorder) * kStride;
@@ -67,6 +71,9 @@ class BoardModel {
   }
   // The occupant at an index of a board cell or of the border (empty there); layer in range.
   OccupantState* at(CellIndex index, int layer) const { return cells_[layer][index]; }
+  // The centre occupant at the index, or kNoOccupant for none: never null, so a test of its id or row needs
+  // no test of the pointer first.
+  const OccupantState& centreOrNone(CellIndex index) const { return *centreOrNone_[index]; }
   // Stores the occupant (or empty) and returns what stood there; cells off the board keep nothing.
   std::shared_ptr<OccupantState> setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell, int layer);
   // The entry itself, shared with the occupant's scene component.
@@ -139,6 +146,7 @@ class BoardModel {
     auto& slots = slots_[layer];
     std::swap(cells[a], cells[b]);
     std::swap(slots[a], slots[b]);
+    if (layer == GRID_CENTER) std::swap(centreOrNone_[a], centreOrNone_[b]);
     if (cells[a]) cells[a]->m_pos = from;
     if (cells[b]) cells[b]->m_pos = to;
   }
@@ -155,6 +163,7 @@ class BoardModel {
   // Per layer, the occupant of each padded cell, and for each board cell the slot of owners_ that keeps it:
   // a swap exchanges two pointers and two slot numbers, the owners stay where they are.
   std::array<std::array<OccupantState*, kPaddedCells>, kGridLayerCount> cells_{};
+  std::array<const OccupantState*, kPaddedCells> centreOrNone_;  // cells_[GRID_CENTER] with kNoOccupant for null
   std::array<std::array<std::uint8_t, kPaddedCells>, kGridLayerCount> slots_{};
   std::array<std::array<std::shared_ptr<OccupantState>, kBoardCells>, kGridLayerCount> owners_;
   std::array<int, kGridLayerCount> layerCounts_{};  // occupied cells per layer

@@ -161,6 +161,37 @@ bool isHeldInPlace(const BoardModel& model, Cell from) {
          isSolid(model, {from.x + 1, from.y + 1});
 }
 
+namespace {
+
+bool stepTo(GravityStep& step, GravityStep::Kind kind, Cell target) {
+  step.kind = kind;
+  step.path.assign(1, target);
+  return true;
+}
+
+// The rest of a step once the piece can move and cannot fall straight: a diagonal or a pass-through path.
+// Kept out of line: most calls end before it.
+[[gnu::noinline]] bool slideOrPass(const BoardModel& model, Cell from, Index at, BoardRandom& random,
+                                   GravityStep& step, PortalFeed portalFeed) {
+  const int first = random.Range(0, 2) == 1 ? -1 : 1;
+  for (int dx : {first, -first}) {
+    Cell side{from.x + dx, from.y}, diag{from.x + dx, from.y + 1};
+    if (!canSupplementAt(model, diag, at + dx * BoardModel::kRight + BoardModel::kDown, portalFeed) ||
+        !createMouthDropCheck(model, diag))
+      continue;
+    if (isObstacle(model, side) || (!centreAt(model, side) && !loopFillUpCanDrop(model, side)))
+      return stepTo(step, GravityStep::Diagonal, diag);
+  }
+  step.path.clear();
+  if (gridIsPassAt(model, at + BoardModel::kDown) && fliidownForPass(model, from, step.path, portalFeed)) {
+    step.kind = GravityStep::Pass;
+    return createMouthDropCheck(model, {from.x, from.y + 1});
+  }
+  return false;
+}
+
+}  // namespace
+
 bool gravityStep(const BoardModel& model, Cell from, BoardRandom& random, GravityStep& step, PortalFeed portalFeed) {
   // Off the board there is no piece to move; from a board cell, the cells below are on the board or the border.
   if (!BoardModel::onBoard(from)) return false;
@@ -171,30 +202,10 @@ bool gravityStep(const BoardModel& model, Cell from, BoardRandom& random, Gravit
     random.Range(0, 2);
     return false;
   }
-  auto to = [&step](GravityStep::Kind kind, Cell target) {
-    step.kind = kind;
-    step.path.assign(1, target);
-    return true;
-  };
   const Cell below{from.x, from.y + 1};
-  if (canSupplementAt(model, below, at + BoardModel::kDown, portalFeed)) return to(GravityStep::Straight, below);
-
-  const int first = random.Range(0, 2) == 1 ? -1 : 1;
-  for (int dx : {first, -first}) {
-    Cell side{from.x + dx, from.y}, diag{from.x + dx, from.y + 1};
-    if (!canSupplementAt(model, diag, at + dx * BoardModel::kRight + BoardModel::kDown, portalFeed) ||
-        !createMouthDropCheck(model, diag))
-      continue;
-    if (isObstacle(model, side) || (!centreAt(model, side) && !loopFillUpCanDrop(model, side)))
-      return to(GravityStep::Diagonal, diag);
-  }
-
-  step.path.clear();
-  if (gridIsPassAt(model, at + BoardModel::kDown) && fliidownForPass(model, from, step.path, portalFeed)) {
-    step.kind = GravityStep::Pass;
-    return createMouthDropCheck(model, below);
-  }
-  return false;
+  if (canSupplementAt(model, below, at + BoardModel::kDown, portalFeed))
+    return stepTo(step, GravityStep::Straight, below);
+  return slideOrPass(model, from, at, random, step, portalFeed);
 }
 
 std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random, PortalFeed portalFeed) {

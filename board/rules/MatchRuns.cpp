@@ -12,8 +12,13 @@ bool sameCell(Cell a, Cell b) {
   return a.x == b.x && a.y == b.y;
 }
 
+// isCanGetToElimate, inlined into the line walks.
+bool takesPart(const BoardModel& model, const OccupantState& o) {
+  return o.row && o.row->isCanUse && o.still() && o.row->isCanElimate && !model.CheckTopStopElimate(o);
+}
+
 bool qualifies(const BoardModel& model, const OccupantState* o, int id) {
-  return o && o->m_Id == id && isCanGetToElimate(model, *o);
+  return o && o->m_Id == id && takesPart(model, *o);
 }
 
 // Walks from the centre in one direction and then the other, handing each piece that qualifies to add.
@@ -77,7 +82,7 @@ class LineBuffer {
   OccupantState* const* end() const { return items_.data() + size_; }
 
  private:
-  std::array<OccupantState*, BoardModel::kColumns> items_{};
+  std::array<OccupantState*, BoardModel::kColumns> items_;  // only the first size_ are set
   std::size_t size_ = 0;
 };
 
@@ -144,7 +149,7 @@ void rowOf(const BoardModel& model, const OccupantState& centre, List& list) {
 }  // namespace
 
 bool isCanGetToElimate(const BoardModel& model, const OccupantState& o) {
-  return o.row && o.row->isCanUse && o.still() && o.row->isCanElimate && !model.CheckTopStopElimate(o);
+  return takesPart(model, o);
 }
 
 void getColSameList(const BoardModel& model, const OccupantState& centre, RunList& list) {
@@ -214,8 +219,11 @@ void fillFrom(const BoardModel& model, OccupantState& piece, std::vector<Cell>& 
   };
   if (BoardModel::onBoard(at)) {
     const BoardModel::CellIndex i = BoardModel::indexOf(at);
-    for (int step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight})
-      visit(model.at(i + step, GRID_CENTER));
+    for (int step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight}) {
+      // An empty cell reads as kNoOccupant, which has no row and so is never checked.
+      const OccupantState& o = model.centreOrNone(i + step);
+      if (o.m_Id == piece.m_Id && model.isCanCheckElimate(o)) fillFrom(model, *model.at(i + step, GRID_CENTER), found);
+    }
     return;
   }
   for (Cell cell : {Cell{at.x, at.y - 1}, Cell{at.x, at.y + 1}, Cell{at.x - 1, at.y}, Cell{at.x + 1, at.y}})
