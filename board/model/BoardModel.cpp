@@ -127,8 +127,11 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   auto square = [&](const OccupantState* o) { return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o); };
   if (!onBoard(cell)) {
     auto same = [id](const OccupantState* o) { return o && o->m_Id == id && o->row && o->row->isCanElimate; };
-    return matchAround([&](int dx, int dy) { return getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER); },
-                       same, square);
+    return matchAround(
+        [&](int dx, int dy) {
+          return getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER);
+        },
+        same, square);
   }
   // From a board cell all eight cells up to two steps away are on the board or the border: each is tested
   // without a branch. The element ids alone are tested first: a cell whose id differs is no part of a line,
@@ -146,7 +149,8 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
     const int down = test(kDown), right = test(kRight);
     const int column = up + down + (up & test(-2 * kDown)) + (down & test(2 * kDown));
     const int row = left + right + (left & test(-2 * kRight)) + (right & test(2 * kRight));
-    return (column >= 2) | (row >= 2) ? 2 : (column == 1) & (row == 1) ? 1 : 0;
+    if ((column >= 2) | (row >= 2)) return 2;     // a line
+    return ((column == 1) & (row == 1)) ? 1 : 0;  // 1: a square if the diagonal agrees
   };
   int up = 0, left = 0;
   if (lines(hasId, up, left) == 0) return false;

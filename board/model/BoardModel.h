@@ -167,7 +167,7 @@ class BoardModel {
   std::array<std::array<std::uint8_t, kPaddedCells>, kGridLayerCount> slots_{};
   std::array<std::array<std::shared_ptr<OccupantState>, kBoardCells>, kGridLayerCount> owners_;
   std::array<int, kGridLayerCount> layerCounts_{};  // occupied cells per layer
-  unsigned occupiedLayers_ = 0;                      // bit l: layerCounts_[l] > 0
+  unsigned occupiedLayers_ = 0;                     // bit l: layerCounts_[l] > 0
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
   std::array<bool, kPaddedCells> hasTile_{};
   std::uint64_t revision_ = 0;

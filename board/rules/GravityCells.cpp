@@ -171,8 +171,8 @@ bool stepTo(GravityStep& step, GravityStep::Kind kind, Cell target) {
 
 // The rest of a step once the piece can move and cannot fall straight: a diagonal or a pass-through path.
 // Kept out of line: most calls end before it.
-[[gnu::noinline]] bool slideOrPass(const BoardModel& model, Cell from, Index at, BoardRandom& random,
-                                   GravityStep& step, PortalFeed portalFeed) {
+[[gnu::noinline]] bool slideOrPass(const BoardModel& model, Cell from, Index at, BoardRandom& random, GravityStep& step,
+                                   PortalFeed portalFeed) {
   const int first = random.Range(0, 2) == 1 ? -1 : 1;
   for (int dx : {first, -first}) {
     Cell side{from.x + dx, from.y}, diag{from.x + dx, from.y + 1};
