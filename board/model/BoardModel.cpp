@@ -112,6 +112,7 @@ void BoardModel::setTile(Cell cell, std::optional<FloorTile> tile) {
 
 bool BoardModel::CheckCanClick(const OccupantState& occupant) const {
   for (int layer : {GRID_TOP, GRID_ALTOP}) {
+    if (layerEmpty(layer)) continue;
     const OccupantState* over = getMapGridData(occupant.m_pos, layer);
     if (over && over->row && !over->row->CanClick) return false;
   }

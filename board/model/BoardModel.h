@@ -140,8 +140,10 @@ class BoardModel {
   void swapEntries(Cell from, Cell to, int layer) {
     ++revision_;
     const CellIndex a = indexOf(from), b = indexOf(to);
-    stamp(a);
-    stamp(b);
+    // One change of two cells: both get the same new stamp.
+    const std::uint64_t now = ++stampClock_;
+    stampAt(a, now);
+    stampAt(b, now);
     auto& cells = cells_[layer];
     auto& slots = slots_[layer];
     std::swap(cells[a], cells[b]);
@@ -151,8 +153,8 @@ class BoardModel {
     if (cells[b]) cells[b]->m_pos = to;
   }
   // The cell and the three cells above it, whose pieces can fall into it, get a new fall stamp.
-  void stamp(CellIndex index) {
-    const std::uint64_t now = ++stampClock_;
+  void stamp(CellIndex index) { stampAt(index, ++stampClock_); }
+  void stampAt(CellIndex index, std::uint64_t now) {
     fallStamps_[index] = now;
     fallStamps_[index - kDown] = now;
     fallStamps_[index - kDown - kRight] = now;
