@@ -4,11 +4,12 @@ namespace board {
 
 namespace {
 
-// Whether a cell makes a line of three or a 2 by 2 square: read(dx, dy) is the occupant that far from it,
-// same tells a piece of the line, square the piece on the diagonal of a square. A line needs the count of
-// each direction up to two only.
-template <typename Read, typename Same, typename Square>
-bool matchAround(Read read, Same same, Square square) {
+// Whether a cell off the board makes a line of three or a 2 by 2 square with the pieces on it: each cell is
+// read with its bounds test. A line needs the count of each direction up to two only. Kept out of line so the
+// test of a board cell stays small.
+[[gnu::noinline]] bool matchFromOffTheBoard(const BoardModel& model, Cell cell, int id) {
+  auto read = [&](int dx, int dy) { return model.getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER); };
+  auto same = [&](const OccupantState* o) { return o && o->m_Id == id && o->row && o->row->isCanElimate; };
   auto run = [&](int dx, int dy) { return same(read(dx, dy)) ? (same(read(2 * dx, 2 * dy)) ? 2 : 1) : 0; };
   const int up = run(0, -1), down = run(0, 1);
   if (up + down >= 2) return true;
@@ -16,8 +17,8 @@ bool matchAround(Read read, Same same, Square square) {
   if (left + right >= 2) return true;
   if (up + down != 1 || left + right != 1) return false;
   // The diagonal between the one column and the one row neighbour.
-  const int dx = left ? -1 : 1, dy = up ? -1 : 1;
-  return square(read(dx, dy));
+  const OccupantState* o = read(left ? -1 : 1, up ? -1 : 1);
+  return o && o->m_Id == id && o->isNormal() && !model.CheckTopStopElimate(*o);
 }
 
 // Read in place of a missing catalogue row, so that the tests of the cells around a board cell take no branch.
@@ -125,15 +126,7 @@ bool BoardModel::isMEADOW(const OccupantState& occupant) const {
 }
 
 bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
-  auto square = [&](const OccupantState* o) { return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o); };
-  if (!onBoard(cell)) {
-    auto same = [id](const OccupantState* o) { return o && o->m_Id == id && o->row && o->row->isCanElimate; };
-    return matchAround(
-        [&](int dx, int dy) {
-          return getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER);
-        },
-        same, square);
-  }
+  if (!onBoard(cell)) return matchFromOffTheBoard(*this, cell, id);
   // From a board cell all eight cells up to two steps away are on the board or the border: each is tested
   // without a branch. The element ids alone are tested first: a cell whose id differs is no part of a line,
   // so when the ids make no line or square the pieces do not either, and most cells are done there.
@@ -158,7 +151,8 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   const int found = lines(same, up, left);
   if (found != 1) return found == 2;
   // A square: the diagonal between the one column and the one row neighbour.
-  return square(at(indexOf(cell) + (left ? -kRight : kRight) + (up ? -kDown : kDown), GRID_CENTER));
+  const OccupantState* o = at(indexOf(cell) + (left ? -kRight : kRight) + (up ? -kDown : kDown), GRID_CENTER);
+  return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);
 }
 
 }  // namespace board
