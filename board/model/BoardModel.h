@@ -106,7 +106,7 @@ class BoardModel {
   }
   FloorTile* tileAt(Cell cell);
   bool hasTile(Cell cell) const { return onBoard(cell) && hasTile_[indexOf(cell)]; }
-  // Whether the board cell at the index has a tile; never on the border.
+  // Whether the cell at the index (of the board or its border, which has none) has a tile.
   bool hasTileAt(CellIndex index) const { return hasTile_[index]; }
   void setTile(Cell cell, std::optional<FloorTile> tile);
 
