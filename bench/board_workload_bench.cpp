@@ -147,9 +147,9 @@ class RulesBoard {
       for (int y = lowestHole_[x] - 1; y >= 0; --y) {
         if (!model_.getMapGridData({x, y}, GRID_CENTER)) continue;
         Cell at{x, y};
-        while (std::optional<board::GravityStep> step = board::gravityStep(model_, at, random_)) {
-          model_.reverSetGridWithNull(at, step->path.back(), GRID_CENTER);
-          at = step->path.back();
+        while (board::gravityStep(model_, at, random_, step_)) {
+          model_.reverSetGridWithNull(at, step_.path.back(), GRID_CENTER);
+          at = step_.path.back();
         }
         if (at.x != x || at.y != y) changed_.push_back(at);
       }
@@ -168,6 +168,7 @@ class RulesBoard {
   board::DropTable drops_;
   std::mt19937_64 swapChoice_;
   std::vector<Cell> found_, visited_, clear_, changed_;
+  board::GravityStep step_;
   long tries_ = 0;
   std::vector<std::shared_ptr<OccupantState>> spare_;
   std::array<int, kSize> lowestHole_{};  // per column, the lowest cleared row of the step, -1 for none

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +26,7 @@ struct OccupantState {
   // sweep reads both for every piece of every frame.)
   engine::Handle<engine::Component> view;
 
+  // The four busy flags stay side by side in this order: idle() and still() read them as one word.
   bool willBeClearn = false;
   bool isClearning = false;
   bool isMoveing = false;
@@ -58,13 +64,28 @@ struct OccupantState {
   // The visual for the current hit points: the strMore entry mBlood when there is one, else objName.
   std::string getobjName() const;
 
-  bool isNormal() const { return row && row->isCanUse && !isClearning && !isMoveing && !willBeClearn; }
+  // Not claimed, clearing, moving or visited by the current search.
+  bool idle() const { return busyFlags() == 0; }
+  // Not claimed, clearing or moving.
+  bool still() const { return (busyFlags() & kStillFlags) == 0; }
+  bool isNormal() const { return row && row->isCanUse && still(); }
   bool isCanDrop() const { return row && row->isCanDrop && row->isCanUse; }
   bool isIdBaseGrid() const { return m_Id >= ID1 && m_Id <= ID6; }
   bool isBaseGrid() const { return row && row->isCanElimate; }
   bool IsCheckCenter() const { return row && row->isCanUse && row->isCheckCenter; }
   bool isCanAutoElimate() const { return row && row->isAutoElimate == 1; }
+
+ private:
+  static constexpr std::uint32_t kStillFlags = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{1, 1, 1, 0});
+  std::uint32_t busyFlags() const;
 };
+
+inline std::uint32_t OccupantState::busyFlags() const {
+  static_assert(offsetof(OccupantState, isChecked) == offsetof(OccupantState, willBeClearn) + 3);
+  std::uint32_t flags;
+  std::memcpy(&flags, reinterpret_cast<const unsigned char*>(this) + offsetof(OccupantState, willBeClearn), 4);
+  return flags;
+}
 
 namespace board {
 

@@ -2,49 +2,91 @@
 
 namespace board {
 
+namespace {
+
+// Whether a cell off the board makes a line of three or a 2 by 2 square with the pieces on it: each cell is
+// read with its bounds test. A line needs the count of each direction up to two only. Kept out of line so the
+// test of a board cell stays small.
+[[gnu::noinline]] bool matchFromOffTheBoard(const BoardModel& model, Cell cell, int id) {
+  auto read = [&](int dx, int dy) { return model.getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER); };
+  auto same = [&](const OccupantState* o) { return o && o->m_Id == id && o->row && o->row->isCanElimate; };
+  auto run = [&](int dx, int dy) { return same(read(dx, dy)) ? (same(read(2 * dx, 2 * dy)) ? 2 : 1) : 0; };
+  const int up = run(0, -1), down = run(0, 1);
+  if (up + down >= 2) return true;
+  const int left = run(-1, 0), right = run(1, 0);
+  if (left + right >= 2) return true;
+  if (up + down != 1 || left + right != 1) return false;
+  // The diagonal between the one column and the one row neighbour.
+  const OccupantState* o = read(left ? -1 : 1, up ? -1 : 1);
+  return o && o->m_Id == id && o->isNormal() && !model.CheckTopStopElimate(*o);
+}
+
+// Read in place of a missing catalogue row, so that the tests of the cells around a board cell take no branch.
+const elimateGridInfo kNoRow{};
+
+// The slot of owners_ that keeps a board cell's occupant after a reset: one per cell, in cell order.
+constexpr std::uint8_t homeSlot(Cell cell) {
+  return static_cast<std::uint8_t>(cell.x * BoardModel::kRows + cell.y);
+}
+
+}  // namespace
+
+BoardModel::BoardModel() {
+  centreOrNone_.fill(&kNoOccupant);
+  for (auto& layer : slots_)
+    for (int x = 0; x < kColumns; ++x)
+      for (int y = 0; y < kRows; ++y) layer[indexOf({x, y})] = homeSlot({x, y});
+}
+
 void BoardModel::reset() {
   ++revision_;
-  for (auto& layer : layers_)
-    for (auto& column : layer)
-      for (auto& cell : column) cell.reset();
+  for (auto& layer : owners_)
+    for (auto& owner : layer) owner.reset();
+  cells_ = {};
+  centreOrNone_.fill(&kNoOccupant);
+  layerCounts_ = {};
+  occupiedLayers_ = 0;
+  for (auto& layer : slots_)
+    for (int x = 0; x < kColumns; ++x)
+      for (int y = 0; y < kRows; ++y) layer[indexOf({x, y})] = homeSlot({x, y});
   for (auto& column : tiles_)
     for (auto& tile : column) tile.reset();
+  hasTile_ = {};
   for (int x = 0; x < kColumns; ++x)
-    for (int y = 0; y < kRows; ++y) stamp({x, y});
+    for (int y = 0; y < kRows; ++y) stamp(indexOf({x, y}));
   gridDiIsNotNullList.clear();
   registries = BoardRegistries{};
 }
 
+void BoardModel::touch(Cell cell) {
+  if (onBoard(cell)) {
+    stamp(indexOf(cell));
+    return;
+  }
+  // A cell just off the board still has board cells above it.
+  const std::uint64_t now = ++stampClock_;
+  for (Cell above : {Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
+    if (onBoard(above)) fallStamps_[indexOf(above)] = now;
+}
+
 std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {
-  if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
-  return layers_[layer][cell.x][cell.y];
+  if (!onBoard(cell) || static_cast<unsigned>(layer) >= kGridLayerCount) return nullptr;
+  return owners_[layer][slots_[layer][indexOf(cell)]];
 }
 
 std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell,
                                                           int layer) {
-  if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return occupant;
+  if (!onBoard(cell) || static_cast<unsigned>(layer) >= kGridLayerCount) return occupant;
   ++revision_;
-  stamp(cell);
+  const CellIndex index = indexOf(cell);
+  stamp(index);
   if (occupant) occupant->m_pos = cell;
-  std::swap(layers_[layer][cell.x][cell.y], occupant);
+  layerCounts_[layer] += (occupant != nullptr) - (cells_[layer][index] != nullptr);
+  occupiedLayers_ = layerCounts_[layer] ? occupiedLayers_ | 1u << layer : occupiedLayers_ & ~(1u << layer);
+  cells_[layer][index] = occupant.get();
+  if (layer == GRID_CENTER) centreOrNone_[index] = occupant ? occupant.get() : &kNoOccupant;
+  std::swap(owners_[layer][slots_[layer][index]], occupant);
   return occupant;
-}
-
-void BoardModel::reverSetGrid(Cell from, Cell to) {
-  if (!getMapGridData(from, GRID_CENTER) || !getMapGridData(to, GRID_CENTER)) return;
-  reverSetGridWithNull(from, to, GRID_CENTER);
-}
-
-void BoardModel::reverSetGridWithNull(Cell from, Cell to, int layer) {
-  if (!onBoard(from) || !onBoard(to) || layer < 0 || layer >= kGridLayerCount) return;
-  ++revision_;
-  stamp(from);
-  stamp(to);
-  auto& a = layers_[layer][from.x][from.y];
-  auto& b = layers_[layer][to.x][to.y];
-  std::swap(a, b);
-  if (a) a->m_pos = from;
-  if (b) b->m_pos = to;
 }
 
 OccupantState* BoardModel::getArrountGrid(Cell cell, int direction, int layer) const {
@@ -57,19 +99,21 @@ FloorTile* BoardModel::tileAt(Cell cell) {
   if (!onBoard(cell)) return nullptr;
   auto& tile = tiles_[cell.x][cell.y];
   ++revision_;
-  stamp(cell);
+  stamp(indexOf(cell));
   return tile ? &*tile : nullptr;
 }
 
 void BoardModel::setTile(Cell cell, std::optional<FloorTile> tile) {
   if (!onBoard(cell)) return;
   ++revision_;
-  stamp(cell);
+  stamp(indexOf(cell));
+  hasTile_[indexOf(cell)] = tile.has_value();
   tiles_[cell.x][cell.y] = tile;
 }
 
 bool BoardModel::CheckCanClick(const OccupantState& occupant) const {
   for (int layer : {GRID_TOP, GRID_ALTOP}) {
+    if (layerEmpty(layer)) continue;
     const OccupantState* over = getMapGridData(occupant.m_pos, layer);
     if (over && over->row && !over->row->CanClick) return false;
   }
@@ -82,28 +126,33 @@ bool BoardModel::isMEADOW(const OccupantState& occupant) const {
 }
 
 bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
-  auto same = [&](Cell c) {
-    const OccupantState* o = getMapGridData(c, GRID_CENTER);
-    return o && o->m_Id == id && o->row && o->row->isCanElimate;
+  if (!onBoard(cell)) return matchFromOffTheBoard(*this, cell, id);
+  // From a board cell all eight cells up to two steps away are on the board or the border: each is tested
+  // without a branch. The element ids alone are tested first: a cell whose id differs is no part of a line,
+  // so when the ids make no line or square the pieces do not either, and most cells are done there.
+  const OccupantState* const* centre = &centreOrNone_[indexOf(cell)];
+  auto hasId = [&](int offset) -> int { return centre[offset]->m_Id == id; };
+  auto same = [&](int offset) -> int {
+    const OccupantState& piece = *centre[offset];
+    const elimateGridInfo& row = piece.row ? *piece.row : kNoRow;
+    return (piece.m_Id == id) & row.isCanElimate;
   };
-  auto run = [&](int dx, int dy) {
-    int count = 0;
-    for (Cell c{cell.x + dx, cell.y + dy}; same(c); c = {c.x + dx, c.y + dy}) ++count;
-    return count;
+  auto lines = [&](auto test, int& up, int& left) {
+    up = test(-kDown);
+    left = test(-kRight);
+    const int down = test(kDown), right = test(kRight);
+    const int column = up + down + (up & test(-2 * kDown)) + (down & test(2 * kDown));
+    const int row = left + right + (left & test(-2 * kRight)) + (right & test(2 * kRight));
+    if ((column >= 2) | (row >= 2)) return 2;     // a line
+    return ((column == 1) & (row == 1)) ? 1 : 0;  // 1: a square if the diagonal agrees
   };
-  int up = run(0, -1), down = run(0, 1), left = run(-1, 0), right = run(1, 0);
-  int column = up + down, row = left + right;
-  if (column >= 2 || row >= 2) return true;
-  if (column != 1 || row != 1) return false;
-  // A square: the diagonal between the one column and the one row neighbour, tried left-up, right-up,
-  // left-down, right-down.
-  auto squareAt = [&](int dx, int dy) {
-    const OccupantState* o = getMapGridData({cell.x + dx, cell.y + dy}, GRID_CENTER);
-    return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);
-  };
-  bool u = up == 1, d = down == 1, l = left == 1, r = right == 1;
-  return (u && l && squareAt(-1, -1)) || (u && r && squareAt(1, -1)) || (d && l && squareAt(-1, 1)) ||
-         (d && r && squareAt(1, 1));
+  int up = 0, left = 0;
+  if (lines(hasId, up, left) == 0) return false;
+  const int found = lines(same, up, left);
+  if (found != 1) return found == 2;
+  // A square: the diagonal between the one column and the one row neighbour.
+  const OccupantState* o = at(indexOf(cell) + (left ? -kRight : kRight) + (up ? -kDown : kDown), GRID_CENTER);
+  return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);
 }
 
 }  // namespace board

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/cells/OccupantState.h"
@@ -36,27 +37,55 @@ struct BoardRegistries {
   std::map<int, int> currentBoardCountDic;  // element id -> occupants on the board
 };
 
+// Stands for an empty cell where a test reads a cell without a branch: no row, id 0, nothing set.
+inline const OccupantState kNoOccupant{};
+
 class BoardModel {
  public:
   static constexpr int kColumns = 9;
   static constexpr int kRows = 9;
+
+  // Cells as indices into a padded layout: a border two cells wide around the board never holds anything, so
+  // the cells up to two steps from a board cell (index +- kDown, +- kRight) are read without a bounds test. A
+  // scan that stops at an empty cell stops at the border.
+  using CellIndex = int;
+  static constexpr int kBorder = 2;
+  static constexpr int kStride = 16;  // one padded column: the rows with their border, rounded up to a power of two
+  static_assert(kStride >= kRows + 2 * kBorder);
+  static constexpr CellIndex kDown = 1;
+  static constexpr CellIndex kRight = kStride;
+  static constexpr int kPaddedCells = (kColumns + 2 * kBorder) * kStride;
+  // For a cell on the board or on its border.
+  static constexpr CellIndex indexOf(Cell cell) { return (cell.x + kBorder) * kStride + cell.y + kBorder; }
+  static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
+
+  BoardModel();
 
   // Empties every layer, the tiles and the registries.
   void reset();
 
   // Empty when the cell is off the board or the layer does not exist.
   OccupantState* getMapGridData(Cell cell, int layer) const {
-    if (!onBoard(cell) || layer < 0 || layer >= kGridLayerCount) return nullptr;
-    return layers_[layer][cell.x][cell.y].get();
+    if (!onBoard(cell) || static_cast<unsigned>(layer) >= kGridLayerCount) return nullptr;
+    return cells_[layer][indexOf(cell)];
   }
+  // The occupant at an index of a board cell or of the border (empty there); layer in range.
+  OccupantState* at(CellIndex index, int layer) const { return cells_[layer][index]; }
+  // The centre occupant at the index, or kNoOccupant for none: never null, so a test of its id or row needs
+  // no test of the pointer first.
+  const OccupantState& centreOrNone(CellIndex index) const { return *centreOrNone_[index]; }
   // Stores the occupant (or empty) and returns what stood there; cells off the board keep nothing.
   std::shared_ptr<OccupantState> setMapGridData(std::shared_ptr<OccupantState> occupant, Cell cell, int layer);
   // The entry itself, shared with the occupant's scene component.
   std::shared_ptr<OccupantState> entry(Cell cell, int layer) const;
   // Swaps the two centre occupants when both cells hold one.
-  void reverSetGrid(Cell from, Cell to);
+  void reverSetGrid(Cell from, Cell to) {
+    if (getMapGridData(from, GRID_CENTER) && getMapGridData(to, GRID_CENTER)) swapEntries(from, to, GRID_CENTER);
+  }
   // Swaps the two entries of the layer; either may be empty.
-  void reverSetGridWithNull(Cell from, Cell to, int layer);
+  void reverSetGridWithNull(Cell from, Cell to, int layer) {
+    if (onBoard(from) && onBoard(to) && static_cast<unsigned>(layer) < kGridLayerCount) swapEntries(from, to, layer);
+  }
   // The occupant beside the cell; an unknown direction looks at the cell itself.
   OccupantState* getArrountGrid(Cell cell, int direction, int layer) const;
 
@@ -65,10 +94,10 @@ class BoardModel {
   // The stamp of the last change of the cell or of one of the three cells below it (straight and the two
   // diagonals), which is all a piece standing there can fall into: an entry of any layer, a tile, or an
   // occupant's catalogue row changed in place (touch). Stamps grow with every change; equal means unchanged.
-  std::uint64_t fallStamp(Cell cell) const { return onBoard(cell) ? fallStamps_[cell.x][cell.y] : 0; }
+  std::uint64_t fallStamp(Cell cell) const { return onBoard(cell) ? fallStamps_[indexOf(cell)] : 0; }
   // The stamp of the latest change.
   std::uint64_t lastStamp() const { return stampClock_; }
-  void touch(Cell cell) { stamp(cell); }
+  void touch(Cell cell);
 
   const FloorTile* getGridFrame(Cell cell) const {
     if (!onBoard(cell)) return nullptr;
@@ -76,7 +105,9 @@ class BoardModel {
     return tile ? &*tile : nullptr;
   }
   FloorTile* tileAt(Cell cell);
-  bool hasTile(Cell cell) const { return onBoard(cell) && tiles_[cell.x][cell.y].has_value(); }
+  bool hasTile(Cell cell) const { return onBoard(cell) && hasTile_[indexOf(cell)]; }
+  // Whether the cell at the index (of the board or its border, which has none) has a tile.
+  bool hasTileAt(CellIndex index) const { return hasTile_[index]; }
   void setTile(Cell cell, std::optional<FloorTile> tile);
 
   std::vector<Cell> gridDiIsNotNullList;  // cells marked for a tile
@@ -84,15 +115,20 @@ class BoardModel {
 
   void updateBoardCount(int id, int delta) { registries.currentBoardCountDic[id] += delta; }
 
+  // No cell of the layer holds an occupant (layer in range).
+  bool layerEmpty(int layer) const { return !(occupiedLayers_ >> layer & 1u); }
+  // No cell of any layer above this one (in range) holds an occupant.
+  bool emptyAbove(int layer) const { return (occupiedLayers_ >> layer >> 1) == 0; }
+
   // Occupant queries that need the rest of the cell.
   bool CheckCanClick(const OccupantState& occupant) const;
   bool CheckTopStopElimate(const OccupantState& occupant) const {
+    if (layerEmpty(GRID_TOP)) return false;
     const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
     return top && top->IsCheckCenter();
   }
   bool isCanCheckElimate(const OccupantState& o) const {
-    return o.row && o.row->isCanUse && !o.isChecked && !o.isClearning && !o.isMoveing && !o.willBeClearn &&
-           o.row->isCanElimate && !CheckTopStopElimate(o);
+    return o.row && o.row->isCanUse && o.idle() && o.row->isCanElimate && !CheckTopStopElimate(o);
   }
   bool isMEADOW(const OccupantState& occupant) const;
 
@@ -100,16 +136,44 @@ class BoardModel {
   bool checkGridIsSameBy(Cell cell, int id) const;
 
  private:
-  static bool onBoard(Cell cell) { return !isPosCrossBorder(cell); }
-  void stamp(Cell cell) {
+  // Both cells on the board, the layer in range.
+  void swapEntries(Cell from, Cell to, int layer) {
+    ++revision_;
+    const CellIndex a = indexOf(from), b = indexOf(to);
+    // One change of two cells: both get the same new stamp.
     const std::uint64_t now = ++stampClock_;
-    for (Cell above : {cell, Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
-      if (onBoard(above)) fallStamps_[above.x][above.y] = now;
+    stampAt(a, now);
+    stampAt(b, now);
+    auto& cells = cells_[layer];
+    auto& slots = slots_[layer];
+    std::swap(cells[a], cells[b]);
+    std::swap(slots[a], slots[b]);
+    if (layer == GRID_CENTER) std::swap(centreOrNone_[a], centreOrNone_[b]);
+    if (cells[a]) cells[a]->m_pos = from;
+    if (cells[b]) cells[b]->m_pos = to;
   }
-  std::array<std::array<std::array<std::shared_ptr<OccupantState>, kRows>, kColumns>, kGridLayerCount> layers_;
+  // The cell and the three cells above it, whose pieces can fall into it, get a new fall stamp.
+  void stamp(CellIndex index) { stampAt(index, ++stampClock_); }
+  void stampAt(CellIndex index, std::uint64_t now) {
+    fallStamps_[index] = now;
+    fallStamps_[index - kDown] = now;
+    fallStamps_[index - kDown - kRight] = now;
+    fallStamps_[index - kDown + kRight] = now;
+  }
+  static constexpr int kBoardCells = kColumns * kRows;
+
+  // Per layer, the occupant of each padded cell, and for each board cell the slot of owners_ that keeps it:
+  // a swap exchanges two pointers and two slot numbers, the owners stay where they are.
+  std::array<std::array<OccupantState*, kPaddedCells>, kGridLayerCount> cells_{};
+  std::array<const OccupantState*, kPaddedCells> centreOrNone_;  // cells_[GRID_CENTER] with kNoOccupant for null
+  std::array<std::array<std::uint8_t, kPaddedCells>, kGridLayerCount> slots_{};
+  std::array<std::array<std::shared_ptr<OccupantState>, kBoardCells>, kGridLayerCount> owners_;
+  std::array<int, kGridLayerCount> layerCounts_{};  // occupied cells per layer
+  unsigned occupiedLayers_ = 0;                     // bit l: layerCounts_[l] > 0
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
+  std::array<bool, kPaddedCells> hasTile_{};
   std::uint64_t revision_ = 0;
-  std::array<std::array<std::uint64_t, kRows>, kColumns> fallStamps_{};
+  std::array<std::uint64_t, kPaddedCells> fallStamps_{};
   std::uint64_t stampClock_ = 0;
 };
 

@@ -27,6 +27,43 @@ bool isSolid(const BoardModel& model, Cell cell) {
   return centre && !isPassThrough(centre);
 }
 
+// The same tests at the index of a board cell or of the border, which has no tile and nothing on it.
+using Index = BoardModel::CellIndex;
+
+bool isSolidAt(const BoardModel& model, Index i) {
+  if (!model.hasTileAt(i)) return true;
+  const OccupantState* centre = model.at(i, GRID_CENTER);
+  return centre && !isPassThrough(centre);
+}
+
+bool gridIsPassAt(const BoardModel& model, Index i) {
+  return !model.hasTileAt(i) && isPassThrough(model.at(i, GRID_CENTER));
+}
+
+bool canSupplementAt(const BoardModel& model, Cell cell, Index i, PortalFeed portalFeed) {
+  if (!model.hasTileAt(i)) return false;
+  const OccupantState* centre = model.at(i, GRID_CENTER);
+  if (portalFeed && !centre && isPortalExit(model.at(i, GRID_ALTOP)) && portalFeed(model, cell)) return false;
+  if (!centre) return true;
+  return isPassThrough(centre) && cell.y + 1 < BoardModel::kRows && !model.at(i + BoardModel::kDown, GRID_CENTER);
+}
+
+bool canDropAt(const BoardModel& model, Index i, int layer) {
+  for (int l = model.emptyAbove(layer) ? layer : kGridLayerCount - 1; l >= layer; --l) {
+    const OccupantState* o = model.at(i, l);
+    if (!o) continue;
+    if (!(o->row && o->row->middleDrop)) return false;
+    if (o->row->isFollow && !o->isNormal()) return false;
+  }
+  return true;
+}
+
+bool heldAt(const BoardModel& model, Index from) {
+  const Index below = from + BoardModel::kDown;
+  return isSolidAt(model, below) && !gridIsPassAt(model, below) && isSolidAt(model, below - BoardModel::kRight) &&
+         isSolidAt(model, below + BoardModel::kRight);
+}
+
 }  // namespace
 
 bool isObstacle(const BoardModel& model, Cell cell) {
@@ -41,6 +78,7 @@ bool isObstacle(const BoardModel& model, Cell cell) {
 }
 
 bool checkIsCanSupplement(const BoardModel& model, Cell cell, PortalFeed portalFeed) {
+  if (BoardModel::onBoard(cell)) return canSupplementAt(model, cell, BoardModel::indexOf(cell), portalFeed);
   if (!model.hasTile(cell)) return false;
   const OccupantState* centre = centreAt(model, cell);
   if (portalFeed && !centre && isPortalExit(model.getMapGridData(cell, GRID_ALTOP)) && portalFeed(model, cell))
@@ -86,6 +124,7 @@ bool loopFillUpCanDrop(const BoardModel& model, Cell cell) {
 }
 
 bool isCanDrop(const BoardModel& model, Cell cell, int layer) {
+  if (BoardModel::onBoard(cell) && layer >= 0) return canDropAt(model, BoardModel::indexOf(cell), layer);
   for (int l = kGridLayerCount - 1; l >= layer; --l) {
     const OccupantState* o = model.getMapGridData(cell, l);
     if (!o) continue;
@@ -116,35 +155,63 @@ bool createMouthDropCheck(const BoardModel& model, Cell cell) {
 }
 
 bool isHeldInPlace(const BoardModel& model, Cell from) {
+  if (BoardModel::onBoard(from)) return heldAt(model, BoardModel::indexOf(from));
   const Cell below{from.x, from.y + 1};
   return isSolid(model, below) && !gridIsPass(model, below) && isSolid(model, {from.x - 1, from.y + 1}) &&
          isSolid(model, {from.x + 1, from.y + 1});
 }
 
-std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random, PortalFeed portalFeed) {
-  if (!centreAt(model, from) || !isCanDrop(model, from, GRID_CENTER)) return std::nullopt;
-  if (isHeldInPlace(model, from)) {
-    // Most pieces of a board stand still; their draw of a side is kept, the search it would start is not.
-    random.Range(0, 2);
-    return std::nullopt;
-  }
-  Cell below{from.x, from.y + 1};
-  if (checkIsCanSupplement(model, below, portalFeed)) return GravityStep{GravityStep::Straight, {below}};
+namespace {
 
+bool stepTo(GravityStep& step, GravityStep::Kind kind, Cell target) {
+  step.kind = kind;
+  step.path.assign(1, target);
+  return true;
+}
+
+// The rest of a step once the piece can move and cannot fall straight: a diagonal or a pass-through path.
+// Kept out of line: most calls end before it.
+[[gnu::noinline]] bool slideOrPass(const BoardModel& model, Cell from, Index at, BoardRandom& random, GravityStep& step,
+                                   PortalFeed portalFeed) {
   const int first = random.Range(0, 2) == 1 ? -1 : 1;
   for (int dx : {first, -first}) {
     Cell side{from.x + dx, from.y}, diag{from.x + dx, from.y + 1};
-    if (!checkIsCanSupplement(model, diag, portalFeed) || !createMouthDropCheck(model, diag)) continue;
+    if (!canSupplementAt(model, diag, at + dx * BoardModel::kRight + BoardModel::kDown, portalFeed) ||
+        !createMouthDropCheck(model, diag))
+      continue;
     if (isObstacle(model, side) || (!centreAt(model, side) && !loopFillUpCanDrop(model, side)))
-      return GravityStep{GravityStep::Diagonal, {diag}};
+      return stepTo(step, GravityStep::Diagonal, diag);
   }
+  step.path.clear();
+  if (gridIsPassAt(model, at + BoardModel::kDown) && fliidownForPass(model, from, step.path, portalFeed)) {
+    step.kind = GravityStep::Pass;
+    return createMouthDropCheck(model, {from.x, from.y + 1});
+  }
+  return false;
+}
 
-  std::vector<Cell> path;
-  if (gridIsPass(model, below) && fliidownForPass(model, from, path, portalFeed)) {
-    if (!createMouthDropCheck(model, below)) return std::nullopt;
-    return GravityStep{GravityStep::Pass, path};
+}  // namespace
+
+bool gravityStep(const BoardModel& model, Cell from, BoardRandom& random, GravityStep& step, PortalFeed portalFeed) {
+  // Off the board there is no piece to move; from a board cell, the cells below are on the board or the border.
+  if (!BoardModel::onBoard(from)) return false;
+  const Index at = BoardModel::indexOf(from);
+  if (!model.at(at, GRID_CENTER) || !canDropAt(model, at, GRID_CENTER)) return false;
+  if (heldAt(model, at)) {
+    // Most pieces of a board stand still; their draw of a side is kept, the search it would start is not.
+    random.Range(0, 2);
+    return false;
   }
-  return std::nullopt;
+  const Cell below{from.x, from.y + 1};
+  if (canSupplementAt(model, below, at + BoardModel::kDown, portalFeed))
+    return stepTo(step, GravityStep::Straight, below);
+  return slideOrPass(model, from, at, random, step, portalFeed);
+}
+
+std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random, PortalFeed portalFeed) {
+  GravityStep step;
+  if (!gravityStep(model, from, random, step, portalFeed)) return std::nullopt;
+  return step;
 }
 
 }  // namespace board

@@ -45,5 +45,9 @@ struct GravityStep {
 };
 std::optional<GravityStep> gravityStep(const BoardModel& model, Cell from, BoardRandom& random,
                                        PortalFeed portalFeed = nullptr);
+// The same into step, whose path keeps its storage from one call to the next (a sweep over many pieces then
+// allocates nothing); false, with step unspecified, when there is no step.
+bool gravityStep(const BoardModel& model, Cell from, BoardRandom& random, GravityStep& step,
+                 PortalFeed portalFeed = nullptr);
 
 }  // namespace board

@@ -75,7 +75,7 @@ class Checker {
   // A damaged or half-read catalogue lacks the colour pieces every level is refilled with.
   void checkCatalogue() {
     for (int colour = kFirstColour; colour <= kLastColour && !fault_; ++colour) {
-      if (!(catalogue_ ? catalogue_(colour) : nullptr))
+      if (!catalogue_ || !catalogue_(colour))
         fail("element catalogue",
              "it has no row for colour piece " + std::to_string(colour) + " (missing, damaged or truncated)");
     }

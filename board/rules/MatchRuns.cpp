@@ -1,5 +1,7 @@
 #include "board/rules/MatchRuns.h"
 
+#include <array>
+
 namespace board {
 
 namespace {
@@ -10,53 +12,152 @@ bool sameCell(Cell a, Cell b) {
   return a.x == b.x && a.y == b.y;
 }
 
-bool qualifies(const BoardModel& model, const OccupantState* o, int id) {
-  return o && o->m_Id == id && isCanGetToElimate(model, *o) && o->isNormal();
+// isCanGetToElimate, inlined into the line walks.
+bool takesPart(const BoardModel& model, const OccupantState& o) {
+  return o.row && o.row->isCanUse && o.still() && o.row->isCanElimate && !model.CheckTopStopElimate(o);
 }
 
-// Walks from the centre in one direction and then the other, appending each piece that qualifies.
-template <typename Test>
-void scanLine(const BoardModel& model, Cell centre, int dx, int dy, Test test, RunList& list) {
+bool qualifies(const BoardModel& model, const OccupantState* o, int id) {
+  return o && o->m_Id == id && takesPart(model, *o);
+}
+
+// Walks from the centre in one direction and then the other, handing each piece that qualifies to add.
+// From a board cell the walk reads without bounds tests: the empty border stops it.
+template <typename Test, typename Add>
+void walkLine(const BoardModel& model, Cell centre, int dx, int dy, Test test, Add add) {
+  if (BoardModel::onBoard(centre)) {
+    const BoardModel::CellIndex start = BoardModel::indexOf(centre);
+    const int step = dx * BoardModel::kRight + dy * BoardModel::kDown;
+    for (int i = start - step;; i -= step) {
+      OccupantState* o = model.at(i, GRID_CENTER);
+      if (!test(o)) break;
+      add(o);
+    }
+    for (int i = start + step;; i += step) {
+      OccupantState* o = model.at(i, GRID_CENTER);
+      if (!test(o)) break;
+      add(o);
+    }
+    return;
+  }
   for (int sign : {-1, 1}) {
     for (Cell c{centre.x + sign * dx, centre.y + sign * dy};; c = {c.x + sign * dx, c.y + sign * dy}) {
       OccupantState* o = model.getMapGridData(c, GRID_CENTER);
       if (!test(o)) break;
-      list.push_back(o);
+      add(o);
     }
   }
 }
 
 template <typename Test>
+void scanLine(const BoardModel& model, Cell centre, int dx, int dy, Test test, RunList& list) {
+  walkLine(model, centre, dx, dy, test, [&](OccupantState* o) { list.push_back(o); });
+}
+
+template <typename Test>
 int countLine(const BoardModel& model, Cell centre, int dx, int dy, Test test) {
   int count = 0;
-  for (int sign : {-1, 1})
-    for (Cell c{centre.x + sign * dx, centre.y + sign * dy}; test(model.getMapGridData(c, GRID_CENTER));
-         c = {c.x + sign * dx, c.y + sign * dy})
-      ++count;
+  walkLine(model, centre, dx, dy, test, [&](OccupantState*) { ++count; });
   return count;
 }
 
-bool holds(const RunList& list, Cell cell) {
+template <typename List>
+bool holds(const List& list, Cell cell) {
   for (const OccupantState* o : list)
     if (sameCell(o->m_pos, cell)) return true;
   return false;
 }
 
+// The pieces of one line through a centre, kept without allocation: a walk along a row or a column meets at
+// most nine cells of the board.
+class LineBuffer {
+ public:
+  void clear() { size_ = 0; }
+  void push_back(OccupantState* o) {
+    if (size_ < items_.size()) items_[size_++] = o;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  OccupantState* const* begin() const { return items_.data(); }
+  OccupantState* const* end() const { return items_.data() + size_; }
+
+ private:
+  std::array<OccupantState*, BoardModel::kColumns> items_;  // only the first size_ are set
+  std::size_t size_ = 0;
+};
+
+template <typename List>
+Cell squareCell(const BoardModel& model, const List& column, const List& row, Cell centre, int elementId) {
+  if (!model.getMapGridData(centre, GRID_CENTER)) return kNoCell;
+  const bool up = holds(column, {centre.x, centre.y - 1});
+  const bool down = holds(column, {centre.x, centre.y + 1});
+  const bool left = holds(row, {centre.x - 1, centre.y});
+  const bool right = holds(row, {centre.x + 1, centre.y});
+  struct Diagonal {
+    bool open;
+    int dx, dy;
+  };
+  const Diagonal diagonals[] = {
+      {up && left, -1, -1}, {up && right, 1, -1}, {down && left, -1, 1}, {down && right, 1, 1}};
+  for (const Diagonal& d : diagonals) {
+    if (!d.open) continue;
+    Cell cell{centre.x + d.dx, centre.y + d.dy};
+    const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
+    if (o && o->isNormal() && !model.CheckTopStopElimate(*o) && o->m_Id == elementId) return cell;
+  }
+  return kNoCell;
+}
+
+template <typename List>
+RunList arrange(const BoardModel& model, const List& first, const List& second, const OccupantState& centre) {
+  RunList run;
+  auto both = [&] {
+    run.reserve(first.size() + second.size() + 1);
+    run.assign(first.begin(), first.end());
+    run.insert(run.end(), second.begin(), second.end());
+  };
+  if (first.size() >= 2 && second.size() >= 2) {
+    both();
+  } else {
+    const List& longer = first.size() > second.size() ? first : second;
+    run.assign(longer.begin(), longer.end());
+  }
+  if (run.size() <= 2 && !first.empty() && !second.empty()) {
+    Cell square = squareCell(model, first, second, centre.m_pos, centre.m_Id);
+    if (!sameCell(square, kNoCell)) {
+      both();
+      run.push_back(model.getMapGridData(square, GRID_CENTER));
+    }
+  }
+  return run;
+}
+
+template <typename List>
+void columnOf(const BoardModel& model, const OccupantState& centre, List& list) {
+  walkLine(
+      model, centre.m_pos, 0, 1, [&](const OccupantState* o) { return qualifies(model, o, centre.m_Id); },
+      [&](OccupantState* o) { list.push_back(o); });
+}
+
+template <typename List>
+void rowOf(const BoardModel& model, const OccupantState& centre, List& list) {
+  walkLine(
+      model, centre.m_pos, 1, 0, [&](const OccupantState* o) { return qualifies(model, o, centre.m_Id); },
+      [&](OccupantState* o) { list.push_back(o); });
+}
+
 }  // namespace
 
 bool isCanGetToElimate(const BoardModel& model, const OccupantState& o) {
-  return o.row && o.row->isCanUse && !o.isClearning && !o.isMoveing && !o.willBeClearn && o.row->isCanElimate &&
-         !model.CheckTopStopElimate(o);
+  return takesPart(model, o);
 }
 
 void getColSameList(const BoardModel& model, const OccupantState& centre, RunList& list) {
-  scanLine(
-      model, centre.m_pos, 0, 1, [&](const OccupantState* o) { return qualifies(model, o, centre.m_Id); }, list);
+  columnOf(model, centre, list);
 }
 
 void getRowSameList(const BoardModel& model, const OccupantState& centre, RunList& list) {
-  scanLine(
-      model, centre.m_pos, 1, 0, [&](const OccupantState* o) { return qualifies(model, o, centre.m_Id); }, list);
+  rowOf(model, centre, list);
 }
 
 RunList getColSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at) {
@@ -79,44 +180,12 @@ RunCounts sameCountsByPos(const BoardModel& model, const OccupantState& piece, C
 }
 
 Cell canCreateAircraft(const BoardModel& model, const RunList& column, const RunList& row, Cell centre, int elementId) {
-  if (!model.getMapGridData(centre, GRID_CENTER)) return kNoCell;
-  const bool up = holds(column, {centre.x, centre.y - 1});
-  const bool down = holds(column, {centre.x, centre.y + 1});
-  const bool left = holds(row, {centre.x - 1, centre.y});
-  const bool right = holds(row, {centre.x + 1, centre.y});
-  struct Diagonal {
-    bool open;
-    int dx, dy;
-  };
-  const Diagonal diagonals[] = {
-      {up && left, -1, -1}, {up && right, 1, -1}, {down && left, -1, 1}, {down && right, 1, 1}};
-  for (const Diagonal& d : diagonals) {
-    if (!d.open) continue;
-    Cell cell{centre.x + d.dx, centre.y + d.dy};
-    const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
-    if (o && o->isNormal() && !model.CheckTopStopElimate(*o) && o->m_Id == elementId) return cell;
-  }
-  return kNoCell;
+  return squareCell(model, column, row, centre, elementId);
 }
 
 RunList arrangementList(const BoardModel& model, const RunList& first, const RunList& second,
                         const OccupantState& centre) {
-  RunList run;
-  if (first.size() >= 2 && second.size() >= 2) {
-    run = first;
-    run.insert(run.end(), second.begin(), second.end());
-  } else {
-    run = first.size() > second.size() ? first : second;
-  }
-  if (run.size() <= 2 && !first.empty() && !second.empty()) {
-    Cell square = canCreateAircraft(model, first, second, centre.m_pos, centre.m_Id);
-    if (!sameCell(square, kNoCell)) {
-      run = first;
-      run.insert(run.end(), second.begin(), second.end());
-      run.push_back(model.getMapGridData(square, GRID_CENTER));
-    }
-  }
-  return run;
+  return arrange(model, first, second, centre);
 }
 
 SKILL_TYPE specialOfRun(const RunList& run, Cell centre) {
@@ -138,16 +207,33 @@ SKILL_TYPE specialOfRun(const RunList& run, Cell centre) {
   return SKILL_NORMAL;
 }
 
-void getArrountSameGrid(const BoardModel& model, OccupantState& start, std::vector<Cell>& found) {
-  if (!model.isCanCheckElimate(start)) return;
-  const Cell at = start.m_pos;
+namespace {
+
+// The flood fill from a piece that can be checked: marks it and visits its equal neighbours in order.
+void fillFrom(const BoardModel& model, OccupantState& piece, std::vector<Cell>& found) {
+  const Cell at = piece.m_pos;
   found.push_back(at);
-  start.isChecked = true;
-  const Cell next[] = {{at.x, at.y - 1}, {at.x, at.y + 1}, {at.x - 1, at.y}, {at.x + 1, at.y}};
-  for (Cell cell : next) {
-    OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
-    if (o && o->m_Id == start.m_Id && model.isCanCheckElimate(*o)) getArrountSameGrid(model, *o, found);
+  piece.isChecked = true;
+  auto visit = [&](OccupantState* o) {
+    if (o && o->m_Id == piece.m_Id && model.isCanCheckElimate(*o)) fillFrom(model, *o, found);
+  };
+  if (BoardModel::onBoard(at)) {
+    const BoardModel::CellIndex i = BoardModel::indexOf(at);
+    for (int step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight}) {
+      // An empty cell reads as kNoOccupant, which has no row and so is never checked.
+      const OccupantState& o = model.centreOrNone(i + step);
+      if (o.m_Id == piece.m_Id && model.isCanCheckElimate(o)) fillFrom(model, *model.at(i + step, GRID_CENTER), found);
+    }
+    return;
   }
+  for (Cell cell : {Cell{at.x, at.y - 1}, Cell{at.x, at.y + 1}, Cell{at.x - 1, at.y}, Cell{at.x + 1, at.y}})
+    visit(model.getMapGridData(cell, GRID_CENTER));
+}
+
+}  // namespace
+
+void getArrountSameGrid(const BoardModel& model, OccupantState& start, std::vector<Cell>& found) {
+  if (model.isCanCheckElimate(start)) fillFrom(model, start, found);
 }
 
 void resetGridCheck(const BoardModel& model, const std::vector<Cell>& cells, bool checked) {
@@ -164,34 +250,36 @@ void reSetGridCheckState(const BoardModel& model) {
 std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group) {
   int best = 0;
   std::optional<Cell> centre;
-  RunList column, row;
+  // The lines of the best cell so far are kept: the search reads the board only, so they stay true.
+  LineBuffer lines[2][2];
+  int kept = 0;
   for (Cell cell : group) {
     const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
     if (!o) continue;
+    LineBuffer& column = lines[1 - kept][0];
+    LineBuffer& row = lines[1 - kept][1];
     column.clear();
     row.clear();
-    getColSameList(model, *o, column);
-    getRowSameList(model, *o, row);
+    columnOf(model, *o, column);
+    rowOf(model, *o, row);
     if (column.size() >= 4 || row.size() >= 4) {
       centre = cell;
+      kept = 1 - kept;
       break;
     }
     int score = (column.size() >= 2 ? int(column.size()) : 0) + (row.size() >= 2 ? int(row.size()) : 0);
     if (!column.empty() && !row.empty() && best <= 2 &&
-        !sameCell(canCreateAircraft(model, column, row, cell, o->m_Id), kNoCell))
+        !sameCell(squareCell(model, column, row, cell, o->m_Id), kNoCell))
       score = 3;
     if (best < score) {
       best = score;
       centre = cell;
+      kept = 1 - kept;
     }
   }
   if (!centre) return std::nullopt;
   const OccupantState* o = model.getMapGridData(*centre, GRID_CENTER);
-  column.clear();
-  row.clear();
-  getColSameList(model, *o, column);
-  getRowSameList(model, *o, row);
-  GroupCentre result{*centre, arrangementList(model, column, row, *o), SKILL_NORMAL};
+  GroupCentre result{*centre, arrange(model, lines[kept][0], lines[kept][1], *o), SKILL_NORMAL};
   result.special = specialOfRun(result.run, *centre);
   return result;
 }

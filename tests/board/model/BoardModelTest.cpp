@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <utility>
+
 #include "board/model/BoardModel.h"
 #include "board/model/BusyCounters.h"
 #include "platform/engine/World.h"
@@ -113,6 +117,85 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
   EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
 }
 
+// The entries live in a padded layout with their owners in slots and a count per layer: after any mix of
+// stores, takes and swaps (on every layer, at the edges too), each cell must still give back what was put
+// there, with its cell, and a layer must read empty exactly when nothing stands on it.
+TEST(BoardModel, EntriesFollowStoresAndSwapsOnEveryLayer) {
+  BoardModel model;
+  std::map<std::pair<int, int>, std::shared_ptr<OccupantState>> expected[kGridLayerCount];
+  std::mt19937 random(5);
+  auto anyCell = [&] { return Cell{int(random() % 9), int(random() % 9)}; };
+  auto check = [&] {
+    for (int layer = 0; layer < kGridLayerCount; ++layer) {
+      bool any = false;
+      for (int x = 0; x < BoardModel::kColumns; ++x)
+        for (int y = 0; y < BoardModel::kRows; ++y) {
+          auto it = expected[layer].find({x, y});
+          const std::shared_ptr<OccupantState> want = it == expected[layer].end() ? nullptr : it->second;
+          ASSERT_EQ(model.entry({x, y}, layer), want) << x << "," << y << " layer " << layer;
+          ASSERT_EQ(model.getMapGridData({x, y}, layer), want.get());
+          if (want) {
+            EXPECT_EQ(want->m_pos, (Cell{x, y}));
+          }
+          any = any || want;
+        }
+      ASSERT_EQ(model.layerEmpty(layer), !any) << "layer " << layer;
+    }
+  };
+  for (int round = 0; round < 600; ++round) {
+    const int layer = int(random() % kGridLayerCount);
+    const Cell a = anyCell(), b = anyCell();
+    auto& want = expected[layer];
+    switch (random() % 4) {
+      case 0: {
+        auto o = std::make_shared<OccupantState>();
+        o->m_Id = round;
+        std::shared_ptr<OccupantState> before = want.count({a.x, a.y}) ? want[{a.x, a.y}] : nullptr;
+        ASSERT_EQ(model.setMapGridData(o, a, layer), before);
+        want[{a.x, a.y}] = o;
+        break;
+      }
+      case 1: {
+        std::shared_ptr<OccupantState> before = want.count({a.x, a.y}) ? want[{a.x, a.y}] : nullptr;
+        ASSERT_EQ(model.setMapGridData(nullptr, a, layer), before);
+        want.erase({a.x, a.y});
+        break;
+      }
+      default: {
+        model.reverSetGridWithNull(a, b, layer);
+        std::shared_ptr<OccupantState> atA = want.count({a.x, a.y}) ? want[{a.x, a.y}] : nullptr;
+        std::shared_ptr<OccupantState> atB = want.count({b.x, b.y}) ? want[{b.x, b.y}] : nullptr;
+        want.erase({a.x, a.y});
+        want.erase({b.x, b.y});
+        if (atB) want[{a.x, a.y}] = atB;
+        if (atA) want[{b.x, b.y}] = atA;
+        break;
+      }
+    }
+    if (round % 50 == 0) check();
+  }
+  check();
+  EXPECT_EQ(model.emptyAbove(GRID_CENTER), model.layerEmpty(GRID_TOP) && model.layerEmpty(GRID_ALTOP) &&
+                                               model.layerEmpty(GRID_LAYER6) && model.layerEmpty(GRID_LAYER7) &&
+                                               model.layerEmpty(GRID_LAYER8));
+  model.reset();
+  for (auto& layer : expected) layer.clear();
+  check();
+}
+
+TEST(BoardModel, EmptyAboveALayer) {
+  BoardModel model;
+  EXPECT_TRUE(model.emptyAbove(GRID_ALBUTTOM));
+  model.setMapGridData(std::make_shared<OccupantState>(), {8, 8}, GRID_TOP);
+  EXPECT_FALSE(model.emptyAbove(GRID_CENTER));
+  EXPECT_TRUE(model.emptyAbove(GRID_TOP)) << "the layer itself does not count";
+  model.reverSetGridWithNull({8, 8}, {0, 0}, GRID_TOP);
+  EXPECT_FALSE(model.emptyAbove(GRID_CENTER)) << "a swap keeps the occupant on its layer";
+  model.setMapGridData(nullptr, {0, 0}, GRID_TOP);
+  EXPECT_TRUE(model.emptyAbove(GRID_CENTER));
+  EXPECT_TRUE(model.emptyAbove(GRID_LAYER8));
+}
+
 TEST(BusyCounters, NeverGoBelowZero) {
   engine::reset();
   BusyCounters::addMoving(-1);
@@ -168,6 +251,73 @@ TEST_F(LineTest, WouldMatchAtACell) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(model.checkGridIsSameBy(c.cell, c.id), c.match) << c.cell.x << "," << c.cell.y << " id " << c.id;
+}
+
+// The busy flags are read as one word: each of the four stops a piece, the flags stored beside them do not.
+TEST_F(LineTest, ABusyFlagKeepsAPieceOutOfMatching) {
+  struct Case {
+    const char* name;
+    bool OccupantState::*flag;
+    bool checked;  // still true for the flood fill's test
+    bool still;    // isNormal
+  };
+  const Case cases[] = {
+      {"claimed", &OccupantState::willBeClearn, false, false},
+      {"clearing", &OccupantState::isClearning, false, false},
+      {"moving", &OccupantState::isMoveing, false, false},
+      {"visited", &OccupantState::isChecked, false, true},
+      {"fell and not landed", &OccupantState::fellUnlanded, true, true},
+      {"makes a special", &OccupantState::isCreateSkill, true, true},
+  };
+  for (const Case& c : cases) {
+    OccupantState* piece = put(1, {3, 3});
+    ASSERT_TRUE(model.isCanCheckElimate(*piece));
+    piece->*c.flag = true;
+    EXPECT_EQ(model.isCanCheckElimate(*piece), c.checked) << c.name;
+    EXPECT_EQ(piece->isNormal(), c.still) << c.name;
+  }
+}
+
+// The border of the board and the cells just off it (the spawn row above): the runs stop at the edge, and a
+// cell off the board still sees the pieces on it.
+TEST_F(LineTest, WouldMatchAtTheEdgesAndOffTheBoard) {
+  put(1, {0, 0});
+  put(1, {0, 1});
+  put(2, {7, 8});
+  put(2, {8, 8});
+  put(3, {8, 0});
+  put(3, {7, 1});
+  put(3, {8, 1});
+  put(14, {4, 0});  // frost: its id, but no part of a line
+  put(14, {5, 0});
+  put(4, {2, 4});
+  put(4, {2, 6});
+  put(5, {4, 7});
+  OccupantState* moving = put(5, {5, 7});
+  put(5, {5, 8});
+  moving->isMoveing = true;
+  struct Case {
+    const char* name;
+    Cell cell;
+    int id;
+    bool match;
+  };
+  const Case cases[] = {
+      {"the spawn row over a column of two", {0, -1}, 1, true},
+      {"the left corner under a column of two", {0, 2}, 1, true},
+      {"beside the column at the left edge", {1, 0}, 1, false},
+      {"the bottom corner beside a row of two", {6, 8}, 2, true},
+      {"off the right edge of a row of two", {9, 8}, 2, true},
+      {"below the bottom edge", {8, 9}, 2, false},
+      {"a square in the top right corner", {7, 0}, 3, true},
+      {"pieces that take no part in lines", {3, 0}, 14, false},
+      {"one gap between two equal pieces", {2, 5}, 4, true},
+      {"two apart is no line", {2, 3}, 4, false},
+      {"a square whose diagonal moves", {4, 8}, 5, false},
+      {"an empty board region for id 0", {4, 4}, 0, false},
+      {"far off the board", {-5, 20}, 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(model.checkGridIsSameBy(c.cell, c.id), c.match) << c.name;
 }
 
 }  // namespace

@@ -72,9 +72,16 @@ TEST_F(GravityCellsTest, OneStepOfAPiece) {
     boardtest::ScriptedRandom random({c.draw});
     std::optional<GravityStep> step = board::gravityStep(model, c.from, random);
     ASSERT_EQ(step.has_value(), c.kind.has_value());
+    // A reused step is refilled, whatever path it held before, with the same draws.
+    GravityStep reused{GravityStep::Pass, {{5, 5}, {5, 6}, {5, 7}, {5, 8}}};
+    boardtest::ScriptedRandom again({c.draw});
+    ASSERT_EQ(board::gravityStep(model, c.from, again, reused), c.kind.has_value());
+    EXPECT_EQ(again.asked, random.asked);
     if (!step) continue;
     EXPECT_EQ(step->kind, *c.kind);
     EXPECT_EQ(step->path, c.path);
+    EXPECT_EQ(reused.kind, *c.kind);
+    EXPECT_EQ(reused.path, c.path);
   }
 }
 
