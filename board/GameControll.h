@@ -17,6 +17,7 @@
 #include "board/model/BusyCounters.h"
 #include "board/rules/BoosterRules.h"
 #include "board/rules/FireTargets.h"
+#include "board/rules/GravityCells.h"
 #include "board/rules/HintSearch.h"
 #include "board/rules/SpecialArea.h"
 #include "platform/engine/Component.h"
@@ -552,6 +553,7 @@ class GameControll : public engine::Component {
   };
   std::array<std::array<HeldMemo, board::BoardModel::kRows>, board::BoardModel::kColumns> heldMemo_{};
   std::vector<engine::Handle<gridControll>> landedSpare_;  // fillDown's list of landings, kept for its storage
+  board::GravityStep gravityScratch_;  // a fall step's path, kept for its storage
   bool standsHeld(board::Cell cell);
   // The last answer of settledBoardHasMove, while settledMoveKnown_, for the model at settledMoveRevision_.
   bool settledMoveKnown_ = false;

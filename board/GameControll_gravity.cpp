@@ -117,15 +117,15 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
     if (checkPortalDrop(portal)) return true;
 
   CountedRandom random(boardRandom(), fillDraws_);
-  std::optional<board::GravityStep> step = board::gravityStep(model_, p, random, board::portalFeed());
-  if (!step) return false;
+  board::GravityStep& step = gravityScratch_;
+  if (!board::gravityStep(model_, p, random, step, board::portalFeed())) return false;
   if (!isMove) return true;
   std::shared_ptr<OccupantState> data = piece->data();
-  const Cell target = step->path.back();
+  const Cell target = step.path.back();
   model_.setMapGridData(nullptr, p, GRID_CENTER);
   storeAt(data, target, GRID_CENTER);
-  if (step->kind != board::GravityStep::Pass) setGridDoMove(p, target, 0);
-  fallAlong(*piece, step->path);
+  if (step.kind != board::GravityStep::Pass) setGridDoMove(p, target, 0);
+  fallAlong(*piece, step.path);
   return true;
 }
 
