@@ -21,6 +21,7 @@
 #include "board/rules/GravityCells.h"
 #include "board/rules/MatchRuns.h"
 #include "board/rules/PortalRiver.h"
+#include "board/rules/SwapRules.h"
 #include "tests/board/support/AuthoredLevels.h"
 #include "tests/board/support/AutoPlayer.h"
 
@@ -62,12 +63,11 @@ class RulesBoard {
       Cell b = (pick >> 32) % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
       ++tries_;
       if (b.x >= kSize || b.y >= kSize) continue;
-      model_.reverSetGrid(a, b);
-      if (makesMatch(a) || makesMatch(b)) {
+      if (swapMatches(a, b)) {
+        model_.reverSetGrid(a, b);
         changed_.assign({a, b});
         break;
       }
-      model_.reverSetGrid(a, b);
     }
     int steps = 0;
     while (clearGroups()) {
@@ -109,9 +109,21 @@ class RulesBoard {
     model_.setMapGridData(std::move(o), cell, GRID_CENTER);
   }
 
-  // The swapped piece makes a line of three or a square in its new cell (the board was without lines).
-  bool makesMatch(Cell cell) const {
-    return model_.checkGridIsSameBy(cell, model_.getMapGridData(cell, GRID_CENTER)->m_Id);
+  // Whether swapping the pieces of a and b makes a line of three or a square in either new cell, asked as the
+  // board's hint search asks it (each piece moved onto the other's cell, itself marked visited) without
+  // swapping. Two pieces of one id change no line by a swap: the cells are tested as they stand.
+  bool swapMatches(Cell a, Cell b) const {
+    OccupantState& first = *model_.getMapGridData(a, GRID_CENTER);
+    OccupantState& second = *model_.getMapGridData(b, GRID_CENTER);
+    if (first.m_Id == second.m_Id)
+      return model_.checkGridIsSameBy(a, first.m_Id) || model_.checkGridIsSameBy(b, first.m_Id);
+    return movesIntoMatch(second, a) || movesIntoMatch(first, b);
+  }
+  bool movesIntoMatch(OccupantState& piece, Cell to) const {
+    piece.isChecked = true;
+    const bool match = board::getMoveToPointListCol(model_, piece, to);
+    piece.isChecked = false;
+    return match;
   }
 
   // Clears every group with a line of three or a square through a changed cell; false when there is none.
@@ -125,9 +137,9 @@ class RulesBoard {
       board::getArrountSameGrid(model_, *o, found_);
       visited_.insert(visited_.end(), found_.begin(), found_.end());
       if (found_.size() < 3) continue;
-      if (std::optional<board::GroupCentre> centre = board::pickGroupCentre(model_, found_)) {
-        clear_.push_back(centre->centre);
-        for (OccupantState* member : centre->run) clear_.push_back(member->m_pos);
+      if (board::pickGroupCentre(model_, found_, centre_)) {
+        clear_.push_back(centre_.centre);
+        for (OccupantState* member : centre_.run) clear_.push_back(member->m_pos);
       }
     }
     board::resetGridCheck(model_, visited_, false);
@@ -169,6 +181,7 @@ class RulesBoard {
   std::mt19937_64 swapChoice_;
   std::vector<Cell> found_, visited_, clear_, changed_;
   board::GravityStep step_;
+  board::GroupCentre centre_;
   long tries_ = 0;
   std::vector<std::shared_ptr<OccupantState>> spare_;
   std::array<int, kSize> lowestHole_{};  // per column, the lowest cleared row of the step, -1 for none

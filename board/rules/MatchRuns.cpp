@@ -50,11 +50,6 @@ void walkLine(const BoardModel& model, Cell centre, int dx, int dy, Test test, A
 }
 
 template <typename Test>
-void scanLine(const BoardModel& model, Cell centre, int dx, int dy, Test test, RunList& list) {
-  walkLine(model, centre, dx, dy, test, [&](OccupantState* o) { list.push_back(o); });
-}
-
-template <typename Test>
 int countLine(const BoardModel& model, Cell centre, int dx, int dy, Test test) {
   int count = 0;
   walkLine(model, centre, dx, dy, test, [&](OccupantState*) { ++count; });
@@ -109,10 +104,9 @@ Cell squareCell(const BoardModel& model, const List& column, const List& row, Ce
 }
 
 template <typename List>
-RunList arrange(const BoardModel& model, const List& first, const List& second, const OccupantState& centre) {
-  RunList run;
+void arrange(const BoardModel& model, const List& first, const List& second, const OccupantState& centre,
+             RunList& run) {
   auto both = [&] {
-    run.reserve(first.size() + second.size() + 1);
     run.assign(first.begin(), first.end());
     run.insert(run.end(), second.begin(), second.end());
   };
@@ -129,7 +123,6 @@ RunList arrange(const BoardModel& model, const List& first, const List& second, 
       run.push_back(model.getMapGridData(square, GRID_CENTER));
     }
   }
-  return run;
 }
 
 template <typename List>
@@ -143,6 +136,14 @@ template <typename List>
 void rowOf(const BoardModel& model, const OccupantState& centre, List& list) {
   walkLine(
       model, centre.m_pos, 1, 0, [&](const OccupantState* o) { return qualifies(model, o, centre.m_Id); },
+      [&](OccupantState* o) { list.push_back(o); });
+}
+
+// The pieces of the moved piece's id in one line through another cell, skipping the pieces already visited.
+template <typename List>
+void lineByPos(const BoardModel& model, const OccupantState& piece, Cell at, int dx, int dy, List& list) {
+  walkLine(
+      model, at, dx, dy, [&](const OccupantState* o) { return qualifies(model, o, piece.m_Id) && !o->isChecked; },
       [&](OccupantState* o) { list.push_back(o); });
 }
 
@@ -162,16 +163,24 @@ void getRowSameList(const BoardModel& model, const OccupantState& centre, RunLis
 
 RunList getColSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at) {
   RunList list;
-  scanLine(
-      model, at, 0, 1, [&](const OccupantState* o) { return qualifies(model, o, piece.m_Id) && !o->isChecked; }, list);
+  getColSameListByPos(model, piece, at, list);
   return list;
 }
 
 RunList getRowSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at) {
   RunList list;
-  scanLine(
-      model, at, 1, 0, [&](const OccupantState* o) { return qualifies(model, o, piece.m_Id) && !o->isChecked; }, list);
+  getRowSameListByPos(model, piece, at, list);
   return list;
+}
+
+void getColSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at, RunList& list) {
+  list.clear();
+  lineByPos(model, piece, at, 0, 1, list);
+}
+
+void getRowSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at, RunList& list) {
+  list.clear();
+  lineByPos(model, piece, at, 1, 0, list);
 }
 
 RunCounts sameCountsByPos(const BoardModel& model, const OccupantState& piece, Cell at) {
@@ -183,9 +192,24 @@ Cell canCreateAircraft(const BoardModel& model, const RunList& column, const Run
   return squareCell(model, column, row, centre, elementId);
 }
 
+Cell squareCellByPos(const BoardModel& model, const OccupantState& piece, Cell at) {
+  LineBuffer column, row;
+  lineByPos(model, piece, at, 0, 1, column);
+  lineByPos(model, piece, at, 1, 0, row);
+  return squareCell(model, column, row, at, piece.m_Id);
+}
+
 RunList arrangementList(const BoardModel& model, const RunList& first, const RunList& second,
                         const OccupantState& centre) {
-  return arrange(model, first, second, centre);
+  RunList run;
+  run.reserve(first.size() + second.size() + 1);
+  arrange(model, first, second, centre, run);
+  return run;
+}
+
+void arrangementList(const BoardModel& model, const RunList& first, const RunList& second, const OccupantState& centre,
+                     RunList& run) {
+  arrange(model, first, second, centre, run);
 }
 
 SKILL_TYPE specialOfRun(const RunList& run, Cell centre) {
@@ -248,6 +272,12 @@ void reSetGridCheckState(const BoardModel& model) {
 }
 
 std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group) {
+  GroupCentre result;
+  if (!pickGroupCentre(model, group, result)) return std::nullopt;
+  return result;
+}
+
+bool pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group, GroupCentre& out) {
   int best = 0;
   std::optional<Cell> centre;
   // The lines of the best cell so far are kept: the search reads the board only, so they stay true.
@@ -277,11 +307,12 @@ std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::v
       kept = 1 - kept;
     }
   }
-  if (!centre) return std::nullopt;
+  if (!centre) return false;
   const OccupantState* o = model.getMapGridData(*centre, GRID_CENTER);
-  GroupCentre result{*centre, arrange(model, lines[kept][0], lines[kept][1], *o), SKILL_NORMAL};
-  result.special = specialOfRun(result.run, *centre);
-  return result;
+  out.centre = *centre;
+  arrange(model, lines[kept][0], lines[kept][1], *o, out.run);
+  out.special = specialOfRun(out.run, *centre);
+  return true;
 }
 
 std::optional<Cell> chooseSpecialCell(const BoardModel& model, const RunList& run, Cell centre, BoardRandom& random) {

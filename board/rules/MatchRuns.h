@@ -23,6 +23,9 @@ void getRowSameList(const BoardModel& model, const OccupantState& centre, RunLis
 // The same around another cell, skipping pieces already visited by the current search.
 RunList getColSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at);
 RunList getRowSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at);
+// The same into list, which is emptied first and keeps its storage from call to call.
+void getColSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at, RunList& list);
+void getRowSameListByPos(const BoardModel& model, const OccupantState& piece, Cell at, RunList& list);
 // How many pieces getRowSameListByPos and getColSameListByPos would find, without making the lists.
 struct RunCounts {
   int row = 0;
@@ -33,11 +36,17 @@ RunCounts sameCountsByPos(const BoardModel& model, const OccupantState& piece, C
 // The diagonal cell that closes a 2 by 2 square with the centre, tried left-up, right-up, left-down,
 // right-down; (-1, -1) for none or without a centre occupant.
 Cell canCreateAircraft(const BoardModel& model, const RunList& column, const RunList& row, Cell centre, int elementId);
+// canCreateAircraft of the lines getColSameListByPos and getRowSameListByPos find for the piece at a cell,
+// without making the lists.
+Cell squareCellByPos(const BoardModel& model, const OccupantState& piece, Cell at);
 
 // The run list of a centre: both lines when each has two or more, else the longer one (first only when
 // strictly longer), and with a square's diagonal added when that leaves two or fewer.
 RunList arrangementList(const BoardModel& model, const RunList& first, const RunList& second,
                         const OccupantState& centre);
+// The same into run, which keeps its storage from call to call.
+void arrangementList(const BoardModel& model, const RunList& first, const RunList& second, const OccupantState& centre,
+                     RunList& run);
 
 // The special a run list makes around its centre cell; SKILL_NORMAL for none.
 SKILL_TYPE specialOfRun(const RunList& run, Cell centre);
@@ -56,6 +65,8 @@ struct GroupCentre {
   SKILL_TYPE special = SKILL_NORMAL;
 };
 std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group);
+// The same into out, whose run keeps its storage from call to call; false (out unchanged) for nothing.
+bool pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group, GroupCentre& out);
 
 // Where the special of a run is made: the centre when it can be clicked; else one clickable member drawn
 // uniformly; nothing when no member can be clicked.
