@@ -128,28 +128,19 @@ bool BoardModel::isMEADOW(const OccupantState& occupant) const {
 bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   if (!onBoard(cell)) return matchFromOffTheBoard(*this, cell, id);
   // From a board cell all eight cells up to two steps away are on the board or the border: each is tested
-  // without a branch. The element ids alone are tested first: a cell whose id differs is no part of a line,
-  // so when the ids make no line or square the pieces do not either, and most cells are done there.
+  // without a branch. The element ids alone are tested first, and most cells are done there.
+  if (!idsMayMatch(cell, id)) return false;
   const OccupantState* const* centre = &centreOrNone_[indexOf(cell)];
-  auto hasId = [&](int offset) -> int { return centre[offset]->m_Id == id; };
   auto same = [&](int offset) -> int {
     const OccupantState& piece = *centre[offset];
     const elimateGridInfo& row = piece.row ? *piece.row : kNoRow;
     return (piece.m_Id == id) & row.isCanElimate;
   };
-  auto lines = [&](auto test, int& up, int& left) {
-    up = test(-kDown);
-    left = test(-kRight);
-    const int down = test(kDown), right = test(kRight);
-    const int column = up + down + (up & test(-2 * kDown)) + (down & test(2 * kDown));
-    const int row = left + right + (left & test(-2 * kRight)) + (right & test(2 * kRight));
-    if ((column >= 2) | (row >= 2)) return 2;     // a line
-    return ((column == 1) & (row == 1)) ? 1 : 0;  // 1: a square if the diagonal agrees
-  };
-  int up = 0, left = 0;
-  if (lines(hasId, up, left) == 0) return false;
-  const int found = lines(same, up, left);
-  if (found != 1) return found == 2;
+  const int up = same(-kDown), left = same(-kRight), down = same(kDown), right = same(kRight);
+  const int column = up + down + (up & same(-2 * kDown)) + (down & same(2 * kDown));
+  const int row = left + right + (left & same(-2 * kRight)) + (right & same(2 * kRight));
+  if ((column >= 2) | (row >= 2)) return true;
+  if ((column != 1) | (row != 1)) return false;
   // A square: the diagonal between the one column and the one row neighbour.
   const OccupantState* o = at(indexOf(cell) + (left ? -kRight : kRight) + (up ? -kDown : kDown), GRID_CENTER);
   return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);

@@ -134,6 +134,17 @@ class BoardModel {
 
   // Would element id at cell make a match with the pieces already there (three in a line or a square)?
   bool checkGridIsSameBy(Cell cell, int id) const;
+  // Whether the element ids alone around a board cell leave room for that: some line holds two cells of id
+  // (up to two steps away), or the column and the row one each. A piece of another id is no part of a line
+  // or a square, so a false here answers every match test of the cell without reading a catalogue row.
+  bool idsMayMatch(Cell cell, int id) const {
+    const OccupantState* const* centre = &centreOrNone_[indexOf(cell)];
+    auto has = [&](int offset) -> int { return centre[offset]->m_Id == id; };
+    const int up = has(-kDown), down = has(kDown), left = has(-kRight), right = has(kRight);
+    const int column = up + down + (up & has(-2 * kDown)) + (down & has(2 * kDown));
+    const int row = left + right + (left & has(-2 * kRight)) + (right & has(2 * kRight));
+    return (column >= 2) | (row >= 2) | ((column >= 1) & (row >= 1));
+  }
 
  private:
   // Both cells on the board, the layer in range.

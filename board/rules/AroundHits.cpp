@@ -13,8 +13,14 @@ bool clearable(const OccupantState* o) {
 }  // namespace
 
 std::vector<OccupantState*> aroundHitTargets(const BoardModel& model, Cell pos) {
-  std::vector<OccupantState*> targets;
-  if (!model.getMapGridData(pos, GRID_CENTER)) return targets;
+  AroundTargets found;
+  const int count = aroundHitTargets(model, pos, found);
+  return {found.begin(), found.begin() + count};
+}
+
+int aroundHitTargets(const BoardModel& model, Cell pos, AroundTargets& targets) {
+  int count = 0;
+  if (!model.getMapGridData(pos, GRID_CENTER)) return count;
   const Cell neighbours[] = {{pos.x, pos.y - 1}, {pos.x + 1, pos.y}, {pos.x, pos.y + 1}, {pos.x - 1, pos.y}};
   for (Cell cell : neighbours) {
     OccupantState* target = nullptr;
@@ -25,9 +31,9 @@ std::vector<OccupantState*> aroundHitTargets(const BoardModel& model, Cell pos) 
         break;
       }
     }
-    if (target && target->isNormal()) targets.push_back(target);
+    if (target && target->isNormal()) targets[count++] = target;
   }
-  return targets;
+  return count;
 }
 
 int aroundHitCount(const OccupantState& target, int id) {
