@@ -137,9 +137,11 @@ class BoardModel {
   // Whether the element ids alone around a board cell leave room for that: some line holds two cells of id
   // (up to two steps away), or the column and the row one each. A piece of another id is no part of a line
   // or a square, so a false here answers every match test of the cell without reading a catalogue row.
-  bool idsMayMatch(Cell cell, int id) const {
-    const OccupantState* const* centre = &centreOrNone_[indexOf(cell)];
-    auto has = [&](int offset) -> int { return centre[offset]->m_Id == id; };
+  // A cell at the index skip (another cell's index, or -1 for none) reads as not of id.
+  bool idsMayMatch(Cell cell, int id, CellIndex skip = -1) const {
+    const CellIndex index = indexOf(cell);
+    const OccupantState* const* centre = &centreOrNone_[index];
+    auto has = [&](int offset) -> int { return (centre[offset]->m_Id == id) & (index + offset != skip); };
     const int up = has(-kDown), down = has(kDown), left = has(-kRight), right = has(kRight);
     const int column = up + down + (up & has(-2 * kDown)) + (down & has(2 * kDown));
     const int row = left + right + (left & has(-2 * kRight)) + (right & has(2 * kRight));
