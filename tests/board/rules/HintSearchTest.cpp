@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <tuple>
+
 #include "board/rules/HintSearch.h"
+#include "board/rules/SwapRules.h"
 #include "tests/board/support/SpecialBoardFixture.h"
 
 namespace {
@@ -123,6 +128,69 @@ TEST_F(HintSearchTest, SearchLeavesNoVisitedMarks) {
   search();
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 2; ++y) EXPECT_FALSE(model.getMapGridData({x, y}, GRID_CENTER)->isChecked);
+}
+
+// The search decides its candidates from facts it reads once per search; on mixed boards (gaps, busy pieces,
+// specials, covers that hold a piece or refuse the click) they must be the moves the board's own swap test
+// and the special pairings accept, in scan order.
+TEST_F(HintSearchTest, CandidatesAreTheMovesTheSwapTestAccepts) {
+  elimateGridInfo holdingCover = boardtest::usableRow(18);
+  holdingCover.isCheckCenter = true;
+  holdingCover.CanClick = true;
+  elimateGridInfo lockingCover = holdingCover;
+  lockingCover.CanClick = false;
+  const SKILL_TYPE kinds[] = {SKILL_HLINE, SKILL_FIRE, SKILL_BOOM, SKILL_RAINBOW};
+  std::mt19937 random(5);
+  auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+  for (int board = 0; board < 300; ++board) {
+    SCOPED_TRACE(board);
+    model.reset();
+    for (int x = 0; x < board::BoardModel::kColumns; ++x)
+      for (int y = 0; y < board::BoardModel::kRows; ++y) {
+        if (chance(6)) continue;
+        OccupantState* piece = put(1 + static_cast<int>(random() % 3), {x, y});
+        if (chance(5)) piece->willBeClearn = true;
+        if (chance(4)) piece->isMoveing = true;
+        if (chance(3)) piece->isChecked = true;
+        if (chance(6)) piece->sKILL = kinds[random() % 4];
+        if (chance(4)) {
+          put(holdingCover, {x, y}, GRID_TOP);
+        } else if (chance(4)) {
+          put(lockingCover, {x, y}, GRID_TOP);
+        }
+      }
+    std::vector<tipGrid> expected;
+    for (int x = 0; x < board::BoardModel::kColumns; ++x)
+      for (int y = 0; y < board::BoardModel::kRows; ++y)
+        if (OccupantState* piece = model.getMapGridData({x, y}, GRID_CENTER)) piece->isChecked = false;
+    for (int x = 0; x < board::BoardModel::kColumns; ++x)
+      for (int y = 0; y < board::BoardModel::kRows; ++y) {
+        OccupantState* piece = model.getMapGridData({x, y}, GRID_CENTER);
+        if (!piece || !model.CheckCanClick(*piece)) continue;
+        piece->isChecked = true;
+        for (Cell to : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}}) {
+          const OccupantState* other = model.getMapGridData(to, GRID_CENTER);
+          const bool pairs = other && ((piece->sKILL == SKILL_RAINBOW && model.CheckCanClick(*other)) ||
+                                       (piece->sKILL != SKILL_NORMAL && other->sKILL != SKILL_NORMAL));
+          if (pairs || board::getMoveToPointListCol(model, *piece, to)) expected.push_back({{x, y}, to});
+        }
+        piece->isChecked = false;
+      }
+    const std::optional<tipGrid> first = board::firstPossibleSwap(model);
+    ASSERT_EQ(first.has_value(), !expected.empty());
+    if (first) {
+      EXPECT_EQ(*first, expected.front());
+    }
+    std::vector<tipGrid> found;
+    for (const auto& list : search()) found.insert(found.end(), list.begin(), list.end());
+    auto order = [](const tipGrid& a, const tipGrid& b) {
+      return std::tie(a.posFrom.x, a.posFrom.y, a.posTo.x, a.posTo.y) <
+             std::tie(b.posFrom.x, b.posFrom.y, b.posTo.x, b.posTo.y);
+    };
+    std::sort(found.begin(), found.end(), order);
+    std::sort(expected.begin(), expected.end(), order);
+    EXPECT_EQ(found, expected);
+  }
 }
 
 }  // namespace
