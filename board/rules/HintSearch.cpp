@@ -30,6 +30,7 @@ class CellFacts {
 
   // Also clears every centre piece's visited mark.
   explicit CellFacts(const BoardModel& model) {
+    lineIds_.fill(kNoLine);
     for (int x = 0; x < BoardModel::kColumns; ++x)
       for (int y = 0; y < BoardModel::kRows; ++y) {
         const BoardModel::CellIndex i = BoardModel::indexOf({x, y});
@@ -42,20 +43,25 @@ class CellFacts {
                                               (isCanGetToElimate(model, *o) ? kPart : 0) |
                                               (o->isNormal() && !model.CheckTopStopElimate(*o) ? kSquare : 0) |
                                               (isSpecial(*o) ? kSpecial : 0));
+        stopMoving(i);
       }
   }
 
   OccupantState* piece(BoardModel::CellIndex i) const { return pieces_[i]; }
   bool has(BoardModel::CellIndex i, std::uint8_t flag) const { return flags_[i] & flag; }
 
-  // getMoveToPointListCol for the piece at from moved onto the neighbour cell to, the piece being the only one
-  // marked visited: the counts of its id in the row and the column through to, then the square's diagonal.
+  // The piece at the cell counts in no line while it is the one moved (it is marked visited).
+  void moving(BoardModel::CellIndex i) { lineIds_[i] = kNoLine; }
+  void stopMoving(BoardModel::CellIndex i) { lineIds_[i] = (flags_[i] & kPart) ? ids_[i] : kNoLine; }
+
+  // getMoveToPointListCol for the moving piece at from moved onto the neighbour cell to: the counts of its id
+  // in the column and the row through to, then the square's diagonal.
   bool movesIntoMatch(BoardModel::CellIndex from, BoardModel::CellIndex to) const {
     if (!(flags_[to] & kClick)) return false;
-    const int id = ids_[from];
+    const std::int64_t id = ids_[from];
     auto run = [&](BoardModel::CellIndex step) {
       int count = 0;
-      for (BoardModel::CellIndex i = to + step; i != from && ids_[i] == id && (flags_[i] & kPart); i += step) ++count;
+      for (BoardModel::CellIndex i = to + step; lineIds_[i] == id; i += step) ++count;
       return count;
     };
     const int up = run(-BoardModel::kDown), down = run(BoardModel::kDown);
@@ -65,12 +71,15 @@ class CellFacts {
     if (up + down != 1 || left + right != 1) return false;
     const BoardModel::CellIndex diagonal = to + (left ? -BoardModel::kRight : BoardModel::kRight) +
                                            (up ? -BoardModel::kDown : BoardModel::kDown);
-    return pieces_[diagonal] && ids_[diagonal] == id && (flags_[diagonal] & kSquare);
+    return pieces_[diagonal] && ids_[diagonal] == ids_[from] && (flags_[diagonal] & kSquare);
   }
 
  private:
   std::array<OccupantState*, BoardModel::kPaddedCells> pieces_{};
+  // Wider than an id, so no id equals it: the cell takes part in no line.
+  static constexpr std::int64_t kNoLine = INT64_MIN;
   std::array<int, BoardModel::kPaddedCells> ids_{};
+  std::array<std::int64_t, BoardModel::kPaddedCells> lineIds_;  // the id where the piece counts in a line
   std::array<std::uint8_t, BoardModel::kPaddedCells> flags_{};
 };
 
@@ -78,7 +87,7 @@ class CellFacts {
 // candidate is what getMoveToPointListCol and the two special pairings accept, decided from the cell facts.
 template <typename Visit>
 void forEachCandidate(const BoardModel& model, Visit&& visit) {
-  const CellFacts facts(model);
+  CellFacts facts(model);
   for (int x = 0; x < BoardModel::kColumns; ++x)
     for (int y = 0; y < BoardModel::kRows; ++y) {
       Cell from{x, y};
@@ -88,6 +97,7 @@ void forEachCandidate(const BoardModel& model, Visit&& visit) {
       const bool rainbow = piece->sKILL == SKILL_RAINBOW;
       const bool special = facts.has(f, CellFacts::kSpecial);
       piece->isChecked = true;
+      facts.moving(f);
       for (int d = 0; d < 4; ++d) {
         const BoardModel::CellIndex t = f + kSteps[d];
         const OccupantState* neighbour = facts.piece(t);
@@ -99,6 +109,7 @@ void forEachCandidate(const BoardModel& model, Visit&& visit) {
           return;
         }
       }
+      facts.stopMoving(f);
       piece->isChecked = false;
     }
 }
