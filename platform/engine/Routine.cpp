@@ -353,7 +353,9 @@ void resumeRoutines(bool fixedStep) {
   ++r.walking;
   for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
     Entry& e = r.entries[i];
-    if (!e.handle || e.running) continue;
+    // Only a routine parked for a fixed step can go on in a fixed-step walk (parked: it has a frame and is
+    // not running).
+    if (fixedStep ? e.queue != Queue::Fixed : !e.handle || e.running) continue;
     if (!ready(e, fixedStep, now)) {
       if (!fixedStep && e.queue == Queue::Timed) noteWakeTime(r, e.wake.kind, e.wake.until);
       continue;
