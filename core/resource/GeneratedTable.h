@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/resource/TableAsset.h"
@@ -12,7 +13,8 @@
 // The accessor shape of the generated table classes, both forms. ListDic[0] is an empty placeholder
 // ("占位空表"), ListDic[k] holds sheet k keyed by m_Id (a later row with the same id replaces the earlier one
 // in place, so rows keep the order in which their id first appeared). The table reads its data asset once,
-// on the first accessor call.
+// on the first accessor call. After a reset() it reads the asset again; when the text is the one it read
+// before, the rows built from it then are taken back instead of parsing the same text again.
 // Row needs: int m_Id; static Row fromTableRow(const core::TableRow&).
 namespace core {
 
@@ -63,10 +65,17 @@ class GeneratedTable {
   void Reslove() {
     if (isReslove) return;
     isReslove = true;
+    std::vector<TableDic<Row>> kept = std::exchange(kept_, {});
+    std::optional<std::string> keptText = std::exchange(keptText_, std::nullopt);
     ListDic.assign(1, TableDic<Row>{});
     auto text = source_.load ? source_.load(name_) : std::nullopt;
     if (!text) {
       error("table asset " + name_ + " is missing");
+      return;
+    }
+    if (keptText && *keptText == *text) {
+      ListDic = std::move(kept);
+      readText_ = std::move(text);
       return;
     }
     TableParseResult parsed = parseDataTable(*text, form_);
@@ -78,6 +87,7 @@ class GeneratedTable {
       TableDic<Row>& dic = ListDic.emplace_back();
       for (const TableRow& row : sheet) dic.put(Row::fromTableRow(row));
     }
+    readText_ = std::move(text);
   }
 
   // GetInfoById without the log line, for checks that ask for ids that may be missing.
@@ -112,8 +122,13 @@ class GeneratedTable {
     return ListDic[static_cast<std::size_t>(index)];
   }
 
-  // Forgets what was read, so the next accessor reads the asset again (tests, asset reloads).
+  // Forgets what was read, so the next accessor reads the asset again (tests, asset reloads). The rows of a
+  // text that parsed are kept aside, with that text, for the next read to compare against.
   void reset() {
+    if (readText_) {
+      kept_ = std::move(ListDic);
+      keptText_ = std::exchange(readText_, std::nullopt);
+    }
     ListDic.clear();
     isReslove = false;
   }
@@ -129,6 +144,9 @@ class GeneratedTable {
   std::string name_;
   TableForm form_;
   TableSource source_;
+  std::optional<std::string> readText_;  // the text ListDic was built from, when it parsed
+  std::optional<std::string> keptText_;  // after reset(): that text, and in kept_ its rows
+  std::vector<TableDic<Row>> kept_;
 };
 
 }  // namespace core

@@ -3,7 +3,8 @@
 // Each walk goes over a snapshot of its table taken when the walk begins, so an entry added during a walk is
 // first seen by that table's next walk, while one added to a table not yet walked this frame is seen in this
 // frame. A key no longer in the table when its turn comes is skipped. Records are shared, so a call that
-// replaces or removes its own entry leaves the record being worked on intact.
+// replaces or removes its own entry leaves the record being worked on intact. Most tables are empty in most
+// frames; their walks end before taking a snapshot.
 #include <utility>
 
 #include "core/schedule/DelayFunction.h"
@@ -29,6 +30,7 @@ void DelayFunction::update() {
 }
 
 void DelayFunction::walkLoops() {
+  if (m_LoopFun.empty()) return;
   const float dt = engine::time::deltaTime();
   for (const auto& seen : m_LoopFun.snapshot()) {
     const auto standing = m_LoopFun.current(seen);
@@ -55,6 +57,7 @@ void DelayFunction::walkLoops() {
 }
 
 void DelayFunction::walkPerFrame() {
+  if (m_LoopFunUpdate.empty()) return;
   for (const auto& seen : m_LoopFunUpdate.snapshot()) {
     const auto standing = m_LoopFunUpdate.current(seen);
     if (!standing) continue;
@@ -73,6 +76,7 @@ void DelayFunction::walkPerFrame() {
 }
 
 void DelayFunction::walkUnscaled() {
+  if (m_LoopFunUnscaledTime.empty()) return;
   const float dt = engine::time::unscaledDeltaTime();
   for (const auto& seen : m_LoopFunUnscaledTime.snapshot()) {
     const auto standing = m_LoopFunUnscaledTime.current(seen);
@@ -93,6 +97,7 @@ void DelayFunction::walkUnscaled() {
 }
 
 void DelayFunction::walkInfiniteDelays() {
+  if (m_InfiniteDelayFunction.empty()) return;
   const double now = engine::time::time();
   for (const auto& seen : m_InfiniteDelayFunction.snapshot()) {
     const auto standing = m_InfiniteDelayFunction.current(seen);
@@ -111,6 +116,7 @@ void DelayFunction::walkInfiniteDelays() {
 }
 
 void DelayFunction::walkIndexed() {
+  if (m_LoopFunIndex.empty()) return;
   const float dt = engine::time::deltaTime();
   for (const auto& seen : m_LoopFunIndex.snapshot()) {
     const auto standing = m_LoopFunIndex.current(seen);
@@ -134,6 +140,7 @@ void DelayFunction::walkIndexed() {
 }
 
 void DelayFunction::advanceProgress(ProgressTable& table, bool handsOutDelta) {
+  if (table.empty()) return;
   for (const auto& seen : table.snapshot()) {
     const auto standing = table.current(seen);
     if (!standing) continue;

@@ -89,35 +89,33 @@ Entry* entryOf(RoutineId id) {
   return it != entries.end() && it->id == id ? &*it : nullptr;
 }
 
-void noteWakeTime(Kind kind, double until) {
-  Routines& r = routines();
+// The helpers below take the list from their caller: they run once or twice for every resume.
+void noteWakeTime(Routines& r, Kind kind, double until) {
   double& earliest = kind == Kind::ScaledTime ? r.earliestScaled : r.earliestUnscaled;
   if (until < earliest) earliest = until;  // a wake time that is not a number never comes
 }
 
 // Takes a suspended routine's wait from its promise.
-void park(Entry& e) {
+void park(Routines& r, Entry& e) {
   const detail::RoutineWait& w = e.handle.promise().wait;
   e.wake = {w.kind, w.frame, w.fixedStep, w.until};
   e.queue = queueOf(w.kind);
-  Routines& r = routines();
   if (e.queue == Queue::Polled) ++r.polled;
   if (e.queue == Queue::Fixed) ++r.fixed;
-  if (e.queue == Queue::Timed) noteWakeTime(w.kind, w.until);
+  if (e.queue == Queue::Timed) noteWakeTime(r, w.kind, w.until);
 }
 
-void unpark(Entry& e) {
-  Routines& r = routines();
+void unpark(Routines& r, Entry& e) {
   if (e.queue == Queue::Polled) --r.polled;
   if (e.queue == Queue::Fixed) --r.fixed;
   e.queue = Queue::None;
 }
 
-void finish(Entry& e) {
+void finish(Routines& r, Entry& e) {
   if (!e.handle) return;
-  unpark(e);
+  unpark(r, e);
   Routine::CoroutineHandle h = std::exchange(e.handle, {});
-  ++routines().ended;
+  ++r.ended;
   if (Component* owner = e.owner.get()) --EngineAccess::routineCount(*owner);
   h.destroy();
 }
@@ -137,17 +135,17 @@ void compactIfSparse() {
 
 // Resumes the routine at index i; entries may be added meanwhile, so it is looked up again after (the index
 // holds: the list is compacted only outside walks and resumes). One that goes on waiting is parked again.
-void resumeAt(std::size_t i) {
-  auto& entries = routines().entries;
-  unpark(entries[i]);
+void resumeAt(Routines& r, std::size_t i) {
+  auto& entries = r.entries;
+  unpark(r, entries[i]);
   entries[i].running = true;
   entries[i].handle.resume();
   Entry& e = entries[i];
   e.running = false;
   if (e.cancelled || e.handle.done())
-    finish(e);
+    finish(r, e);
   else
-    park(e);
+    park(r, e);
 }
 
 // The clock during a walk; it stands still while routines run.
@@ -239,10 +237,13 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 detail::RoutineWait& Routine::promise_type::suspend(detail::RoutineWait::Kind kind) {
-  wait = {};
+  // Field by field: most waits carry neither a condition nor an operation, and then nothing is torn down.
   wait.kind = kind;
   wait.frame = time::frameCount();
   wait.fixedStep = time::fixedStepCount();
+  wait.until = 0;
+  if (wait.condition) wait.condition = nullptr;
+  if (wait.operation) wait.operation.reset();
   return wait;
 }
 
@@ -295,7 +296,7 @@ RoutineId Component::startRoutine(Routine routine) {
   r.entries.push_back({h, this, this, id, false, false, Queue::None, {}});
   ++routineCount_;
   ++r.walking;
-  resumeAt(r.entries.size() - 1);
+  resumeAt(r, r.entries.size() - 1);
   --r.walking;
   return id;
 }
@@ -306,7 +307,7 @@ void Component::stopRoutine(RoutineId id) {
   if (e->running)
     e->cancelled = true;
   else
-    finish(*e);
+    finish(routines(), *e);
   compactIfSparse();
 }
 
@@ -323,14 +324,15 @@ namespace detail {
 
 void endRoutinesOf(Component& component) {
   if (EngineAccess::routineCount(component) == 0) return;
-  for (Entry& e : routines().entries) {
+  Routines& r = routines();
+  for (Entry& e : r.entries) {
     if (e.ownerPointer != &component || !e.handle) continue;
     if (e.running) {
       e.cancelled = true;
     } else {
-      unpark(e);
+      unpark(r, e);
       Routine::CoroutineHandle h = std::exchange(e.handle, {});
-      ++routines().ended;
+      ++r.ended;
       --EngineAccess::routineCount(component);
       h.destroy();
     }
@@ -351,16 +353,18 @@ void resumeRoutines(bool fixedStep) {
   ++r.walking;
   for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
     Entry& e = r.entries[i];
-    if (!e.handle || e.running) continue;
+    // Only a routine parked for a fixed step can go on in a fixed-step walk (parked: it has a frame and is
+    // not running).
+    if (fixedStep ? e.queue != Queue::Fixed : !e.handle || e.running) continue;
     if (!ready(e, fixedStep, now)) {
-      if (!fixedStep && e.queue == Queue::Timed) noteWakeTime(e.wake.kind, e.wake.until);
+      if (!fixedStep && e.queue == Queue::Timed) noteWakeTime(r, e.wake.kind, e.wake.until);
       continue;
     }
     if (!e.owner.alive()) {
-      finish(e);
+      finish(r, e);
       continue;
     }
-    resumeAt(i);
+    resumeAt(r, i);
   }
   --r.walking;
   compactIfSparse();

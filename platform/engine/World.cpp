@@ -50,9 +50,11 @@ void EngineAccess::releaseSlot(EngineObject& o) {
 
 namespace detail {
 
-World& world() {
-  static World& w = *new World;  // never destroyed: objects may outlive static destruction order
-  return w;
+constinit World* worldInstance = nullptr;
+
+World& makeWorld() {
+  if (!worldInstance) worldInstance = new World;
+  return *worldInstance;
 }
 
 void collect() {

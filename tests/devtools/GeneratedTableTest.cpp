@@ -2,6 +2,12 @@
 // field readers of the generated classes against their generated data assets.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/resource/GeneratedTable.h"
 #include "platform/engine/World.h"
 #include "tests/devtools/generated/gridTableInfo.h"
 #include "tests/devtools/generated/sheetTableInfo.h"
@@ -109,6 +115,70 @@ TEST_F(GeneratedTables, EngineResetForgetsTheTables) {
   EXPECT_TRUE(gridTableInfo::isReslove());
   engine::reset();
   EXPECT_FALSE(gridTableInfo::isReslove());
+}
+
+// A table over text the test controls: what a reset and a second read give when the text stays, changes or goes.
+struct NamedRow {
+  int m_Id = 0;
+  std::string name;
+  static inline int built = 0;
+  static NamedRow fromTableRow(const core::TableRow& row) {
+    ++built;
+    return {std::stoi(std::string(row.get("m_Id"))), std::string(row.get("name"))};
+  }
+};
+
+std::string sheetText(const std::string& firstName) {
+  return "header\n  m_sheet1:\n  - m_Id: 1\n    name: " + firstName + "\n  - m_Id: 2\n    name: two\n";
+}
+
+TEST(GeneratedTableReread, AResetReadsTheAssetAgainAndRebuildsOnlyAChangedText) {
+  std::optional<std::string> text = sheetText("one");
+  int loads = 0;
+  std::vector<std::string> errors;
+  core::GeneratedTable<NamedRow> table(
+      "named", core::TableForm::Sheets,
+      {[&](std::string_view) {
+         ++loads;
+         return text;
+       },
+       nullptr, [&](std::string_view line) { errors.emplace_back(line); }});
+  NamedRow::built = 0;
+
+  struct Step {
+    std::optional<std::string> text;
+    const char* firstName;  // nullptr: no row 1
+    int rowsBuilt;          // rows built by this read
+  };
+  const Step steps[] = {
+      {sheetText("one"), "one", 2},
+      {sheetText("one"), "one", 0},    // the same text: the rows read before
+      {sheetText("uno"), "uno", 2},    // a changed text is parsed
+      {std::nullopt, nullptr, 0},      // a missing asset leaves no rows
+      {sheetText("uno"), "uno", 2},    // and what was kept before it is not taken back
+      {sheetText("uno"), "uno", 0},
+  };
+  int read = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(read);
+    text = step.text;
+    const int builtBefore = NamedRow::built;
+    table.reset();
+    const NamedRow* row = table.GetInfoById(1);
+    EXPECT_EQ(loads, ++read);
+    EXPECT_EQ(NamedRow::built - builtBefore, step.rowsBuilt);
+    if (step.firstName) {
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->name, step.firstName);
+      ASSERT_NE(table.GetInfoById(2), nullptr);
+      EXPECT_EQ(table.GetInfoById(2)->name, "two");
+      EXPECT_EQ(table.GetDic().rows.size(), 2u);
+    } else {
+      EXPECT_EQ(row, nullptr);
+      EXPECT_EQ(table.ListDic.size(), 1u);
+    }
+  }
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 }  // namespace

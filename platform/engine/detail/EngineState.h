@@ -62,7 +62,14 @@ struct World {
   int nextInstanceId = 1;
 };
 
-World& world();
+// The one world, made on first use and never destroyed (objects may outlive static destruction order). The
+// engine reaches it on nearly every call, so the test for "made yet" is inline; the pointer is constant
+// initialised, so a static initialiser elsewhere may reach it too.
+extern constinit World* worldInstance;
+World& makeWorld();
+inline World& world() {
+  return worldInstance ? *worldInstance : makeWorld();
+}
 
 // Frees what was destroyed and drops it from the lists; does nothing while the engine is busy.
 void collect();
