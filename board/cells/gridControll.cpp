@@ -102,7 +102,7 @@ void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
   path.reserve(cells.size() + 1);
   path.push_back(transform().localPosition());
   for (board::Cell cell : cells) path.push_back(GameControll::getPositionByPoint(cell.x, cell.y, 0));
-  board::playLegacyClip(object(), "element_fall");
+  ownClips_.play(object(), "element_fall");
   const ConfigSpeed* speed = ConfigSpeed::i();
   moveRoutine_ = startRoutine(moveAlong(PathMove(std::move(path), speed ? speed->dropOneGridTime : 0)));
 }
