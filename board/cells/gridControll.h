@@ -266,6 +266,7 @@ class gridControll : public engine::Component {
   std::shared_ptr<OccupantState> data_;
   bool isPlaysound = true;
   engine::RoutineId moveRoutine_{};
+  std::vector<engine::Vec3> pathSpare_;  // the path storage of the last finished fall
 
   // Specials and visuals.
   void afterInitGrid();
