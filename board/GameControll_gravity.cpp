@@ -232,10 +232,7 @@ void GameControll::fillDown() {
   fillDraws_ = 0;
   bool acted = false;
 
-  // A copy of the spawner cells (a new piece may change the list), in storage kept from frame to frame.
-  std::vector<Cell> spawners = std::move(spawnersSpare_);
-  spawners.assign(model_.registries.createList.begin(), model_.registries.createList.end());
-  for (Cell cell : spawners) {
+  for (Cell cell : std::vector<Cell>(model_.registries.createList)) {
     const OccupantState* spawner = model_.getMapGridData(cell, GRID_ALBUTTOM);
     if (!checkIsCanSupplement(cell, true) || loopFillUpCanDrop({cell.x, cell.y - 1}) || !spawner ||
         spawner->m_Id != ID_CREATEDROP)
@@ -245,7 +242,6 @@ void GameControll::fillDown() {
     GameEvents::send(GameEvents::createMouthNewCreateNewObjeact);
     createNewGridByDropPoint(std::to_string(getCreateGridRandomIdByDropId(dropId)), cell);
   }
-  spawnersSpare_ = std::move(spawners);
 
   // The side draws of standing pieces are made together, before any draw whose value counts.
   int sidesOwed = 0;
