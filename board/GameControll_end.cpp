@@ -213,14 +213,17 @@ void GameControll::GameOver(bool win) {
 }
 
 bool GameControll::borderIsClearnComplete() const {
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 9; ++y)
-      if (checkIsCanSupplement({x, y}, true) && loopFillUpCanDrop({x, y})) return false;
+  // Both scans only read the board, so the cheaper one goes first: an occupant still clearing or moving, the
+  // usual reason for the wait, settles the answer before the refill test of every cell.
   for (int layer = 0; layer < kGridLayerCount; ++layer)
     for (int x = 0; x < 9; ++x)
       for (int y = 0; y < 9; ++y)
-        if (const auto& data = model_.entry({x, y}, layer); data && (data->isClearning || data->isMoveing))
+        if (const OccupantState* data = model_.getMapGridData({x, y}, layer);
+            data && (data->isClearning || data->isMoveing))
           return false;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y)
+      if (checkIsCanSupplement({x, y}, true) && loopFillUpCanDrop({x, y})) return false;
   return true;
 }
 

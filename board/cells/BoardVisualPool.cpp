@@ -1,7 +1,8 @@
 #include "board/cells/BoardVisualPool.h"
 
 #include <filesystem>
-#include <unordered_map>
+#include <functional>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -24,36 +25,36 @@ class TemplateVisualPool final : public VisualPool {
  public:
   engine::SceneObject* take(std::string_view name, engine::SceneObject& parent) override {
     ensureBoardVisualAssets();
-    if (isPlainVisualName(name)) {
-      std::string templateName = "board/visuals/" + std::string(name);
-      if (hasTemplateFile(templateName)) {
-        if (engine::SceneObject* made = engine::instantiate(templateName, &parent)) {
-          made->setName(std::string(name));
-          return made;
-        }
+    if (isPlainVisualName(name) && hasTemplateFile(name)) {
+      if (engine::SceneObject* made = engine::instantiate(templateNameOf(name), &parent)) {
+        made->setName(std::string(name));
+        return made;
       }
     }
     return &engine::createObject(std::string(name), &parent);
   }
 
  private:
-  // Asked once per file: every occupant of a level asks for its visual. The answers are kept by name while
-  // the template folder stays the same.
-  bool hasTemplateFile(const std::string& templateName) {
+  static std::string templateNameOf(std::string_view name) { return "board/visuals/" + std::string(name); }
+
+  // Asked once per file: every occupant of a level asks for its visual. The answers are kept by visual name
+  // while the template folder stays the same.
+  bool hasTemplateFile(std::string_view name) {
     if (engine::templateRoot().native() != templateFilesRoot_.native()) {
       templateFiles_.clear();
       templateFilesRoot_ = engine::templateRoot();
     }
-    auto [it, added] = templateFiles_.try_emplace(templateName, false);
-    if (added) {
+    auto it = templateFiles_.find(name);
+    if (it == templateFiles_.end()) {
       std::error_code error;
-      it->second = std::filesystem::exists(templateFilesRoot_ / (templateName + ".json"), error);
+      const bool exists = std::filesystem::exists(templateFilesRoot_ / (templateNameOf(name) + ".json"), error);
+      it = templateFiles_.emplace(std::string(name), exists).first;
     }
     return it->second;
   }
 
   std::filesystem::path templateFilesRoot_;
-  std::unordered_map<std::string, bool> templateFiles_;
+  std::map<std::string, bool, std::less<>> templateFiles_;
 
   void giveBack(std::string_view /*name*/, engine::SceneObject& visual) override {
     // Off the occupant at once, so that nothing finds it there before the end of the frame.
@@ -87,9 +88,15 @@ bool isPlainVisualName(std::string_view name) {
 }
 
 void ensureBoardVisualAssets() {
+  // Component types stay registered for the life of the process: registering them once is enough, and
+  // every new visual and clip comes through here.
+  static bool typesRegistered = false;
   static bool timingsRead = false;
-  motion::registerMotionComponentTypes();
-  registerElementComponentTypes();
+  if (!typesRegistered) {
+    motion::registerMotionComponentTypes();
+    registerElementComponentTypes();
+    typesRegistered = true;
+  }
   if (timingsRead) return;
   std::optional<std::string> text = loadBoardText("BoardAnimations");
   if (!text) return;

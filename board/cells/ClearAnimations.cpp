@@ -1,6 +1,8 @@
 #include "board/cells/ClearAnimations.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -40,9 +42,30 @@ float positiveOr(const nlohmann::json& value) {
                                                                                : kFallbackAnimationSeconds;
 }
 
-}  // namespace
+// The answers by name, kept while the asset source stays the same: a clear asks for the same few lengths
+// again and again, and a look-up in the parsed table costs strings made for its keys.
+class SecondsMemo {
+ public:
+  template <class Read>
+  float get(std::string_view outer, std::string_view inner, Read read) {
+    if (generation_ != assetSourceGeneration()) {
+      entries_.clear();
+      generation_ = assetSourceGeneration();
+    }
+    auto group = entries_.find(outer);
+    if (group == entries_.end()) group = entries_.emplace(std::string(outer), Group{}).first;
+    auto entry = group->second.find(inner);
+    if (entry == group->second.end()) entry = group->second.emplace(std::string(inner), read()).first;
+    return entry->second;
+  }
 
-float clipSeconds(std::string_view clip) {
+ private:
+  using Group = std::map<std::string, float, std::less<>>;
+  int generation_ = -1;
+  std::map<std::string, Group, std::less<>> entries_;
+};
+
+float readClipSeconds(std::string_view clip) {
   const std::optional<nlohmann::json>& table = timings();
   if (!table || !table->contains("clips")) return kFallbackAnimationSeconds;
   const nlohmann::json& clips = table->at("clips");
@@ -51,7 +74,7 @@ float clipSeconds(std::string_view clip) {
   return positiveOr(entry.is_object() ? entry.value("length", nlohmann::json()) : entry);
 }
 
-float skeletonSeconds(std::string_view skeleton, std::string_view track) {
+float readSkeletonSeconds(std::string_view skeleton, std::string_view track) {
   const std::optional<nlohmann::json>& table = timings();
   if (!table || !table->contains("skeletons")) return kFallbackAnimationSeconds;
   const nlohmann::json& skeletons = table->at("skeletons");
@@ -60,6 +83,18 @@ float skeletonSeconds(std::string_view skeleton, std::string_view track) {
   if (!tracks.is_object() || !tracks.contains(std::string(track))) return kFallbackAnimationSeconds;
   const nlohmann::json& entry = tracks.at(std::string(track));
   return positiveOr(entry.is_object() ? entry.value("duration", nlohmann::json()) : entry);
+}
+
+}  // namespace
+
+float clipSeconds(std::string_view clip) {
+  static SecondsMemo memo;
+  return memo.get(clip, {}, [clip] { return readClipSeconds(clip); });
+}
+
+float skeletonSeconds(std::string_view skeleton, std::string_view track) {
+  static SecondsMemo memo;
+  return memo.get(skeleton, track, [skeleton, track] { return readSkeletonSeconds(skeleton, track); });
 }
 
 }  // namespace board

@@ -7,17 +7,35 @@
 
 namespace board {
 
-float playLegacyClip(engine::SceneObject& object, std::string_view clipName) {
+namespace {
+
+motion::ClipComponent& clipsOf(engine::SceneObject& object) {
   auto* clips = object.getComponent<motion::ClipComponent>();
-  if (!clips) clips = &object.addComponent<motion::ClipComponent>();
-  if (!clips->player().hasClip(clipName)) {
-    ensureBoardVisualAssets();
-    std::shared_ptr<const motion::ClipData> clip = motion::loadClip(clipName);
-    if (!clip) return 0;
-    clips->addClip(std::move(clip), clipName);
+  return clips ? *clips : object.addComponent<motion::ClipComponent>();
+}
+
+float playOn(motion::ClipComponent& clips, std::string_view clipName) {
+  if (std::optional<float> length = clips.player().playTimed(clipName)) return *length;
+  ensureBoardVisualAssets();
+  std::shared_ptr<const motion::ClipData> clip = motion::loadClip(clipName);
+  if (!clip) return 0;
+  clips.addClip(std::move(clip), clipName);
+  return clips.player().playTimed(clipName).value_or(0.0f);
+}
+
+}  // namespace
+
+float playLegacyClip(engine::SceneObject& object, std::string_view clipName) {
+  return playOn(clipsOf(object), clipName);
+}
+
+float LegacyClipSlot::play(engine::SceneObject& object, std::string_view clipName) {
+  motion::ClipComponent* clips = clips_.get();
+  if (!clips || clips->isDestroyed() || &clips->object() != &object) {
+    clips = &clipsOf(object);
+    clips_ = clips;
   }
-  clips->play(clipName);
-  return clips->length(clipName);
+  return playOn(*clips, clipName);
 }
 
 }  // namespace board

@@ -1,5 +1,7 @@
 #include "board/cells/PathMove.h"
 
+#include <utility>
+
 #include "core/util/CommonFunction.h"
 
 PathMove::PathMove(std::vector<engine::Vec3> path, float stepTime) : path_(std::move(path)) {
@@ -20,4 +22,9 @@ engine::Vec3 PathMove::advance(float dt) {
     return path_.back();
   }
   return CommonFunction::GetVector3ByDis(path_, travelled_);
+}
+
+std::vector<engine::Vec3> PathMove::releasePath() {
+  done_ = true;
+  return std::exchange(path_, {});
 }

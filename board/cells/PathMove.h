@@ -16,6 +16,8 @@ class PathMove {
   bool done() const { return done_; }
   float length() const { return length_; }
   float speed() const { return speed_; }
+  // Gives the path's storage away for a later move to reuse; the move is then done, with an empty path.
+  std::vector<engine::Vec3> releasePath();
 
  private:
   std::vector<engine::Vec3> path_;

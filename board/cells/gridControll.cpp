@@ -98,11 +98,13 @@ void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
     BusyCounters::addMoving(1);
   }
   data_->m_pos = cells.back();
-  std::vector<engine::Vec3> path;
+  // The storage of the last finished fall, so that a fall step allocates nothing.
+  std::vector<engine::Vec3> path = std::move(pathSpare_);
+  path.clear();
   path.reserve(cells.size() + 1);
   path.push_back(transform().localPosition());
   for (board::Cell cell : cells) path.push_back(GameControll::getPositionByPoint(cell.x, cell.y, 0));
-  board::playLegacyClip(object(), "element_fall");
+  ownClips_.play(object(), "element_fall");
   const ConfigSpeed* speed = ConfigSpeed::i();
   moveRoutine_ = startRoutine(moveAlong(PathMove(std::move(path), speed ? speed->dropOneGridTime : 0)));
 }
@@ -112,6 +114,7 @@ engine::Routine gridControll::moveAlong(PathMove move) {
     co_await engine::nextFrame();
     transform().setLocalPosition(move.advance(engine::time::deltaTime()));
   }
+  pathSpare_ = move.releasePath();
   data_->isMoveing = false;
   checkMoveingCount();
 }

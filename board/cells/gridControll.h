@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "board/cells/LegacyClip.h"
 #include "board/cells/OccupantState.h"
 #include "board/cells/PathMove.h"
 #include "platform/engine/Component.h"
@@ -265,6 +266,7 @@ class gridControll : public engine::Component {
   std::shared_ptr<OccupantState> data_;
   bool isPlaysound = true;
   engine::RoutineId moveRoutine_{};
+  std::vector<engine::Vec3> pathSpare_;  // the path storage of the last finished fall
 
   // Specials and visuals.
   void afterInitGrid();
@@ -274,6 +276,8 @@ class gridControll : public engine::Component {
 
   engine::Handle<engine::SceneObject> mofan;
   std::string mofanName_;  // the pool name the visual was taken under
+  board::LegacyClipSlot ownClips_;     // the clip player of this object (its fall)
+  board::LegacyClipSlot visualClips_;  // the clip player of the visual (its bounce and clear clips)
   bool isShowAni = false;
   bool changToSkillAndClearn = false;
   float changSkillEliTime = 0;

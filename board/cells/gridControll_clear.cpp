@@ -233,7 +233,7 @@ void gridControll::updateClearnState(bool flg) {
 }
 
 float gridControll::playClip(std::string_view clip) {
-  if (engine::SceneObject* shown = visual()) return board::playLegacyClip(*shown, clip);
+  if (engine::SceneObject* shown = visual()) return visualClips_.play(*shown, clip);
   return board::clipSeconds(clip);
 }
 

@@ -173,7 +173,7 @@ void gridControll::setMofang(bool flg) {
 
 void gridControll::playDropAni() {
   isMoveLastTime = false;
-  if (engine::SceneObject* shown = mofan.get()) board::playLegacyClip(*shown, "element_bounce");
+  if (engine::SceneObject* shown = mofan.get()) visualClips_.play(*shown, "element_bounce");
   reSetGridIndex();
 }
 

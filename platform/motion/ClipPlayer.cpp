@@ -26,14 +26,19 @@ float ClipPlayer::length(std::string_view name) const {
 }
 
 bool ClipPlayer::play(std::string_view name) {
+  return playTimed(name).has_value();
+}
+
+std::optional<float> ClipPlayer::playTimed(std::string_view name) {
   const auto it = clips_.find(name);
-  if (it == clips_.end()) return false;
+  if (it == clips_.end()) return std::nullopt;
   playing_ = it->second.get();
   playingName_ = it->first;
   time_ = 0.0;
+  const float length = playing_->length;
   if (wake_) wake_();
   if (apply_) apply_(sampleClip(*playing_, 0.0f));
-  return true;
+  return length;
 }
 
 void ClipPlayer::stop() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ class ClipPlayer {
 
   // Starts the named clip from its beginning, replacing the one playing. False for an unknown name.
   bool play(std::string_view name);
+  // play() and the started clip's length with one look-up; nothing (and nothing started) for an unknown name.
+  std::optional<float> playTimed(std::string_view name);
   void stop();
   bool isPlaying() const { return playing_ != nullptr; }
   const std::string& playingName() const { return playingName_; }

@@ -84,6 +84,20 @@ TEST(DamagedConfig, AnimationLengthsTheBoardCannotWaitForGiveTheFallback) {
   EXPECT_EQ(log.errors.size(), 1u);
 }
 
+TEST(DamagedConfig, AnimationLengthsFollowTheirAssetWhenItChanges) {
+  boardtest::ScopedAssets assets({{"BoardAnimations",
+                                   std::string(R"({"clips": {"pop": 0.2}, "skeletons": {"burst": {"go": 0.5}}})")}});
+  for (int asked = 0; asked < 2; ++asked) {
+    EXPECT_FLOAT_EQ(board::clipSeconds("pop"), 0.2f);
+    EXPECT_FLOAT_EQ(board::skeletonSeconds("burst", "go"), 0.5f);
+    EXPECT_FLOAT_EQ(board::skeletonSeconds("burst", "pop"), board::kFallbackAnimationSeconds);
+  }
+  assets.set("BoardAnimations", R"({"clips": {"pop": 0.7}, "skeletons": {"burst": {"go": 0.9, "pop": 0.1}}})");
+  EXPECT_FLOAT_EQ(board::clipSeconds("pop"), 0.7f);
+  EXPECT_FLOAT_EQ(board::skeletonSeconds("burst", "go"), 0.9f);
+  EXPECT_FLOAT_EQ(board::skeletonSeconds("burst", "pop"), 0.1f);
+}
+
 TEST(DamagedConfig, TheShippedTimingAssetsReadWithoutAComplaint) {
   boardtest::ScopedRealAssets assets;
   boardtest::LogCapture log;

@@ -76,5 +76,26 @@ TEST(Clip, PlayerPlaysOnceAndLandsOnTheClipsEndValues) {
   EXPECT_FALSE(samples.back().scale.has_value());
 }
 
+TEST(Clip, TimedPlayStartsLikePlayAndGivesTheLength) {
+  const ClipLibrary library = ClipLibrary::fromJson(nlohmann::json::parse(kLibrary));
+  ClipPlayer player;
+  player.addClip(*library.find("element_clear"), "element_clear");
+  int applied = 0;
+  player.setApply([&](const ClipSample&) { ++applied; });
+
+  EXPECT_FALSE(player.playTimed("missing").has_value());
+  EXPECT_FALSE(player.isPlaying());
+  EXPECT_EQ(applied, 0);
+
+  player.advance(0.1);  // nothing playing: no sample
+  const std::optional<float> length = player.playTimed("element_clear");
+  ASSERT_TRUE(length.has_value());
+  EXPECT_FLOAT_EQ(*length, 0.5f);
+  EXPECT_TRUE(player.isPlaying());
+  EXPECT_EQ(player.playingName(), "element_clear");
+  EXPECT_EQ(player.time(), 0.0);
+  EXPECT_EQ(applied, 1);  // the start sample, as play() gives it
+}
+
 }  // namespace
 }  // namespace motion

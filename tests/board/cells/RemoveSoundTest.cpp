@@ -24,6 +24,10 @@ TEST(RemoveSound, EntryByHitPointsAndTheComboStep) {
       {"sound_chain", 7, 1, "sound_chain"},
       {"", -1, 1, ""},
       {"a;remove_2", 1, 3, "remove_2"},
+      {"a;;b", 1, 1, ""},  // empty entries count
+      {"a;;b", 2, 1, "b"},
+      {"a;b;", 2, 1, ""},
+      {";remove_5", 1, 2, "remove_1"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(removeSoundFor(c.soundEffect, c.blood, c.combo), c.sound) << c.soundEffect << " " << c.blood;
