@@ -10,6 +10,7 @@
 #include "platform/motion/EngineTweens.h"
 #include "platform/motion/MotionAssets.h"
 #include "platform/motion/MotionComponents.h"
+#include "tests/motion/EngineMotionFixture.h"
 
 namespace motion {
 namespace {
@@ -48,18 +49,8 @@ class Plain final : public AnimatedComponent {
   void animate(float) override { ++calls; }
 };
 
-class AnimationPhaseTest : public testing::Test {
+class AnimationPhaseTest : public EngineMotionFixture {
  protected:
-  void SetUp() override {
-    engine::reset();
-    resetEngineTweens();
-    setMotionAssetRoot(MOTION_TEST_DATA);
-  }
-  void TearDown() override {
-    resetEngineTweens();
-    engine::reset();
-    setMotionAssetRoot(MATCH3_ASSETS_DIR);
-  }
 
   Probe& probe(int id, int steps) {
     Probe& p = engine::createObject("probe " + std::to_string(id)).addComponent<Probe>();

@@ -8,6 +8,7 @@
 #include "platform/motion/EngineTweens.h"
 #include "platform/motion/MotionAssets.h"
 #include "platform/motion/MotionComponents.h"
+#include "tests/motion/EngineMotionFixture.h"
 
 namespace motion {
 namespace {
@@ -49,18 +50,8 @@ class SlideOnFirstUpdate : public engine::Component {
   bool started_ = false;
 };
 
-class EngineMotionTest : public testing::Test {
+class EngineMotionTest : public EngineMotionFixture {
  protected:
-  void SetUp() override {
-    engine::reset();
-    resetEngineTweens();
-    setMotionAssetRoot(MOTION_TEST_DATA);
-  }
-  void TearDown() override {
-    resetEngineTweens();
-    engine::reset();
-    setMotionAssetRoot(MATCH3_ASSETS_DIR);
-  }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) engine::stepFrame(kDt);
   }
