@@ -1,7 +1,6 @@
 #include "core/resource/PackedAssets.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/engine/Reset.h"
@@ -46,11 +45,15 @@ std::optional<std::filesystem::path> findPackedAsset(std::string_view relativePa
 std::optional<std::string> readPackedAsset(std::string_view relativePath) {
   std::optional<std::filesystem::path> file = findPackedAsset(relativePath);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
+  std::ifstream in(*file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // One read of the whole file into a string of its size (assets are read at every level start).
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), size)) return std::nullopt;
+  return text;
 }
 
 void setPackedAssetRoots(std::filesystem::path assets, std::filesystem::path generated) {
