@@ -78,14 +78,8 @@ bool isObstacle(const BoardModel& model, Cell cell) {
 }
 
 bool checkIsCanSupplement(const BoardModel& model, Cell cell, PortalFeed portalFeed) {
-  if (BoardModel::onBoard(cell)) return canSupplementAt(model, cell, BoardModel::indexOf(cell), portalFeed);
-  if (!model.hasTile(cell)) return false;
-  const OccupantState* centre = centreAt(model, cell);
-  if (portalFeed && !centre && isPortalExit(model.getMapGridData(cell, GRID_ALTOP)) && portalFeed(model, cell))
-    return false;
-  if (!centre) return true;
-  Cell below{cell.x, cell.y + 1};
-  return isPassThrough(centre) && onBoard(below) && !centreAt(model, below);
+  // A cell off the board has no tile, so nothing can be supplied to it.
+  return BoardModel::onBoard(cell) && canSupplementAt(model, cell, BoardModel::indexOf(cell), portalFeed);
 }
 
 bool filldownUpCanDrop(const BoardModel& model, Cell cell) {
