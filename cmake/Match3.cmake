@@ -23,7 +23,21 @@ endif()
 if(MATCH3_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # A sanitizer report needs functions and lines, not local variables: line tables keep the build small.
+  add_compile_options(-g1)
 endif()
+
+# Debug information is most of a build's size on disk (plain -g made a sanitizer build about 7 GB, more than
+# some build machines have free): it is written compressed, and a static library is a thin archive that
+# names its objects instead of holding copies of them.
+if(CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 
 # match3_library(NAME SOURCES... [DEPS targets...])
 # One static library per folder; headers are included by their path from the repository root.
