@@ -13,9 +13,26 @@ gameConstData* gameConstData::i = nullptr;
 
 namespace {
 
-std::map<int, std::unique_ptr<levelBean>>& levelCache() {
-  static std::map<int, std::unique_ptr<levelBean>> cache;
+// A record with the file text it was read from and the catalogue its map was checked against. Records outlive
+// an engine reset, which only marks them as not read yet: the first read after it reads the file again and
+// takes the record back when the text and the catalogue are the ones it was made from, instead of parsing
+// the same file again at every level start of a new run.
+struct LevelEntry {
+  std::string text;
+  unsigned catalogue = 0;
+  unsigned version = 0;
+  std::unique_ptr<levelBean> record;
+  bool current = true;  // read since the last reset
+};
+
+std::map<int, LevelEntry>& levelCache() {
+  static std::map<int, LevelEntry> cache;
   return cache;
+}
+
+unsigned nextRecordVersion() {
+  static unsigned last = 0;
+  return ++last;
 }
 
 bool isKnownElement(int id) {
@@ -44,9 +61,18 @@ std::string findUnknownMapElement(const std::string& mapValue) {
 
 const levelBean* gameConstData::getLevelData(int cid) {
   auto& cache = levelCache();
-  if (auto it = cache.find(cid); it != cache.end()) return it->second.get();
+  auto it = cache.find(cid);
+  if (it != cache.end() && it->second.current) return it->second.record.get();
   std::string id = "level" + std::to_string(cid);
   auto text = board::loadBoardText(id);
+  if (it != cache.end()) {
+    LevelEntry& kept = it->second;
+    if (text && kept.text == *text && kept.catalogue == elimateGridInfo::version()) {
+      kept.current = true;
+      return kept.record.get();
+    }
+    cache.erase(it);
+  }
   if (!text || text->empty()) return nullptr;
   LevelParseResult parsed = parseLevelFile(*text);
   if (!parsed.level) {
@@ -57,8 +83,15 @@ const levelBean* gameConstData::getLevelData(int cid) {
     board::logError("level file " + id + " is refused: " + problem);
     return nullptr;
   }
-  auto [it, added] = cache.emplace(cid, std::make_unique<levelBean>(std::move(*parsed.level)));
-  return it->second.get();
+  LevelEntry entry{std::move(*text), elimateGridInfo::version(), nextRecordVersion(),
+                   std::make_unique<levelBean>(std::move(*parsed.level))};
+  return cache.emplace(cid, std::move(entry)).first->second.record.get();
+}
+
+unsigned gameConstData::levelDataVersion(int cid) {
+  auto& cache = levelCache();
+  auto it = cache.find(cid);
+  return it != cache.end() && it->second.current ? it->second.version : 0;
 }
 
 void gameConstData::clearLevelCache() {
@@ -67,7 +100,7 @@ void gameConstData::clearLevelCache() {
 
 namespace {
 const engine::ResetHook resetLevels{"board.gameConstData", engine::ResetLayer::Board, [] {
-                                      gameConstData::clearLevelCache();
+                                      for (auto& [cid, entry] : levelCache()) entry.current = false;
                                       gameConstData::i = nullptr;
                                     }};
 }  // namespace
