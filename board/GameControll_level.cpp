@@ -1,6 +1,7 @@
 // GameControll: level start, replay, next level, revive, game states and the level's own timers.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "board/BoardLog.h"
@@ -340,11 +341,14 @@ void GameControll::delayEndsWithLevel(float seconds, std::function<void()> fn) {
   ++pendingLevelDelays_;
   engine::Handle<GameControll> self = this;
   unsigned generation = levelGeneration_;
-  auto call = DelayFunction::VoidDelegate::keyed(&levelOwner(), "levelDelay", [self, generation, fn = std::move(fn)] {
+  // The function is shared: the scheduler copies the delegate, and a copy then costs a count, not the function.
+  auto shared = std::make_shared<const std::function<void()>>(std::move(fn));
+  auto call = DelayFunction::VoidDelegate::keyed(&levelOwner(), "levelDelay", [self, generation, shared] {
     GameControll* game = self.get();
     if (!game || game->levelGeneration_ != generation) return;
     --game->pendingLevelDelays_;
-    fn();
+    const auto keep = shared;  // the call may drop the delegate that holds it
+    (*keep)();
   });
   if (!DelayFunction::getInstance()) {
     engine::SceneObject& owner = levelOwner();
