@@ -13,21 +13,25 @@ gameConstData* gameConstData::i = nullptr;
 
 namespace {
 
-// A record with the file text it was read from and the catalogue its map was checked against. Records outlive
-// an engine reset, which only marks them as not read yet: the first read after it reads the file again and
-// takes the record back when the text and the catalogue are the ones it was made from, instead of parsing
-// the same file again at every level start of a new run.
-struct LevelEntry {
+// The records read in this run; an engine reset forgets them.
+std::map<int, std::unique_ptr<levelBean>>& levelCache() {
+  static std::map<int, std::unique_ptr<levelBean>> cache;
+  return cache;
+}
+
+// What outlives a reset, per level file: the text its record was last read from, the catalogue its map was
+// checked against and the record's version. The records themselves are not kept (a run holds no more records
+// than it reads): the next run parses the file again, and when the text and the catalogue are the same its
+// map is not checked again and the record keeps its version.
+struct LevelText {
   std::string text;
   unsigned catalogue = 0;
   unsigned version = 0;
-  std::unique_ptr<levelBean> record;
-  bool current = true;  // read since the last reset
 };
 
-std::map<int, LevelEntry>& levelCache() {
-  static std::map<int, LevelEntry> cache;
-  return cache;
+std::map<int, LevelText>& levelTexts() {
+  static std::map<int, LevelText> texts;
+  return texts;
 }
 
 unsigned nextRecordVersion() {
@@ -61,46 +65,49 @@ std::string findUnknownMapElement(const std::string& mapValue) {
 
 const levelBean* gameConstData::getLevelData(int cid) {
   auto& cache = levelCache();
-  auto it = cache.find(cid);
-  if (it != cache.end() && it->second.current) return it->second.record.get();
+  if (auto it = cache.find(cid); it != cache.end()) return it->second.get();
   std::string id = "level" + std::to_string(cid);
   auto text = board::loadBoardText(id);
-  if (it != cache.end()) {
-    LevelEntry& kept = it->second;
-    if (text && kept.text == *text && kept.catalogue == elimateGridInfo::version()) {
-      kept.current = true;
-      return kept.record.get();
-    }
-    cache.erase(it);
+  auto& texts = levelTexts();
+  if (!text || text->empty()) {
+    texts.erase(cid);
+    return nullptr;
   }
-  if (!text || text->empty()) return nullptr;
   LevelParseResult parsed = parseLevelFile(*text);
   if (!parsed.level) {
+    texts.erase(cid);
     board::logError("level file " + id + " does not parse: " + parsed.error);
     return nullptr;
   }
-  if (std::string problem = findUnknownMapElement(parsed.level->LevelDB.MapValue); !problem.empty()) {
-    board::logError("level file " + id + " is refused: " + problem);
-    return nullptr;
+  auto known = texts.find(cid);
+  const bool checked = known != texts.end() && known->second.text == *text &&
+                       known->second.catalogue == elimateGridInfo::version();
+  if (!checked) {
+    if (std::string problem = findUnknownMapElement(parsed.level->LevelDB.MapValue); !problem.empty()) {
+      texts.erase(cid);
+      board::logError("level file " + id + " is refused: " + problem);
+      return nullptr;
+    }
+    texts[cid] = {std::move(*text), elimateGridInfo::version(), nextRecordVersion()};
   }
-  LevelEntry entry{std::move(*text), elimateGridInfo::version(), nextRecordVersion(),
-                   std::make_unique<levelBean>(std::move(*parsed.level))};
-  return cache.emplace(cid, std::move(entry)).first->second.record.get();
+  auto [it, added] = cache.emplace(cid, std::make_unique<levelBean>(std::move(*parsed.level)));
+  return it->second.get();
 }
 
 unsigned gameConstData::levelDataVersion(int cid) {
-  auto& cache = levelCache();
-  auto it = cache.find(cid);
-  return it != cache.end() && it->second.current ? it->second.version : 0;
+  if (!levelCache().count(cid)) return 0;
+  auto it = levelTexts().find(cid);
+  return it != levelTexts().end() ? it->second.version : 0;
 }
 
 void gameConstData::clearLevelCache() {
   levelCache().clear();
+  levelTexts().clear();
 }
 
 namespace {
 const engine::ResetHook resetLevels{"board.gameConstData", engine::ResetLayer::Board, [] {
-                                      for (auto& [cid, entry] : levelCache()) entry.current = false;
+                                      levelCache().clear();
                                       gameConstData::i = nullptr;
                                     }};
 }  // namespace

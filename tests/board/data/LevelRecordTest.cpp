@@ -90,18 +90,19 @@ TEST_F(LevelDataTest, ReadsOnceAndServesFromMemory) {
   EXPECT_EQ(gameConstData::getLevelData(3), first);
 }
 
-// A new run (engine reset) reads the file again; the record read before is served again for the same text and
-// the same catalogue, and read anew when either changed.
-TEST_F(LevelDataTest, AResetReadsTheFileAgainAndKeepsTheRecordOfTheSameTextAndCatalogue) {
+// A new run (engine reset) reads the file again; the record keeps its version for the same text and the same
+// catalogue, and is checked and numbered anew when either changed.
+TEST_F(LevelDataTest, AResetReadsTheFileAgainAndKeepsTheVersionOfTheSameTextAndCatalogue) {
   assets.set("level3", levelWithMap("1,2,20"));
-  const levelBean* first = gameConstData::getLevelData(3);
-  ASSERT_NE(first, nullptr);
+  ASSERT_NE(gameConstData::getLevelData(3), nullptr);
   const unsigned version = gameConstData::levelDataVersion(3);
   EXPECT_NE(version, 0u);
 
   engine::reset();
   EXPECT_EQ(gameConstData::levelDataVersion(3), 0u) << "not read in this run yet";
-  EXPECT_EQ(gameConstData::getLevelData(3), first);
+  const levelBean* again = gameConstData::getLevelData(3);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->LevelDB.MapValue, "1,2,20");
   EXPECT_EQ(gameConstData::levelDataVersion(3), version);
 
   assets.set("level3", levelWithMap("2,1"));

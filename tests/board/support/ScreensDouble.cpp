@@ -32,10 +32,10 @@ bool ScreensDouble::showPanelWin() {
 engine::SceneObject* ScreensDouble::getPoolObj(const std::string& name, engine::SceneObject* parent) {
   if (!effectRoot_) effectRoot_ = &engine::createObject("LayerEffect");
   engine::SceneObject* under = parent ? parent : effectRoot_.get();
-  std::deque<engine::Handle<engine::SceneObject>>& pool = pools_[name];
+  std::vector<engine::Handle<engine::SceneObject>>& pool = pools_[name];
   while (!pool.empty()) {
     engine::SceneObject* object = pool.front().get();
-    pool.pop_front();
+    pool.erase(pool.begin());
     if (!object) continue;
     object->transform().setParent(&under->transform(), false);
     object->setActive(true);

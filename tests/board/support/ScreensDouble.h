@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <deque>
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "board/ports/GameScreens.h"
 #include "core/util/AudioControl.h"
@@ -44,7 +44,7 @@ class ScreensDouble final : public GameScreens {
  private:
   EventTrace& trace_;
   engine::Handle<engine::SceneObject> effectRoot_;
-  std::unordered_map<std::string, std::deque<engine::Handle<engine::SceneObject>>> pools_;  // oldest first
+  std::map<std::string, std::vector<engine::Handle<engine::SceneObject>>> pools_;
 };
 
 // The audio controller: every sound and music the profile lets through, as "sound <key>" / "music <key>".
