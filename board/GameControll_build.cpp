@@ -69,12 +69,11 @@ board::BoardExtent GameControll::initBylevelId(const std::string& mapData) {
 }
 
 void GameControll::occupantPlaced(const std::shared_ptr<OccupantState>& data) {
-  engine::SceneObject* parent = parentTran.get();
-  gridControll* view = instantiateWith<gridControll>("GridPrefab", parent);
+  // Made in its layer's container (the board root when the layer has none), where it stays.
+  engine::SceneObject* container = layerContainer(data->gridLayer);
+  gridControll* view = instantiateWith<gridControll>("GridPrefab", container ? container : parentTran.get());
   view->bind(data);
   engine::Vec3 position = getPositionByPoint(data->m_pos.x, data->m_pos.y, 0);
-  if (engine::SceneObject* container = layerContainer(data->gridLayer))
-    view->transform().setParent(&container->transform(), false);
   // A body of several cells sits on the middle of its block, whose top-left cell is its own.
   if (data->isMainDogg) position = {position.x + 35, position.y - 35, position.z};
   view->transform().setLocalPosition(position);

@@ -1,5 +1,8 @@
 // GameControll: level start, replay, next level, revive, game states and the level's own timers.
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "board/BoardLog.h"
 #include "board/GameControll.h"
@@ -38,6 +41,29 @@ bool isGoalKey(const std::string& key) {
   return !key.empty() && key != "0";
 }
 
+// The verdict of the level check on a record: a function of the record and the element catalogue, so it is
+// found once for each pair and not again at the next start or replay of the level.
+struct CheckedLevel {
+  unsigned record = 0;     // gameConstData::levelDataVersion
+  unsigned catalogue = 0;  // elimateGridInfo::version
+  std::optional<board::LevelFault> fault;
+};
+
+std::map<int, CheckedLevel>& checkedLevels() {
+  static std::map<int, CheckedLevel> checked;
+  return checked;
+}
+
+const std::optional<board::LevelFault>& levelFault(int cid, const levelBean& record) {
+  CheckedLevel& checked = checkedLevels()[cid];
+  const unsigned version = gameConstData::levelDataVersion(cid);
+  const unsigned catalogue = elimateGridInfo::version();
+  if (checked.record != version || checked.catalogue != catalogue) {
+    checked = {version, catalogue, board::checkLevel(record.LevelDB, &elimateGridInfo::findById)};
+  }
+  return checked.fault;
+}
+
 // The record of level file cid when it can be played to an end; nothing, with the one line saying why, when
 // the file is missing or damaged.
 const levelBean* playableLevel(int cid) {
@@ -46,7 +72,7 @@ const levelBean* playableLevel(int cid) {
     board::logError("关卡ID" + std::to_string(cid) + "没有数据");
     return nullptr;
   }
-  if (std::optional<board::LevelFault> fault = board::checkLevel(record->LevelDB, &elimateGridInfo::findById)) {
+  if (const std::optional<board::LevelFault>& fault = levelFault(cid, *record)) {
     board::logError(board::levelRefusalLine(board::boardAssetPath("level" + std::to_string(cid)), *fault));
     return nullptr;
   }
@@ -315,11 +341,14 @@ void GameControll::delayEndsWithLevel(float seconds, std::function<void()> fn) {
   ++pendingLevelDelays_;
   engine::Handle<GameControll> self = this;
   unsigned generation = levelGeneration_;
-  auto call = DelayFunction::VoidDelegate::keyed(&levelOwner(), "levelDelay", [self, generation, fn = std::move(fn)] {
+  // The function is shared: the scheduler copies the delegate, and a copy then costs a count, not the function.
+  auto shared = std::make_shared<const std::function<void()>>(std::move(fn));
+  auto call = DelayFunction::VoidDelegate::keyed(&levelOwner(), "levelDelay", [self, generation, shared] {
     GameControll* game = self.get();
     if (!game || game->levelGeneration_ != generation) return;
     --game->pendingLevelDelays_;
-    fn();
+    const auto keep = shared;  // the call may drop the delegate that holds it
+    (*keep)();
   });
   if (!DelayFunction::getInstance()) {
     engine::SceneObject& owner = levelOwner();

@@ -12,9 +12,17 @@
 namespace board {
 namespace {
 
+// Error lines of the configuration readers, counted to tell a clean read from one that logged.
+int linesLogged = 0;
+
+void logConfigError(const std::string& line) {
+  ++linesLogged;
+  logError(line);
+}
+
 void logDefaultKept(std::string_view asset, std::string_view name, const nlohmann::json& value,
                     std::string_view wanted) {
-  logError("configuration asset " + std::string(asset) + ": " + std::string(name) + " = " + value.dump() + " is not " +
+  logConfigError("configuration asset " + std::string(asset) + ": " + std::string(name) + " = " + value.dump() + " is not " +
            std::string(wanted) + "; the default is kept");
 }
 
@@ -33,18 +41,36 @@ std::optional<double> numberMember(const nlohmann::json& object, std::string_vie
 
 }  // namespace
 
-std::optional<nlohmann::json> loadConfigAsset(std::string_view catalogueId) {
-  auto text = loadBoardText(catalogueId);
+namespace {
+
+std::optional<nlohmann::json> parseConfigAsset(std::string_view catalogueId, const std::optional<std::string>& text) {
   if (!text) {
-    logError("configuration asset " + std::string(catalogueId) + " is missing; its defaults are used");
+    logConfigError("configuration asset " + std::string(catalogueId) + " is missing; its defaults are used");
     return std::nullopt;
   }
   nlohmann::json object = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!object.is_object()) {
-    logError("configuration asset " + std::string(catalogueId) + " is no JSON object; its defaults are used");
+    logConfigError("configuration asset " + std::string(catalogueId) + " is no JSON object; its defaults are used");
     return std::nullopt;
   }
   return object;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> loadConfigAsset(std::string_view catalogueId) {
+  return parseConfigAsset(catalogueId, loadBoardText(catalogueId));
+}
+
+bool readConfigAsset(std::string_view catalogueId, std::optional<std::string>& kept,
+                     const std::function<void(const nlohmann::json&)>& fill) {
+  std::optional<std::string> text = loadBoardText(catalogueId);
+  if (text && kept && *text == *kept) return true;
+  kept.reset();
+  const int linesBefore = linesLogged;
+  if (std::optional<nlohmann::json> object = parseConfigAsset(catalogueId, text)) fill(*object);
+  if (linesLogged == linesBefore) kept = std::move(text);
+  return false;
 }
 
 void readNumber(const nlohmann::json& object, std::string_view asset, std::string_view name, float& target) {

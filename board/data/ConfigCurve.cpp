@@ -1,6 +1,5 @@
 #include "board/data/ConfigCurve.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "board/data/ConfigAsset.h"
@@ -8,14 +7,9 @@
 
 namespace {
 
-struct Loaded {
-  bool ready = false;
-  std::unique_ptr<ConfigCurve> asset;
-};
-
-Loaded& loaded() {
-  static Loaded state;
-  return state;
+board::KeptConfig<ConfigCurve>& kept() {
+  static board::KeptConfig<ConfigCurve> config;
+  return config;
 }
 
 // A curve that does not read stays empty.
@@ -25,34 +19,27 @@ void readCurve(const nlohmann::json& object, const char* name, ConfigCurveKeys& 
   if (auto curve = motion::curveFromJson(*it)) target = std::move(*curve);
 }
 
+void fill(const nlohmann::json& object, ConfigCurve& value) {
+  readCurve(object, "m_exchangeZ", value.m_exchangeZ);
+  readCurve(object, "m_exchange", value.m_exchange);
+  board::readSeconds(object, "ConfigCurve", "exchageTime", value.exchageTime);
+  board::readNumber(object, "ConfigCurve", "exchageZ", value.exchageZ);
+  readCurve(object, "m_Drop", value.m_Drop);
+  board::readNumber(object, "ConfigCurve", "dropStartSpeed", value.dropStartSpeed);
+  board::readNumber(object, "ConfigCurve", "dropAddSpeed", value.dropAddSpeed);
+  board::readNumber(object, "ConfigCurve", "dropmaxSpeed", value.dropmaxSpeed);
+  board::readNumber(object, "ConfigCurve", "collectSpeed", value.collectSpeed);
+  board::readNumber(object, "ConfigCurve", "collectSpeedAcc", value.collectSpeedAcc);
+  board::readNumber(object, "ConfigCurve", "collectAngleSpeed", value.collectAngleSpeed);
+  readCurve(object, "m_collectScale", value.m_collectScale);
+  readCurve(object, "m_collectAlpha", value.m_collectAlpha);
+  readCurve(object, "m_RocketMove", value.m_RocketMove);
+}
+
 }  // namespace
 
 const ConfigCurve* ConfigCurve::i() {
-  Loaded& state = loaded();
-  if (!state.ready) {
-    state.ready = true;
-    if (auto json = board::loadConfigAsset("ConfigCurve")) {
-      auto curve = std::make_unique<ConfigCurve>();
-      readCurve(*json, "m_exchangeZ", curve->m_exchangeZ);
-      readCurve(*json, "m_exchange", curve->m_exchange);
-      board::readSeconds(*json, "ConfigCurve", "exchageTime", curve->exchageTime);
-      board::readNumber(*json, "ConfigCurve", "exchageZ", curve->exchageZ);
-      readCurve(*json, "m_Drop", curve->m_Drop);
-      board::readNumber(*json, "ConfigCurve", "dropStartSpeed", curve->dropStartSpeed);
-      board::readNumber(*json, "ConfigCurve", "dropAddSpeed", curve->dropAddSpeed);
-      board::readNumber(*json, "ConfigCurve", "dropmaxSpeed", curve->dropmaxSpeed);
-      board::readNumber(*json, "ConfigCurve", "collectSpeed", curve->collectSpeed);
-      board::readNumber(*json, "ConfigCurve", "collectSpeedAcc", curve->collectSpeedAcc);
-      board::readNumber(*json, "ConfigCurve", "collectAngleSpeed", curve->collectAngleSpeed);
-      readCurve(*json, "m_collectScale", curve->m_collectScale);
-      readCurve(*json, "m_collectAlpha", curve->m_collectAlpha);
-      readCurve(*json, "m_RocketMove", curve->m_RocketMove);
-      state.asset = std::move(curve);
-    }
-    // A missing or damaged asset was reported by the loader; the board runs on the defaults.
-    if (!state.asset) state.asset = std::make_unique<ConfigCurve>();
-  }
-  return state.asset.get();
+  return kept().get("ConfigCurve", fill);
 }
 
 namespace {
@@ -60,5 +47,5 @@ const engine::ResetHook resetAsset{"board.ConfigCurve", engine::ResetLayer::Boar
 }  // namespace
 
 void ConfigCurve::resetForTest() {
-  loaded() = Loaded{};
+  kept().reset();
 }

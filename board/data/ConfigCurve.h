@@ -23,7 +23,8 @@ class ConfigCurve {
   ConfigCurveKeys m_RocketMove;
 
   // The asset "ConfigCurve", loaded on the first call (not retried); never null: a missing, empty or damaged asset
-  // gives the defaults above with one error line, and a damaged field keeps its default.
+  // gives the defaults above with one error line, and a damaged field keeps its default. After resetForTest (and
+  // an engine reset) the next call reads the asset again; a text that read cleanly before gives that value back.
   static const ConfigCurve* i();
   static void resetForTest();
 };

@@ -1,6 +1,5 @@
 #include "board/data/ConfigSpeed.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "board/data/ConfigAsset.h"
@@ -8,48 +7,36 @@
 
 namespace {
 
-struct Loaded {
-  bool ready = false;
-  std::unique_ptr<ConfigSpeed> asset;
-};
+board::KeptConfig<ConfigSpeed>& kept() {
+  static board::KeptConfig<ConfigSpeed> config;
+  return config;
+}
 
-Loaded& loaded() {
-  static Loaded state;
-  return state;
+void fill(const nlohmann::json& object, ConfigSpeed& value) {
+  board::readSeconds(object, "ConfigSpeed", "dropOneGridTime", value.dropOneGridTime);
+  board::readSeconds(object, "ConfigSpeed", "rainBoomTime", value.rainBoomTime);
+  board::readSeconds(object, "ConfigSpeed", "rainBoomStopTime", value.rainBoomStopTime);
+  board::readSeconds(object, "ConfigSpeed", "rainBoomJiangeTime", value.rainBoomJiangeTime);
+  board::readSeconds(object, "ConfigSpeed", "boomIntervalElimateTime", value.boomIntervalElimateTime);
+  board::readSeconds(object, "ConfigSpeed", "doubleRainElimateTime", value.doubleRainElimateTime);
+  board::readSeconds(object, "ConfigSpeed", "raniSkillCreateElimateTime", value.raniSkillCreateElimateTime);
+  board::readSeconds(object, "ConfigSpeed", "boardShakeTime", value.boardShakeTime);
+  board::readSeconds(object, "ConfigSpeed", "doubleRainShakeTime", value.doubleRainShakeTime);
+  board::readSeconds(object, "ConfigSpeed", "DoubleRainJiangeTime", value.DoubleRainJiangeTime);
+  board::readSeconds(object, "ConfigSpeed", "chuiziTime", value.chuiziTime);
+  board::readSeconds(object, "ConfigSpeed", "doubleShakeTime", value.doubleShakeTime);
+  board::readSeconds(object, "ConfigSpeed", "skillCreateTime", value.skillCreateTime);
+  board::readSeconds(object, "ConfigSpeed", "settlementTime", value.settlementTime);
+  board::readSeconds(object, "ConfigSpeed", "settlementShootTime", value.settlementShootTime);
+  board::readSeconds(object, "ConfigSpeed", "boomElimateTime", value.boomElimateTime);
+  board::readSeconds(object, "ConfigSpeed", "rocketBoomTime", value.rocketBoomTime);
+  board::readSeconds(object, "ConfigSpeed", "doubleBoomTime", value.doubleBoomTime);
 }
 
 }  // namespace
 
 const ConfigSpeed* ConfigSpeed::i() {
-  Loaded& state = loaded();
-  if (!state.ready) {
-    state.ready = true;
-    if (auto json = board::loadConfigAsset("ConfigSpeed")) {
-      auto speed = std::make_unique<ConfigSpeed>();
-      board::readSeconds(*json, "ConfigSpeed", "dropOneGridTime", speed->dropOneGridTime);
-      board::readSeconds(*json, "ConfigSpeed", "rainBoomTime", speed->rainBoomTime);
-      board::readSeconds(*json, "ConfigSpeed", "rainBoomStopTime", speed->rainBoomStopTime);
-      board::readSeconds(*json, "ConfigSpeed", "rainBoomJiangeTime", speed->rainBoomJiangeTime);
-      board::readSeconds(*json, "ConfigSpeed", "boomIntervalElimateTime", speed->boomIntervalElimateTime);
-      board::readSeconds(*json, "ConfigSpeed", "doubleRainElimateTime", speed->doubleRainElimateTime);
-      board::readSeconds(*json, "ConfigSpeed", "raniSkillCreateElimateTime", speed->raniSkillCreateElimateTime);
-      board::readSeconds(*json, "ConfigSpeed", "boardShakeTime", speed->boardShakeTime);
-      board::readSeconds(*json, "ConfigSpeed", "doubleRainShakeTime", speed->doubleRainShakeTime);
-      board::readSeconds(*json, "ConfigSpeed", "DoubleRainJiangeTime", speed->DoubleRainJiangeTime);
-      board::readSeconds(*json, "ConfigSpeed", "chuiziTime", speed->chuiziTime);
-      board::readSeconds(*json, "ConfigSpeed", "doubleShakeTime", speed->doubleShakeTime);
-      board::readSeconds(*json, "ConfigSpeed", "skillCreateTime", speed->skillCreateTime);
-      board::readSeconds(*json, "ConfigSpeed", "settlementTime", speed->settlementTime);
-      board::readSeconds(*json, "ConfigSpeed", "settlementShootTime", speed->settlementShootTime);
-      board::readSeconds(*json, "ConfigSpeed", "boomElimateTime", speed->boomElimateTime);
-      board::readSeconds(*json, "ConfigSpeed", "rocketBoomTime", speed->rocketBoomTime);
-      board::readSeconds(*json, "ConfigSpeed", "doubleBoomTime", speed->doubleBoomTime);
-      state.asset = std::move(speed);
-    }
-    // A missing or damaged asset was reported by the loader; the board runs on the defaults.
-    if (!state.asset) state.asset = std::make_unique<ConfigSpeed>();
-  }
-  return state.asset.get();
+  return kept().get("ConfigSpeed", fill);
 }
 
 namespace {
@@ -57,5 +44,5 @@ const engine::ResetHook resetAsset{"board.ConfigSpeed", engine::ResetLayer::Boar
 }  // namespace
 
 void ConfigSpeed::resetForTest() {
-  loaded() = Loaded{};
+  kept().reset();
 }

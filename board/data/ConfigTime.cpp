@@ -1,6 +1,5 @@
 #include "board/data/ConfigTime.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "board/data/ConfigAsset.h"
@@ -8,39 +7,27 @@
 
 namespace {
 
-struct Loaded {
-  bool ready = false;
-  std::unique_ptr<ConfigTime> asset;
-};
+board::KeptConfig<ConfigTime>& kept() {
+  static board::KeptConfig<ConfigTime> config;
+  return config;
+}
 
-Loaded& loaded() {
-  static Loaded state;
-  return state;
+void fill(const nlohmann::json& object, ConfigTime& value) {
+  board::readSeconds(object, "ConfigTime", "normal_elementTime", value.normal_elementTime);
+  board::readSeconds(object, "ConfigTime", "m_RocketMove", value.m_RocketMove);
+  board::readSeconds(object, "ConfigTime", "h_jiangeTime", value.h_jiangeTime);
+  board::readSeconds(object, "ConfigTime", "H_V_elementTime", value.H_V_elementTime);
+  board::readSeconds(object, "ConfigTime", "boom_elementTime", value.boom_elementTime);
+  board::readSeconds(object, "ConfigTime", "three_H_V_elementTime", value.three_H_V_elementTime);
+  board::readSeconds(object, "ConfigTime", "double_boom_elementTime", value.double_boom_elementTime);
+  board::readSeconds(object, "ConfigTime", "raniBoom_elementTime", value.raniBoom_elementTime);
+  board::readSeconds(object, "ConfigTime", "skill_Gather_together", value.skill_Gather_together);
 }
 
 }  // namespace
 
 const ConfigTime* ConfigTime::i() {
-  Loaded& state = loaded();
-  if (!state.ready) {
-    state.ready = true;
-    if (auto json = board::loadConfigAsset("ConfigTime")) {
-      auto times = std::make_unique<ConfigTime>();
-      board::readSeconds(*json, "ConfigTime", "normal_elementTime", times->normal_elementTime);
-      board::readSeconds(*json, "ConfigTime", "m_RocketMove", times->m_RocketMove);
-      board::readSeconds(*json, "ConfigTime", "h_jiangeTime", times->h_jiangeTime);
-      board::readSeconds(*json, "ConfigTime", "H_V_elementTime", times->H_V_elementTime);
-      board::readSeconds(*json, "ConfigTime", "boom_elementTime", times->boom_elementTime);
-      board::readSeconds(*json, "ConfigTime", "three_H_V_elementTime", times->three_H_V_elementTime);
-      board::readSeconds(*json, "ConfigTime", "double_boom_elementTime", times->double_boom_elementTime);
-      board::readSeconds(*json, "ConfigTime", "raniBoom_elementTime", times->raniBoom_elementTime);
-      board::readSeconds(*json, "ConfigTime", "skill_Gather_together", times->skill_Gather_together);
-      state.asset = std::move(times);
-    }
-    // A missing or damaged asset was reported by the loader; the board runs on the defaults.
-    if (!state.asset) state.asset = std::make_unique<ConfigTime>();
-  }
-  return state.asset.get();
+  return kept().get("ConfigTime", fill);
 }
 
 namespace {
@@ -48,5 +35,5 @@ const engine::ResetHook resetAsset{"board.ConfigTime", engine::ResetLayer::Board
 }  // namespace
 
 void ConfigTime::resetForTest() {
-  loaded() = Loaded{};
+  kept().reset();
 }

@@ -8,3 +8,7 @@ const elimateGridInfo* elimateGridInfo::findById(int id) {
 void elimateGridInfo::resetForTest() {
   table().reset();
 }
+
+unsigned elimateGridInfo::version() {
+  return table().version();
+}

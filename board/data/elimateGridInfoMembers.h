@@ -4,3 +4,6 @@
 static void resetForTest();
 // The row or null, without GetInfoById's log line.
 static const elimateGridInfo* findById(int id);
+// Which catalogue is read: the same number while the rows are the same (also across resets that read the same
+// text again), a new one when they are built anew.
+static unsigned version();

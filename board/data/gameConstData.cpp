@@ -13,9 +13,30 @@ gameConstData* gameConstData::i = nullptr;
 
 namespace {
 
+// The records read in this run; an engine reset forgets them.
 std::map<int, std::unique_ptr<levelBean>>& levelCache() {
   static std::map<int, std::unique_ptr<levelBean>> cache;
   return cache;
+}
+
+// What outlives a reset, per level file: the text its record was last read from, the catalogue its map was
+// checked against and the record's version. The records themselves are not kept (a run holds no more records
+// than it reads): the next run parses the file again, and when the text and the catalogue are the same its
+// map is not checked again and the record keeps its version.
+struct LevelText {
+  std::string text;
+  unsigned catalogue = 0;
+  unsigned version = 0;
+};
+
+std::map<int, LevelText>& levelTexts() {
+  static std::map<int, LevelText> texts;
+  return texts;
+}
+
+unsigned nextRecordVersion() {
+  static unsigned last = 0;
+  return ++last;
 }
 
 bool isKnownElement(int id) {
@@ -47,27 +68,46 @@ const levelBean* gameConstData::getLevelData(int cid) {
   if (auto it = cache.find(cid); it != cache.end()) return it->second.get();
   std::string id = "level" + std::to_string(cid);
   auto text = board::loadBoardText(id);
-  if (!text || text->empty()) return nullptr;
+  auto& texts = levelTexts();
+  if (!text || text->empty()) {
+    texts.erase(cid);
+    return nullptr;
+  }
   LevelParseResult parsed = parseLevelFile(*text);
   if (!parsed.level) {
+    texts.erase(cid);
     board::logError("level file " + id + " does not parse: " + parsed.error);
     return nullptr;
   }
-  if (std::string problem = findUnknownMapElement(parsed.level->LevelDB.MapValue); !problem.empty()) {
-    board::logError("level file " + id + " is refused: " + problem);
-    return nullptr;
+  auto known = texts.find(cid);
+  const bool checked = known != texts.end() && known->second.text == *text &&
+                       known->second.catalogue == elimateGridInfo::version();
+  if (!checked) {
+    if (std::string problem = findUnknownMapElement(parsed.level->LevelDB.MapValue); !problem.empty()) {
+      texts.erase(cid);
+      board::logError("level file " + id + " is refused: " + problem);
+      return nullptr;
+    }
+    texts[cid] = {std::move(*text), elimateGridInfo::version(), nextRecordVersion()};
   }
   auto [it, added] = cache.emplace(cid, std::make_unique<levelBean>(std::move(*parsed.level)));
   return it->second.get();
 }
 
+unsigned gameConstData::levelDataVersion(int cid) {
+  if (!levelCache().count(cid)) return 0;
+  auto it = levelTexts().find(cid);
+  return it != levelTexts().end() ? it->second.version : 0;
+}
+
 void gameConstData::clearLevelCache() {
   levelCache().clear();
+  levelTexts().clear();
 }
 
 namespace {
 const engine::ResetHook resetLevels{"board.gameConstData", engine::ResetLayer::Board, [] {
-                                      gameConstData::clearLevelCache();
+                                      levelCache().clear();
                                       gameConstData::i = nullptr;
                                     }};
 }  // namespace

@@ -22,8 +22,14 @@ class gameConstData {
 
   // The level record of level file cid, read once and then served from memory. Nothing when the
   // file is missing or empty; nothing and one error line when it does not parse or its map names
-  // an element id the catalogue does not hold.
+  // an element id the catalogue does not hold. An engine reset forgets the records; the next read of a
+  // file whose text and catalogue are the ones of the last read does not check its map again.
   static const levelBean* getLevelData(int cid);
+
+  // Which record getLevelData(cid) serves: the same number as long as it is read from the same text with
+  // the same catalogue (also across resets), a new one otherwise; 0 when it has served none since the last
+  // reset.
+  static unsigned levelDataVersion(int cid);
 
   // Forgets every record read so far (a new asset source).
   static void clearLevelCache();

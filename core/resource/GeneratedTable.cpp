@@ -18,6 +18,11 @@ TableSource loaderTableSource() {
           [](std::string_view line) { engine::logError(std::string(line)); }};
 }
 
+unsigned nextTableVersion() {
+  static unsigned last = 0;
+  return ++last;
+}
+
 TableParseResult parseDataTable(std::string_view text, TableForm form) {
   return form == TableForm::Sheets ? parseSheetTable(text) : parseTableAsset(text);
 }

@@ -14,7 +14,9 @@
 // ("占位空表"), ListDic[k] holds sheet k keyed by m_Id (a later row with the same id replaces the earlier one
 // in place, so rows keep the order in which their id first appeared). The table reads its data asset once,
 // on the first accessor call. After a reset() it reads the asset again; when the text is the one it read
-// before, the rows built from it then are taken back instead of parsing the same text again.
+// before, the rows built from it then are taken back instead of parsing the same text again. version() tells
+// the rows apart: it changes whenever they are built anew, and stays when they are taken back, so that what
+// was derived from the rows (a level checked against the catalogue) can be kept as long as it is the same.
 // Row needs: int m_Id; static Row fromTableRow(const core::TableRow&).
 namespace core {
 
@@ -36,6 +38,9 @@ TableSource loaderTableSource();
 
 // Parses either form.
 TableParseResult parseDataTable(std::string_view text, TableForm form);
+
+// A number no table's rows had before (process-wide, never 0).
+unsigned nextTableVersion();
 
 template <class Row>
 struct TableDic {
@@ -70,6 +75,7 @@ class GeneratedTable {
     ListDic.assign(1, TableDic<Row>{});
     auto text = source_.load ? source_.load(name_) : std::nullopt;
     if (!text) {
+      version_ = nextTableVersion();
       error("table asset " + name_ + " is missing");
       return;
     }
@@ -78,6 +84,7 @@ class GeneratedTable {
       readText_ = std::move(text);
       return;
     }
+    version_ = nextTableVersion();
     TableParseResult parsed = parseDataTable(*text, form_);
     if (!parsed.table) {
       error("table asset " + name_ + " does not parse: " + parsed.error);
@@ -133,6 +140,12 @@ class GeneratedTable {
     isReslove = false;
   }
 
+  // Which rows ListDic holds: the same number for the same rows, a new one for rows built anew (or none).
+  unsigned version() {
+    Reslove();
+    return version_;
+  }
+
   std::vector<TableDic<Row>> ListDic;
   bool isReslove = false;  // 释放解析过
 
@@ -147,6 +160,7 @@ class GeneratedTable {
   std::optional<std::string> readText_;  // the text ListDic was built from, when it parsed
   std::optional<std::string> keptText_;  // after reset(): that text, and in kept_ its rows
   std::vector<TableDic<Row>> kept_;
+  unsigned version_ = 0;
 };
 
 }  // namespace core

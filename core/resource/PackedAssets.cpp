@@ -1,6 +1,11 @@
 #include "core/resource/PackedAssets.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "platform/engine/Reset.h"
@@ -21,18 +26,48 @@ Roots& roots() {
 
 const engine::ResetHook resetRoots{"core.PackedAssets", engine::ResetLayer::Core, [] { roots() = Roots{}; }};
 
-bool isSafeRelative(const std::filesystem::path& path) {
-  if (path.empty() || path.is_absolute() || path.has_root_name()) return false;
-  for (const auto& part : path)
-    if (part == "..") return false;
+// Relative, and no part of it climbs out with "..".
+bool isSafeRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
   return true;
+}
+
+enum class Read { Absent, Failed, Done };
+
+// The whole of the file when it is a regular one: one open, one fstat and the reads, without the stream and
+// path objects (assets are read at every level start). Absent when there is no regular file by that name.
+Read readRegularFile(const std::string& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Read::Absent : Read::Failed;
+  struct stat info {};
+  Read result = Read::Absent;
+  if (::fstat(fd, &info) != 0) {
+    result = Read::Failed;
+  } else if (S_ISREG(info.st_mode)) {
+    text.assign(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    result = done == text.size() ? Read::Done : Read::Failed;
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace
 
 std::optional<std::filesystem::path> findPackedAsset(std::string_view relativePath) {
+  if (!isSafeRelative(relativePath)) return std::nullopt;
   std::filesystem::path relative(relativePath);
-  if (!isSafeRelative(relative)) return std::nullopt;
   for (const auto* root : {&roots().assets, &roots().generated}) {
     if (root->empty()) continue;
     std::filesystem::path file = *root / relative;
@@ -43,17 +78,23 @@ std::optional<std::filesystem::path> findPackedAsset(std::string_view relativePa
 }
 
 std::optional<std::string> readPackedAsset(std::string_view relativePath) {
-  std::optional<std::filesystem::path> file = findPackedAsset(relativePath);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  // One read of the whole file into a string of its size (assets are read at every level start).
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(text.data(), size)) return std::nullopt;
-  return text;
+  if (!isSafeRelative(relativePath)) return std::nullopt;
+  for (const auto* root : {&roots().assets, &roots().generated}) {
+    if (root->empty()) continue;
+    std::string file = root->native();
+    if (file.back() != '/') file += '/';
+    file += relativePath;
+    std::string text;
+    switch (readRegularFile(file, text)) {
+      case Read::Absent:
+        continue;
+      case Read::Failed:
+        return std::nullopt;
+      case Read::Done:
+        return text;
+    }
+  }
+  return std::nullopt;
 }
 
 void setPackedAssetRoots(std::filesystem::path assets, std::filesystem::path generated) {

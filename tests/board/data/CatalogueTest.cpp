@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/data/elimateGridInfo.h"
+#include "platform/engine/World.h"
 #include "tests/board/support/BoardTestSupport.h"
 
 namespace {
@@ -55,6 +56,24 @@ TEST(Catalogue, MissingIdGivesNothingAndTheDebugLine) {
   EXPECT_EQ(log.debug,
             (std::vector<std::string>{" elimateGrid    无法找到 id = 99", " elimateGrid    无法找到 id = -7"}));
   EXPECT_TRUE(log.errors.empty());
+}
+
+// The version tells catalogues apart: a reset that reads the same text again keeps it, another text changes it.
+TEST(Catalogue, VersionStaysForTheSameTextAndChangesForAnother) {
+  boardtest::ScopedAssets assets({{"elimateGrid", boardtest::tableText({{{{"m_Id", "1"}}}})}});
+  const unsigned first = elimateGridInfo::version();
+  EXPECT_NE(first, 0u);
+  engine::reset();
+  EXPECT_EQ(elimateGridInfo::version(), first);
+  assets.set("elimateGrid", boardtest::tableText({{{{"m_Id", "2"}}}}));
+  EXPECT_EQ(elimateGridInfo::version(), first) << "read once until a reset";
+  engine::reset();
+  const unsigned second = elimateGridInfo::version();
+  EXPECT_NE(second, first);
+  EXPECT_NE(elimateGridInfo::GetInfoById(2), nullptr);
+  assets.set("elimateGrid", "\xff not a table");
+  engine::reset();
+  EXPECT_NE(elimateGridInfo::version(), second) << "a damaged text gives other rows (none)";
 }
 
 TEST(Catalogue, EarlierSheetWinsAndCloneCopies) {

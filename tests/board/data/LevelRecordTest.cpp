@@ -3,6 +3,8 @@
 #include "board/data/LevelDB.h"
 #include "board/data/gameConstData.h"
 #include "platform/engine/World.h"
+#include "tests/board/support/AuthoredLevels.h"
+#include "tests/board/support/BoardHarness.h"
 #include "tests/board/support/BoardTestSupport.h"
 
 namespace {
@@ -88,6 +90,45 @@ TEST_F(LevelDataTest, ReadsOnceAndServesFromMemory) {
   EXPECT_EQ(gameConstData::getLevelData(3), first);
 }
 
+// A new run (engine reset) reads the file again; the record keeps its version for the same text and the same
+// catalogue, and is checked and numbered anew when either changed.
+TEST_F(LevelDataTest, AResetReadsTheFileAgainAndKeepsTheVersionOfTheSameTextAndCatalogue) {
+  assets.set("level3", levelWithMap("1,2,20"));
+  ASSERT_NE(gameConstData::getLevelData(3), nullptr);
+  const unsigned version = gameConstData::levelDataVersion(3);
+  EXPECT_NE(version, 0u);
+
+  engine::reset();
+  EXPECT_EQ(gameConstData::levelDataVersion(3), 0u) << "not read in this run yet";
+  const levelBean* again = gameConstData::getLevelData(3);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->LevelDB.MapValue, "1,2,20");
+  EXPECT_EQ(gameConstData::levelDataVersion(3), version);
+
+  assets.set("level3", levelWithMap("2,1"));
+  engine::reset();
+  const levelBean* changed = gameConstData::getLevelData(3);
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->LevelDB.MapValue, "2,1");
+  EXPECT_NE(gameConstData::levelDataVersion(3), version);
+
+  assets.set("level3", levelWithMap("1,2,20"));
+  engine::reset();
+  ASSERT_NE(gameConstData::getLevelData(3), nullptr);
+  assets.set("elimateGrid", boardtest::tableText({{{{"m_Id", "-2"}, {"layerIndex", "3"}},
+                                                   {{"m_Id", "1"}, {"layerIndex", "3"}},
+                                                   {{"m_Id", "2"}, {"layerIndex", "3"}}}}));
+  engine::reset();
+  boardtest::LogCapture log;
+  EXPECT_EQ(gameConstData::getLevelData(3), nullptr) << "checked against the new catalogue";
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(log.errors[0].rfind("level file level3 is refused: unknown element id 20", 0), 0u) << log.errors[0];
+
+  assets.set("level3", "");
+  engine::reset();
+  EXPECT_EQ(gameConstData::getLevelData(3), nullptr) << "a file gone after a reset gives nothing";
+}
+
 TEST_F(LevelDataTest, MissingOrEmptyFileGivesNothingSilently) {
   boardtest::LogCapture log;
   assets.set("level5", "");
@@ -116,6 +157,26 @@ TEST_F(LevelDataTest, BrokenFileOrUnknownElementGivesOneErrorLineAndNoLevel) {
     ASSERT_EQ(log.errors.size(), 1u) << c.text;
     EXPECT_EQ(log.errors[0].rfind(c.expectedStart, 0), 0u) << log.errors[0];
   }
+}
+
+// A level start checks a record once for a catalogue: a new run that reads another catalogue checks it again.
+TEST(LevelStartCheck, ANewRunWithAnotherCatalogueChecksTheKeptRecordAgain) {
+  boardtest::AuthoredLevels levels;
+  levels.add(1, 900, 1, {});
+  {
+    boardtest::BoardHarness game;
+    ASSERT_TRUE(game.board->StartLevel(1));
+    ASSERT_TRUE(game.board->redLevel(900)) << "a replay of the checked record";
+  }
+  const std::string catalogue = board::loadBoardText("elimateGrid").value_or("");
+  levels.replace("elimateGrid", catalogue.substr(0, catalogue.find("   - m_Id: 3\n")));
+  boardtest::BoardHarness game;
+  boardtest::LogCapture log;
+  EXPECT_FALSE(game.board->StartLevel(1));
+  bool named = false;
+  for (const std::string& line : log.errors)
+    named = named || line.rfind("level file levels/level900.json refused: ", 0) == 0;
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "board/data/ConfigCurve.h"
 #include "board/data/ConfigSpeed.h"
 #include "board/data/ConfigTime.h"
+#include "platform/engine/World.h"
 #include "tests/board/support/BoardTestSupport.h"
 
 namespace {
@@ -50,6 +51,38 @@ TEST(TimingAssets, LoadAtMostOnceAndNeverRetryAMissingAsset) {
   assets.set("ConfigTime", R"({"normal_elementTime": 0.9})");
   EXPECT_EQ(ConfigTime::i(), first);
   EXPECT_FLOAT_EQ(ConfigTime::i()->normal_elementTime, 0.3f);
+}
+
+// A new run reads the asset again: the same text gives the value read before, a changed text a new value, and
+// a text that logged its line logs it again.
+TEST(TimingAssets, AResetReadsTheAssetAgainAndKeepsOnlyWhatTheSameCleanTextGave) {
+  boardtest::ScopedAssets assets({{"ConfigTime", R"({"normal_elementTime": 0.3})"},
+                                  {"ConfigSpeed", R"({"dropOneGridTime": "slow"})"}});
+  const ConfigTime* first = ConfigTime::i();
+  ASSERT_FLOAT_EQ(first->normal_elementTime, 0.3f);
+
+  engine::reset();  // a new run; the reset also sets the log back, so the lines are captured after it
+  boardtest::LogCapture log;
+  EXPECT_EQ(ConfigTime::i(), first) << "the same text";
+  EXPECT_FLOAT_EQ(ConfigTime::i()->normal_elementTime, 0.3f);
+  EXPECT_TRUE(log.errors.empty());
+  ConfigSpeed::i();
+  engine::reset();
+  boardtest::LogCapture again;
+  ConfigSpeed::i();
+  EXPECT_EQ(log.errors.size() + again.errors.size(), 2u) << "a text that logged is read and logs again";
+
+  EXPECT_EQ(ConfigTime::i(), first);
+  assets.set("ConfigTime", R"({"normal_elementTime": 0.9})");
+  EXPECT_FLOAT_EQ(ConfigTime::i()->normal_elementTime, 0.3f) << "no new read before a reset";
+  engine::reset();
+  EXPECT_FLOAT_EQ(ConfigTime::i()->normal_elementTime, 0.9f);
+
+  assets.set("ConfigTime", "{");
+  engine::reset();
+  boardtest::LogCapture damaged;
+  EXPECT_FLOAT_EQ(ConfigTime::i()->normal_elementTime, 0) << "a damaged text gives the defaults";
+  EXPECT_EQ(damaged.errors.size(), 1u);
 }
 
 }  // namespace
