@@ -143,8 +143,10 @@ class BoardModel {
     const OccupantState* const* centre = &centreOrNone_[index];
     // One bit per cell read, in the order of kNearOffsets; the skipped cell's bit is cleared, and the table
     // answers for the eight bits at once.
-    auto has = [&](int k) { return static_cast<unsigned>(centre[kNearOffsets[k]]->m_Id == id) << k; };
-    unsigned near = has(0) | has(1) | has(2) | has(3) | has(4) | has(5) | has(6) | has(7);
+    auto has = [&](int k) { return static_cast<unsigned>(centre[kNearOffsets[k]]->m_Id == id); };
+    // Summed in pairs and quads so that each step is one scaled add.
+    auto pair = [&](int k) { return has(k) + 2 * has(k + 1); };
+    unsigned near = (pair(0) + 4 * pair(2)) + 16 * (pair(4) + 4 * pair(6));
     const unsigned fromSkip = static_cast<unsigned>(skip - index + kNearReach);
     near &= ~(fromSkip < kNearBits.size() ? kNearBits[fromSkip] : 0u);
     return kNearMayMatch[near];
