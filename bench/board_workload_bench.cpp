@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <random>
 #include <vector>
@@ -133,10 +134,11 @@ class RulesBoard {
     for (Cell cell : changed_) {
       OccupantState* o = centreAt(cell);
       if (!o || o->isChecked) continue;
-      found_.clear();
-      board::getArrountSameGrid(model_, *o, found_);
-      visited_.insert(visited_.end(), found_.begin(), found_.end());
-      if (found_.size() < 3) continue;
+      // The fill appends its cells to the visited ones; only a group that can clear is copied out.
+      const std::size_t first = visited_.size();
+      board::getArrountSameGrid(model_, *o, visited_);
+      if (visited_.size() - first < 3) continue;
+      found_.assign(visited_.begin() + static_cast<std::ptrdiff_t>(first), visited_.end());
       if (board::pickGroupCentre(model_, found_, centre_)) {
         clear_.push_back(centre_.centre);
         for (OccupantState* member : centre_.run) clear_.push_back(member->m_pos);

@@ -66,7 +66,8 @@ bool canDropAt(const BoardModel& model, Index i, int layer) {
   return true;
 }
 
-bool heldAt(const BoardModel& model, Index from) {
+// Inlined into the gravity step, where every standing piece of a sweep asks it.
+[[gnu::always_inline]] inline bool heldAt(const BoardModel& model, Index from) {
   const Index below = from + BoardModel::kDown;
   return isSolidAt(model, below) && !gridIsPassAt(model, below) && isSolidAt(model, below - BoardModel::kRight) &&
          isSolidAt(model, below + BoardModel::kRight);
@@ -165,7 +166,12 @@ namespace {
 
 bool stepTo(GravityStep& step, GravityStep::Kind kind, Cell target) {
   step.kind = kind;
-  step.path.assign(1, target);
+  // In a sweep the path of the last step mostly holds its one cell already: that cell is overwritten.
+  if (step.path.size() == 1) {
+    step.path.front() = target;
+  } else {
+    step.path.assign(1, target);
+  }
   return true;
 }
 

@@ -77,21 +77,15 @@ class LineBuffer {
 template <typename List>
 Cell squareCell(const BoardModel& model, const List& column, const List& row, Cell centre, int elementId) {
   if (!model.getMapGridData(centre, GRID_CENTER)) return kNoCell;
-  const bool up = holds(column, {centre.x, centre.y - 1});
-  const bool down = holds(column, {centre.x, centre.y + 1});
-  const bool left = holds(row, {centre.x - 1, centre.y});
-  const bool right = holds(row, {centre.x + 1, centre.y});
-  struct Diagonal {
-    bool open;
-    int dx, dy;
-  };
-  const Diagonal diagonals[] = {
-      {up && left, -1, -1}, {up && right, 1, -1}, {down && left, -1, 1}, {down && right, 1, 1}};
-  for (const Diagonal& d : diagonals) {
-    if (!d.open) continue;
-    Cell cell{centre.x + d.dx, centre.y + d.dy};
+  // A diagonal closes the square when its piece can and the lines hold both cells beside it. The piece is
+  // asked first: most diagonals hold another id, and then the lines need no scan.
+  constexpr Cell kDiagonals[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (Cell d : kDiagonals) {
+    const Cell cell{centre.x + d.x, centre.y + d.y};
     const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
-    if (o && o->isNormal() && !model.CheckTopStopElimate(*o) && o->m_Id == elementId) return cell;
+    if (o && o->m_Id == elementId && o->isNormal() && !model.CheckTopStopElimate(*o) &&
+        holds(column, {centre.x, cell.y}) && holds(row, {cell.x, centre.y}))
+      return cell;
   }
   return kNoCell;
 }
