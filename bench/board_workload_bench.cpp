@@ -134,7 +134,7 @@ class RulesBoard {
     for (Cell cell : changed_) {
       OccupantState* o = centreAt(cell);
       if (!o || o->isChecked) continue;
-      // The fill appends its cells to the visited ones; only a group that can clear is copied out.
+      // The fill appends its cells to the visited ones; a group of three or more is copied out for the centre.
       const std::size_t first = visited_.size();
       board::getArrountSameGrid(model_, *o, visited_);
       if (visited_.size() - first < 3) continue;

@@ -154,7 +154,7 @@ class BoardModel {
 
  private:
   // The eight cells idsMayMatch reads: up, down, left, right, then the four two steps away.
-  static constexpr CellIndex kNearOffsets[8] = {-kDown,     kDown,      -kRight,     kRight,
+  static constexpr CellIndex kNearOffsets[8] = {-kDown,     kDown,     -kRight,     kRight,
                                                 -2 * kDown, 2 * kDown, -2 * kRight, 2 * kRight};
   static constexpr int kNearReach = 2 * kRight;  // the largest distance of a near cell
   // By the offset from the cell plus kNearReach, the bit of that near cell; 0 for other offsets.
