@@ -241,7 +241,9 @@ void fillFrom(const BoardModel& model, OccupantState& piece, std::vector<Cell>& 
     fillAroundOffTheBoard(model, at, id, found);
     return;
   }
-  const BoardModel::CellIndex i = BoardModel::indexOf(at);
+  // From the fields again rather than from at, which the compiler keeps as one 8-byte value for the store
+  // into found and would take apart for the index.
+  const BoardModel::CellIndex i = BoardModel::indexOf(piece.m_pos);
   for (int step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight}) {
     // An empty cell reads as kNoOccupant, which has no row and so is never checked.
     const OccupantState& o = model.centreOrNone(i + step);
