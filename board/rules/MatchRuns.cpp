@@ -77,12 +77,15 @@ class LineBuffer {
 template <typename List>
 Cell squareCell(const BoardModel& model, const List& column, const List& row, Cell centre, int elementId) {
   if (!model.getMapGridData(centre, GRID_CENTER)) return kNoCell;
+  // The diagonals of a board cell are on the board or its border: read by index.
+  const bool onBoard = BoardModel::onBoard(centre);
   // A diagonal closes the square when its piece can and the lines hold both cells beside it. The piece is
   // asked first: most diagonals hold another id, and then the lines need no scan.
   constexpr Cell kDiagonals[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   for (Cell d : kDiagonals) {
     const Cell cell{centre.x + d.x, centre.y + d.y};
-    const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
+    const OccupantState* o =
+        onBoard ? model.at(BoardModel::indexOf(cell), GRID_CENTER) : model.getMapGridData(cell, GRID_CENTER);
     if (o && o->m_Id == elementId && o->isNormal() && !model.CheckTopStopElimate(*o) &&
         holds(column, {centre.x, cell.y}) && holds(row, {cell.x, centre.y}))
       return cell;
