@@ -79,8 +79,8 @@ Cell squareCell(const BoardModel& model, const List& column, const List& row, Ce
   if (!model.getMapGridData(centre, GRID_CENTER)) return kNoCell;
   // The diagonals of a board cell are on the board or its border: read by index.
   const bool onBoard = BoardModel::onBoard(centre);
-  // A diagonal closes the square when its piece can and the lines hold both cells beside it. The piece is
-  // asked first: most diagonals hold another id, and then the lines need no scan.
+  // A diagonal closes the square when its piece is of the id, still and not held by a cover, and the lines
+  // hold both cells beside it. The piece is asked first: most diagonals fail there, and the lines need no scan.
   constexpr Cell kDiagonals[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   for (Cell d : kDiagonals) {
     const Cell cell{centre.x + d.x, centre.y + d.y};
