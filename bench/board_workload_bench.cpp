@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <random>
 #include <vector>
@@ -113,8 +114,8 @@ class RulesBoard {
   // board's hint search asks it (each piece moved onto the other's cell, itself marked visited) without
   // swapping. Two pieces of one id change no line by a swap: the cells are tested as they stand.
   bool swapMatches(Cell a, Cell b) const {
-    OccupantState& first = *model_.getMapGridData(a, GRID_CENTER);
-    OccupantState& second = *model_.getMapGridData(b, GRID_CENTER);
+    OccupantState& first = *centreAt(a);
+    OccupantState& second = *centreAt(b);
     if (first.m_Id == second.m_Id)
       return model_.checkGridIsSameBy(a, first.m_Id) || model_.checkGridIsSameBy(b, first.m_Id);
     return movesIntoMatch(second, a) || movesIntoMatch(first, b);
@@ -131,12 +132,13 @@ class RulesBoard {
     clear_.clear();
     visited_.clear();
     for (Cell cell : changed_) {
-      OccupantState* o = model_.getMapGridData(cell, GRID_CENTER);
+      OccupantState* o = centreAt(cell);
       if (!o || o->isChecked) continue;
-      found_.clear();
-      board::getArrountSameGrid(model_, *o, found_);
-      visited_.insert(visited_.end(), found_.begin(), found_.end());
-      if (found_.size() < 3) continue;
+      // The fill appends its cells to the visited ones; a group of three or more is copied out for the centre.
+      const std::size_t first = visited_.size();
+      board::getArrountSameGrid(model_, *o, visited_);
+      if (visited_.size() - first < 3) continue;
+      found_.assign(visited_.begin() + static_cast<std::ptrdiff_t>(first), visited_.end());
       if (board::pickGroupCentre(model_, found_, centre_)) {
         clear_.push_back(centre_.centre);
         for (OccupantState* member : centre_.run) clear_.push_back(member->m_pos);
@@ -157,7 +159,7 @@ class RulesBoard {
     changed_.clear();
     for (int x = 0; x < kSize; ++x)
       for (int y = lowestHole_[x] - 1; y >= 0; --y) {
-        if (!model_.getMapGridData({x, y}, GRID_CENTER)) continue;
+        if (!centreAt({x, y})) continue;
         Cell at{x, y};
         while (board::gravityStep(model_, at, random_, step_)) {
           model_.reverSetGridWithNull(at, step_.path.back(), GRID_CENTER);
@@ -169,11 +171,14 @@ class RulesBoard {
 
   void refill() {
     for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize && !model_.getMapGridData({x, y}, GRID_CENTER); ++y) {
+      for (int y = 0; y < kSize && !centreAt({x, y}); ++y) {
         put(board::pickDropId(drops_, random_), {x, y});
         changed_.push_back({x, y});
       }
   }
+
+  // The piece of a board cell, read by its index as the rules read the cells they know to be on the board.
+  OccupantState* centreAt(Cell cell) const { return model_.at(BoardModel::indexOf(cell), GRID_CENTER); }
 
   BoardModel model_;
   board::SeededRandom random_;

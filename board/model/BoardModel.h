@@ -141,14 +141,41 @@ class BoardModel {
   bool idsMayMatch(Cell cell, int id, CellIndex skip = -1) const {
     const CellIndex index = indexOf(cell);
     const OccupantState* const* centre = &centreOrNone_[index];
-    auto has = [&](int offset) -> int { return (centre[offset]->m_Id == id) & (index + offset != skip); };
-    const int up = has(-kDown), down = has(kDown), left = has(-kRight), right = has(kRight);
-    const int column = up + down + (up & has(-2 * kDown)) + (down & has(2 * kDown));
-    const int row = left + right + (left & has(-2 * kRight)) + (right & has(2 * kRight));
-    return (column >= 2) | (row >= 2) | ((column >= 1) & (row >= 1));
+    // One bit per cell read, in the order of kNearOffsets; the skipped cell's bit is cleared, and the table
+    // answers for the eight bits at once.
+    auto has = [&](int k) { return static_cast<unsigned>(centre[kNearOffsets[k]]->m_Id == id); };
+    // Summed in pairs and quads so that each step is one scaled add.
+    auto pair = [&](int k) { return has(k) + 2 * has(k + 1); };
+    unsigned near = (pair(0) + 4 * pair(2)) + 16 * (pair(4) + 4 * pair(6));
+    const unsigned fromSkip = static_cast<unsigned>(skip - index + kNearReach);
+    near &= ~(fromSkip < kNearBits.size() ? kNearBits[fromSkip] : 0u);
+    return kNearMayMatch[near];
   }
 
  private:
+  // The eight cells idsMayMatch reads: up, down, left, right, then the four two steps away.
+  static constexpr CellIndex kNearOffsets[8] = {-kDown,     kDown,     -kRight,     kRight,
+                                                -2 * kDown, 2 * kDown, -2 * kRight, 2 * kRight};
+  static constexpr int kNearReach = 2 * kRight;  // the largest distance of a near cell
+  // By the offset from the cell plus kNearReach, the bit of that near cell; 0 for other offsets.
+  static constexpr std::array<std::uint8_t, 2 * kNearReach + 1> kNearBits = [] {
+    std::array<std::uint8_t, 2 * kNearReach + 1> bits{};
+    for (int k = 0; k < 8; ++k) bits[kNearOffsets[k] + kNearReach] = static_cast<std::uint8_t>(1u << k);
+    return bits;
+  }();
+  // By the bits of the near cells of one id, whether they leave room for a line or a square: two in a line
+  // (the far cell counts only beside the near one), or one in the column and one in the row.
+  static constexpr std::array<bool, 256> kNearMayMatch = [] {
+    std::array<bool, 256> table{};
+    for (unsigned m = 0; m < 256; ++m) {
+      auto bit = [m](int k) { return static_cast<int>(m >> k & 1u); };
+      const int column = bit(0) + bit(1) + (bit(0) & bit(4)) + (bit(1) & bit(5));
+      const int row = bit(2) + bit(3) + (bit(2) & bit(6)) + (bit(3) & bit(7));
+      table[m] = column >= 2 || row >= 2 || (column >= 1 && row >= 1);
+    }
+    return table;
+  }();
+
   // Both cells on the board, the layer in range.
   void swapEntries(Cell from, Cell to, int layer) {
     ++revision_;

@@ -48,17 +48,26 @@ bool canSupplementAt(const BoardModel& model, Cell cell, Index i, PortalFeed por
   return isPassThrough(centre) && cell.y + 1 < BoardModel::kRows && !model.at(i + BoardModel::kDown, GRID_CENTER);
 }
 
+// The occupant lets a piece below it fall: its row lets pieces drop through it, and it is no busy follower.
+bool letsDrop(const OccupantState& o) {
+  return o.row && o.row->middleDrop && !(o.row->isFollow && !o.isNormal());
+}
+
 bool canDropAt(const BoardModel& model, Index i, int layer) {
-  for (int l = model.emptyAbove(layer) ? layer : kGridLayerCount - 1; l >= layer; --l) {
+  // Most boards have nothing above the centre: the layer's own occupant decides.
+  if (model.emptyAbove(layer)) {
+    const OccupantState* o = model.at(i, layer);
+    return !o || letsDrop(*o);
+  }
+  for (int l = kGridLayerCount - 1; l >= layer; --l) {
     const OccupantState* o = model.at(i, l);
-    if (!o) continue;
-    if (!(o->row && o->row->middleDrop)) return false;
-    if (o->row->isFollow && !o->isNormal()) return false;
+    if (o && !letsDrop(*o)) return false;
   }
   return true;
 }
 
-bool heldAt(const BoardModel& model, Index from) {
+// Inlined into the gravity step, where every standing piece of a sweep asks it.
+[[gnu::always_inline]] inline bool heldAt(const BoardModel& model, Index from) {
   const Index below = from + BoardModel::kDown;
   return isSolidAt(model, below) && !gridIsPassAt(model, below) && isSolidAt(model, below - BoardModel::kRight) &&
          isSolidAt(model, below + BoardModel::kRight);
@@ -121,9 +130,7 @@ bool isCanDrop(const BoardModel& model, Cell cell, int layer) {
   if (BoardModel::onBoard(cell) && layer >= 0) return canDropAt(model, BoardModel::indexOf(cell), layer);
   for (int l = kGridLayerCount - 1; l >= layer; --l) {
     const OccupantState* o = model.getMapGridData(cell, l);
-    if (!o) continue;
-    if (!(o->row && o->row->middleDrop)) return false;
-    if (o->row->isFollow && !o->isNormal()) return false;
+    if (o && !letsDrop(*o)) return false;
   }
   return true;
 }
@@ -159,7 +166,12 @@ namespace {
 
 bool stepTo(GravityStep& step, GravityStep::Kind kind, Cell target) {
   step.kind = kind;
-  step.path.assign(1, target);
+  // In a sweep the path of the last step mostly holds its one cell already: that cell is overwritten.
+  if (step.path.size() == 1) {
+    step.path.front() = target;
+  } else {
+    step.path.assign(1, target);
+  }
   return true;
 }
 
@@ -190,15 +202,23 @@ bool gravityStep(const BoardModel& model, Cell from, BoardRandom& random, Gravit
   // Off the board there is no piece to move; from a board cell, the cells below are on the board or the border.
   if (!BoardModel::onBoard(from)) return false;
   const Index at = BoardModel::indexOf(from);
-  if (!model.at(at, GRID_CENTER) || !canDropAt(model, at, GRID_CENTER)) return false;
+  const OccupantState* piece = model.at(at, GRID_CENTER);
+  if (!piece) return false;
+  // canDropAt, its usual case (nothing above the centre) read here without the call.
+  if (!(model.emptyAbove(GRID_CENTER) ? letsDrop(*piece) : canDropAt(model, at, GRID_CENTER))) return false;
+  // The usual step, decided first: straight down onto an empty tiled cell. Such a cell is never solid, so the
+  // piece is not held, and it takes the piece unless it is a portal exit its portal feeds.
+  const Index below = at + BoardModel::kDown;
+  if (model.hasTileAt(below) && !model.at(below, GRID_CENTER) &&
+      !(portalFeed && isPortalExit(model.at(below, GRID_ALTOP))))
+    return stepTo(step, GravityStep::Straight, {from.x, from.y + 1});
   if (heldAt(model, at)) {
     // Most pieces of a board stand still; their draw of a side is kept, the search it would start is not.
     random.Range(0, 2);
     return false;
   }
-  const Cell below{from.x, from.y + 1};
-  if (canSupplementAt(model, below, at + BoardModel::kDown, portalFeed))
-    return stepTo(step, GravityStep::Straight, below);
+  if (canSupplementAt(model, {from.x, from.y + 1}, below, portalFeed))
+    return stepTo(step, GravityStep::Straight, {from.x, from.y + 1});
   return slideOrPass(model, from, at, random, step, portalFeed);
 }
 

@@ -17,33 +17,26 @@ bool takesPart(const BoardModel& model, const OccupantState& o) {
   return o.row && o.row->isCanUse && o.still() && o.row->isCanElimate && !model.CheckTopStopElimate(o);
 }
 
-bool qualifies(const BoardModel& model, const OccupantState* o, int id) {
-  return o && o->m_Id == id && takesPart(model, *o);
+bool qualifies(const BoardModel& model, const OccupantState& o, int id) {
+  return o.m_Id == id && takesPart(model, o);
 }
 
-// Walks from the centre in one direction and then the other, handing each piece that qualifies to add.
-// From a board cell the walk reads without bounds tests: the empty border stops it.
+// Walks from the centre in one direction and then the other, handing each piece that passes test to add.
+// From a board cell the walk reads without bounds tests: the empty border stops it, and an empty cell reads
+// as kNoOccupant, which takes part in nothing.
 template <typename Test, typename Add>
 void walkLine(const BoardModel& model, Cell centre, int dx, int dy, Test test, Add add) {
   if (BoardModel::onBoard(centre)) {
     const BoardModel::CellIndex start = BoardModel::indexOf(centre);
     const int step = dx * BoardModel::kRight + dy * BoardModel::kDown;
-    for (int i = start - step;; i -= step) {
-      OccupantState* o = model.at(i, GRID_CENTER);
-      if (!test(o)) break;
-      add(o);
-    }
-    for (int i = start + step;; i += step) {
-      OccupantState* o = model.at(i, GRID_CENTER);
-      if (!test(o)) break;
-      add(o);
-    }
+    for (int i = start - step; test(model.centreOrNone(i)); i -= step) add(model.at(i, GRID_CENTER));
+    for (int i = start + step; test(model.centreOrNone(i)); i += step) add(model.at(i, GRID_CENTER));
     return;
   }
   for (int sign : {-1, 1}) {
     for (Cell c{centre.x + sign * dx, centre.y + sign * dy};; c = {c.x + sign * dx, c.y + sign * dy}) {
       OccupantState* o = model.getMapGridData(c, GRID_CENTER);
-      if (!test(o)) break;
+      if (!o || !test(*o)) break;
       add(o);
     }
   }
@@ -84,21 +77,18 @@ class LineBuffer {
 template <typename List>
 Cell squareCell(const BoardModel& model, const List& column, const List& row, Cell centre, int elementId) {
   if (!model.getMapGridData(centre, GRID_CENTER)) return kNoCell;
-  const bool up = holds(column, {centre.x, centre.y - 1});
-  const bool down = holds(column, {centre.x, centre.y + 1});
-  const bool left = holds(row, {centre.x - 1, centre.y});
-  const bool right = holds(row, {centre.x + 1, centre.y});
-  struct Diagonal {
-    bool open;
-    int dx, dy;
-  };
-  const Diagonal diagonals[] = {
-      {up && left, -1, -1}, {up && right, 1, -1}, {down && left, -1, 1}, {down && right, 1, 1}};
-  for (const Diagonal& d : diagonals) {
-    if (!d.open) continue;
-    Cell cell{centre.x + d.dx, centre.y + d.dy};
-    const OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
-    if (o && o->isNormal() && !model.CheckTopStopElimate(*o) && o->m_Id == elementId) return cell;
+  // The diagonals of a board cell are on the board or its border: read by index.
+  const bool onBoard = BoardModel::onBoard(centre);
+  // A diagonal closes the square when its piece is of the id, still and not held by a cover, and the lines
+  // hold both cells beside it. The piece is asked first: most diagonals fail there, and the lines need no scan.
+  constexpr Cell kDiagonals[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (Cell d : kDiagonals) {
+    const Cell cell{centre.x + d.x, centre.y + d.y};
+    const OccupantState* o =
+        onBoard ? model.at(BoardModel::indexOf(cell), GRID_CENTER) : model.getMapGridData(cell, GRID_CENTER);
+    if (o && o->m_Id == elementId && o->isNormal() && !model.CheckTopStopElimate(*o) &&
+        holds(column, {centre.x, cell.y}) && holds(row, {cell.x, centre.y}))
+      return cell;
   }
   return kNoCell;
 }
@@ -128,14 +118,14 @@ void arrange(const BoardModel& model, const List& first, const List& second, con
 template <typename List>
 void columnOf(const BoardModel& model, const OccupantState& centre, List& list) {
   walkLine(
-      model, centre.m_pos, 0, 1, [&](const OccupantState* o) { return qualifies(model, o, centre.m_Id); },
+      model, centre.m_pos, 0, 1, [&](const OccupantState& o) { return qualifies(model, o, centre.m_Id); },
       [&](OccupantState* o) { list.push_back(o); });
 }
 
 template <typename List>
 void rowOf(const BoardModel& model, const OccupantState& centre, List& list) {
   walkLine(
-      model, centre.m_pos, 1, 0, [&](const OccupantState* o) { return qualifies(model, o, centre.m_Id); },
+      model, centre.m_pos, 1, 0, [&](const OccupantState& o) { return qualifies(model, o, centre.m_Id); },
       [&](OccupantState* o) { list.push_back(o); });
 }
 
@@ -143,7 +133,7 @@ void rowOf(const BoardModel& model, const OccupantState& centre, List& list) {
 template <typename List>
 void lineByPos(const BoardModel& model, const OccupantState& piece, Cell at, int dx, int dy, List& list) {
   walkLine(
-      model, at, dx, dy, [&](const OccupantState* o) { return qualifies(model, o, piece.m_Id) && !o->isChecked; },
+      model, at, dx, dy, [&](const OccupantState& o) { return qualifies(model, o, piece.m_Id) && !o.isChecked; },
       [&](OccupantState* o) { list.push_back(o); });
 }
 
@@ -184,7 +174,7 @@ void getRowSameListByPos(const BoardModel& model, const OccupantState& piece, Ce
 }
 
 RunCounts sameCountsByPos(const BoardModel& model, const OccupantState& piece, Cell at) {
-  auto same = [&](const OccupantState* o) { return qualifies(model, o, piece.m_Id) && !o->isChecked; };
+  auto same = [&](const OccupantState& o) { return qualifies(model, o, piece.m_Id) && !o.isChecked; };
   return {countLine(model, at, 1, 0, same), countLine(model, at, 0, 1, same)};
 }
 
@@ -233,25 +223,35 @@ SKILL_TYPE specialOfRun(const RunList& run, Cell centre) {
 
 namespace {
 
+void fillFrom(const BoardModel& model, OccupantState& piece, std::vector<Cell>& found);
+
+// The neighbours of a cell off the board, each read with its bounds test. Kept out of line so that the fill
+// over board cells stays small.
+[[gnu::noinline]] void fillAroundOffTheBoard(const BoardModel& model, Cell at, int id, std::vector<Cell>& found) {
+  for (Cell cell : {Cell{at.x, at.y - 1}, Cell{at.x, at.y + 1}, Cell{at.x - 1, at.y}, Cell{at.x + 1, at.y}}) {
+    OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
+    if (o && o->m_Id == id && model.isCanCheckElimate(*o)) fillFrom(model, *o, found);
+  }
+}
+
 // The flood fill from a piece that can be checked: marks it and visits its equal neighbours in order.
 void fillFrom(const BoardModel& model, OccupantState& piece, std::vector<Cell>& found) {
   const Cell at = piece.m_pos;
+  const int id = piece.m_Id;  // read once: the stores of the fill below could otherwise be its id
   found.push_back(at);
   piece.isChecked = true;
-  auto visit = [&](OccupantState* o) {
-    if (o && o->m_Id == piece.m_Id && model.isCanCheckElimate(*o)) fillFrom(model, *o, found);
-  };
-  if (BoardModel::onBoard(at)) {
-    const BoardModel::CellIndex i = BoardModel::indexOf(at);
-    for (int step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight}) {
-      // An empty cell reads as kNoOccupant, which has no row and so is never checked.
-      const OccupantState& o = model.centreOrNone(i + step);
-      if (o.m_Id == piece.m_Id && model.isCanCheckElimate(o)) fillFrom(model, *model.at(i + step, GRID_CENTER), found);
-    }
+  if (!BoardModel::onBoard(at)) {
+    fillAroundOffTheBoard(model, at, id, found);
     return;
   }
-  for (Cell cell : {Cell{at.x, at.y - 1}, Cell{at.x, at.y + 1}, Cell{at.x - 1, at.y}, Cell{at.x + 1, at.y}})
-    visit(model.getMapGridData(cell, GRID_CENTER));
+  // From the fields again rather than from at, which the compiler keeps as one 8-byte value for the store
+  // into found and would take apart for the index.
+  const BoardModel::CellIndex i = BoardModel::indexOf(piece.m_pos);
+  for (int step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight}) {
+    // An empty cell reads as kNoOccupant, which has no row and so is never checked.
+    const OccupantState& o = model.centreOrNone(i + step);
+    if (o.m_Id == id && model.isCanCheckElimate(o)) fillFrom(model, *model.at(i + step, GRID_CENTER), found);
+  }
 }
 
 }  // namespace

@@ -4,14 +4,7 @@
 
 namespace board {
 
-bool getMoveToPointListCol(const BoardModel& model, const OccupantState& piece, Cell at) {
-  // Most tried moves are refused on the ids alone, before any catalogue row is read. The moved piece, marked
-  // visited, counts in no line: its own cell is left out of that test.
-  if (BoardModel::onBoard(at)) {
-    const BoardModel::CellIndex own =
-        piece.isChecked && BoardModel::onBoard(piece.m_pos) ? BoardModel::indexOf(piece.m_pos) : -1;
-    if (!model.idsMayMatch(at, piece.m_Id, own)) return false;
-  }
+bool matchPastIdTest(const BoardModel& model, const OccupantState& piece, Cell at) {
   const OccupantState* there = model.getMapGridData(at, GRID_CENTER);
   if (!there || !model.CheckCanClick(*there)) return false;
   // Counted first: most candidates make no line, and only one piece on each line needs the lists.

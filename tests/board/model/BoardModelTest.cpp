@@ -320,4 +320,44 @@ TEST_F(LineTest, WouldMatchAtTheEdgesAndOffTheBoard) {
   for (const Case& c : cases) EXPECT_EQ(model.checkGridIsSameBy(c.cell, c.id), c.match) << c.name;
 }
 
+// The match test of a board cell reads the ids around it first and the pieces' rows only when the ids leave
+// room for a match; on mixed boards (gaps, pieces of other kinds, busy pieces, covers that hold a piece) it
+// must answer as a plain walk of the two lines and the square's diagonal, for every cell of the board and the
+// ring just off it, and for every id.
+TEST_F(LineTest, WouldMatchAsAPlainWalk) {
+  elimateGridInfo holdingCover = boardtest::usableRow(18);
+  holdingCover.isCheckCenter = true;
+  std::mt19937 random(3);
+  auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+  auto at = [&](int x, int y) { return model.getMapGridData({x, y}, GRID_CENTER); };
+  auto same = [&](const OccupantState* o, int id) { return o && o->m_Id == id && o->row && o->row->isCanElimate; };
+  auto run = [&](Cell cell, int dx, int dy, int id) {
+    if (!same(at(cell.x + dx, cell.y + dy), id)) return 0;
+    return same(at(cell.x + 2 * dx, cell.y + 2 * dy), id) ? 2 : 1;
+  };
+  auto reference = [&](Cell cell, int id) {
+    const int up = run(cell, 0, -1, id), down = run(cell, 0, 1, id);
+    const int left = run(cell, -1, 0, id), right = run(cell, 1, 0, id);
+    if (up + down >= 2 || left + right >= 2) return true;
+    if (up + down != 1 || left + right != 1) return false;
+    const OccupantState* o = at(cell.x + (left ? -1 : 1), cell.y + (up ? -1 : 1));
+    return o && o->m_Id == id && o->isNormal() && !model.CheckTopStopElimate(*o);
+  };
+  for (int board = 0; board < 200; ++board) {
+    SCOPED_TRACE(board);
+    model.reset();
+    for (int x = 0; x < BoardModel::kColumns; ++x)
+      for (int y = 0; y < BoardModel::kRows; ++y) {
+        if (chance(10)) continue;
+        OccupantState* o = put(chance(5) ? 14 : 1 + static_cast<int>(random() % 3), {x, y});
+        if (chance(5)) o->isMoveing = true;
+        if (chance(5)) put(holdingCover, {x, y}, GRID_TOP);
+      }
+    for (int x = -1; x <= BoardModel::kColumns; ++x)
+      for (int y = -1; y <= BoardModel::kRows; ++y)
+        for (int id : {1, 2, 3, 14})
+          ASSERT_EQ(model.checkGridIsSameBy({x, y}, id), reference({x, y}, id)) << x << "," << y << " id " << id;
+  }
+}
+
 }  // namespace

@@ -157,6 +157,17 @@ TEST_F(GravityCellsTest, PortalExitIsFedOnlyThroughItsPortal) {
   EXPECT_FALSE(board::checkIsCanSupplement(model, {0, 1}, fed));
   EXPECT_TRUE(board::checkIsCanSupplement(model, {0, 1}, unfed));
   EXPECT_TRUE(board::checkIsCanSupplement(model, {0, 1})) << "portals not considered";
+
+  // A piece above the exit steps into it only when its portal does not feed it.
+  board::GravityStep step;
+  boardtest::ScriptedRandom feeding({0});
+  EXPECT_FALSE(board::gravityStep(model, {0, 0}, feeding, step, fed));
+  EXPECT_EQ(feeding.asked.size(), 1u) << "the side is drawn for a slide that finds no cell";
+  boardtest::ScriptedRandom notFeeding({0});
+  ASSERT_TRUE(board::gravityStep(model, {0, 0}, notFeeding, step, unfed));
+  EXPECT_EQ(step.kind, GravityStep::Straight);
+  EXPECT_EQ(step.path, (std::vector<Cell>{{0, 1}}));
+  EXPECT_TRUE(notFeeding.asked.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,83 @@ TEST_F(MatchRunsTest, SpecialGoesToAClickableCell) {
   picked = board::pickGroupCentre(model, group({0, 0}));
   ASSERT_TRUE(picked) << "the group still clears";
   EXPECT_FALSE(board::chooseSpecialCell(model, picked->run, picked->centre, random)) << "no clickable member";
+}
+
+// The line walks and the flood fill read the board by cell index; on mixed boards (gaps, busy and visited
+// pieces, pieces of other kinds, covers that stop matching) they must give what plain walks with bounds tests
+// give: the runs up then down and left then right, and the fill's cells depth first up, down, left, right,
+// with exactly those marked.
+TEST_F(MatchRunsTest, LinesAndFloodFillAsPlainWalks) {
+  using board::BoardModel;
+  std::mt19937 random(7);
+  auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+  auto at = [&](Cell cell) { return model.getMapGridData(cell, GRID_CENTER); };
+  auto line = [&](const OccupantState& centre, int dx, int dy) {
+    board::RunList list;
+    for (int sign : {-1, 1})
+      for (Cell c{centre.m_pos.x + sign * dx, centre.m_pos.y + sign * dy};; c = {c.x + sign * dx, c.y + sign * dy}) {
+        OccupantState* o = at(c);
+        if (!o || o->m_Id != centre.m_Id || !board::isCanGetToElimate(model, *o)) break;
+        list.push_back(o);
+      }
+    return list;
+  };
+  std::vector<Cell> expected;
+  auto fill = [&](auto& self, OccupantState& piece) -> void {
+    expected.push_back(piece.m_pos);
+    piece.isChecked = true;
+    for (Cell c : {Cell{piece.m_pos.x, piece.m_pos.y - 1}, Cell{piece.m_pos.x, piece.m_pos.y + 1},
+                   Cell{piece.m_pos.x - 1, piece.m_pos.y}, Cell{piece.m_pos.x + 1, piece.m_pos.y}}) {
+      OccupantState* o = at(c);
+      if (o && o->m_Id == piece.m_Id && model.isCanCheckElimate(*o)) self(self, *o);
+    }
+  };
+  for (int board = 0; board < 200; ++board) {
+    SCOPED_TRACE(board);
+    model.reset();
+    for (int x = 0; x < BoardModel::kColumns; ++x)
+      for (int y = 0; y < BoardModel::kRows; ++y) {
+        if (chance(8)) continue;
+        OccupantState* o = put(chance(4) ? 14 : 1 + static_cast<int>(random() % 2), {x, y});
+        if (chance(4)) o->isMoveing = true;
+        if (chance(4)) o->isChecked = true;
+        if (chance(4)) put(18, {x, y}, GRID_TOP)->row = &stoppingCover;
+      }
+    for (int x = 0; x < BoardModel::kColumns; ++x)
+      for (int y = 0; y < BoardModel::kRows; ++y) {
+        OccupantState* o = at({x, y});
+        if (!o) continue;
+        board::RunList column, row;
+        board::getColSameList(model, *o, column);
+        board::getRowSameList(model, *o, row);
+        ASSERT_EQ(column, line(*o, 0, 1)) << x << "," << y;
+        ASSERT_EQ(row, line(*o, 1, 0)) << x << "," << y;
+      }
+    // The fill from each piece in turn, on the marks the board was drawn with: the plain fill runs first.
+    std::vector<std::pair<OccupantState*, bool>> drawn;
+    for (int x = 0; x < BoardModel::kColumns; ++x)
+      for (int y = 0; y < BoardModel::kRows; ++y)
+        if (OccupantState* o = at({x, y})) drawn.push_back({o, o->isChecked});
+    auto marks = [&] {
+      std::vector<bool> now;
+      for (auto [o, mark] : drawn) now.push_back(o->isChecked);
+      return now;
+    };
+    auto restore = [&] {
+      for (auto [o, mark] : drawn) o->isChecked = mark;
+    };
+    for (auto [start, mark] : drawn) {
+      expected.clear();
+      if (model.isCanCheckElimate(*start)) fill(fill, *start);
+      const std::vector<bool> expectedMarks = marks();
+      restore();
+      std::vector<Cell> found;
+      board::getArrountSameGrid(model, *start, found);
+      ASSERT_EQ(found, expected) << start->m_pos.x << "," << start->m_pos.y;
+      ASSERT_EQ(marks(), expectedMarks) << start->m_pos.x << "," << start->m_pos.y;
+      restore();
+    }
+  }
 }
 
 }  // namespace
