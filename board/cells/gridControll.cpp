@@ -30,13 +30,15 @@ void gridControll::renameForCell() {
   // piece).
   const std::string& old = object().name();
   char name[64];
-  char* end = name + std::min<std::size_t>(old.size(), 17);
-  old.copy(name, static_cast<std::size_t>(end - name));
-  auto put = [&end](std::string_view text) { end = std::copy(text.begin(), text.end(), end); };
+  char* const limit = name + sizeof name;
+  char* end = name + old.copy(name, 17);
+  // Each write is held to the buffer's end; the longest name (17 + two coordinates) is well under it.
+  auto put = [&end, limit](std::string_view text) { end += text.copy(end, static_cast<std::size_t>(limit - end)); };
+  auto putNumber = [&end, limit](int value) { end = std::to_chars(end, limit, value).ptr; };
   put("-(");
-  end = std::to_chars(end, name + sizeof name, data_->m_pos.x).ptr;
+  putNumber(data_->m_pos.x);
   put(", ");
-  end = std::to_chars(end, name + sizeof name, data_->m_pos.y).ptr;
+  putNumber(data_->m_pos.y);
   put(")");
   object().assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
 }
