@@ -72,9 +72,12 @@ int Transform::siblingIndex() const {
 void Transform::setSiblingIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + index, this);
+  const auto from = std::find(siblings.begin(), siblings.end(), this);
+  // The place among the others, as if this one were taken out first; only the entries between the old and the
+  // new place move.
+  const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (to < from) std::rotate(to, from, from + 1);
+  if (from < to) std::rotate(from, from + 1, to + 1);
 }
 
 void Transform::setAsLastSibling() {

@@ -11,7 +11,7 @@ void ClipPlayer::addClip(const ClipData& clip, std::string_view name) {
 void ClipPlayer::addClip(std::shared_ptr<const ClipData> clip, std::string_view name) {
   if (!clip) return;
   const std::string key(name);
-  const bool replacingPlaying = playing_ && playingName_ == key;
+  const bool replacingPlaying = playing_ && *playingName_ == key;
   const ClipData* stored = clips_.insert_or_assign(key, std::move(clip)).first->second.get();
   if (replacingPlaying) playing_ = stored;
 }
@@ -33,18 +33,23 @@ std::optional<float> ClipPlayer::playTimed(std::string_view name) {
   const auto it = clips_.find(name);
   if (it == clips_.end()) return std::nullopt;
   playing_ = it->second.get();
-  playingName_ = it->first;
+  playingName_ = &it->first;
   time_ = 0.0;
   const float length = playing_->length;
   if (wake_) wake_();
-  if (apply_) apply_(sampleClip(*playing_, 0.0f));
+  if (apply_ && playing_->hasChannels()) apply_(sampleClip(*playing_, 0.0f));
   return length;
 }
 
 void ClipPlayer::stop() {
   playing_ = nullptr;
-  playingName_.clear();
+  playingName_ = nullptr;
   time_ = 0.0;
+}
+
+const std::string& ClipPlayer::playingName() const {
+  static const std::string none;
+  return playingName_ ? *playingName_ : none;
 }
 
 void ClipPlayer::advance(double dt) {
@@ -54,7 +59,7 @@ void ClipPlayer::advance(double dt) {
   const bool ended = time_ >= clip->length;
   if (ended) stop();
   // The last step lands on the clip's end sample exactly.
-  if (apply_) apply_(sampleClip(*clip, ended ? clip->length : static_cast<float>(time_)));
+  if (apply_ && clip->hasChannels()) apply_(sampleClip(*clip, ended ? clip->length : static_cast<float>(time_)));
 }
 
 }  // namespace motion

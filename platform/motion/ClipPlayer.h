@@ -13,7 +13,7 @@ namespace motion {
 
 // The clip stand-in: clips added under names, one playing at a time, once through. Each step
 // hands the playing clip's sample to the apply function (the binding writes it to a transform
-// or a group alpha).
+// or a group alpha); a clip without channels has no sample to hand, so it only times.
 class ClipPlayer {
  public:
   void addClip(const ClipData& clip, std::string_view name);
@@ -29,7 +29,7 @@ class ClipPlayer {
   std::optional<float> playTimed(std::string_view name);
   void stop();
   bool isPlaying() const { return playing_ != nullptr; }
-  const std::string& playingName() const { return playingName_; }
+  const std::string& playingName() const;
   double time() const { return time_; }
 
   void setApply(std::function<void(const ClipSample&)> apply) { apply_ = std::move(apply); }
@@ -43,7 +43,7 @@ class ClipPlayer {
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
   const ClipData* playing_ = nullptr;
-  std::string playingName_;
+  const std::string* playingName_ = nullptr;  // the key in clips_ (a map's keys stay where they are)
   double time_ = 0.0;
 };
 
