@@ -317,6 +317,9 @@ void GameControll::autoCheckelimate() {
     for (int y = 0; y < board::BoardModel::kRows; ++y)
       if (gridControll* piece = getMapGridData({x, y}, GRID_CENTER); piece && piece->isCanCheckElimate())
         found = checkElimateByOne(piece, true) || found;
+  // The list's storage goes back for the next landings, unless this check's clears have started a new list.
+  dropped.clear();
+  if (dropGridList.empty()) dropGridList.swap(dropped);
   quietCheck_ = before;
   quietCheck_.valid = !found && before.holds(model_);
 }

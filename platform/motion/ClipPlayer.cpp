@@ -30,10 +30,15 @@ bool ClipPlayer::play(std::string_view name) {
 }
 
 std::optional<float> ClipPlayer::playTimed(std::string_view name) {
-  const auto it = clips_.find(name);
-  if (it == clips_.end()) return std::nullopt;
-  playing_ = it->second.get();
-  playingName_ = &it->first;
+  // An owner mostly plays one clip again and again (a piece's fall, step after step).
+  const ClipEntry* entry = lastStarted_;
+  if (!entry || entry->first != name) {
+    const auto it = clips_.find(name);
+    if (it == clips_.end()) return std::nullopt;
+    entry = lastStarted_ = &*it;
+  }
+  playing_ = entry->second.get();
+  playingName_ = &entry->first;
   time_ = 0.0;
   const float length = playing_->length;
   if (wake_) wake_();

@@ -16,6 +16,11 @@ namespace motion {
 // or a group alpha); a clip without channels has no sample to hand, so it only times.
 class ClipPlayer {
  public:
+  ClipPlayer() = default;
+  // It points into its own clip table.
+  ClipPlayer(const ClipPlayer&) = delete;
+  ClipPlayer& operator=(const ClipPlayer&) = delete;
+
   void addClip(const ClipData& clip, std::string_view name);
   // The same clip shared with whoever else holds it (a loaded asset is never copied). Null adds nothing.
   void addClip(std::shared_ptr<const ClipData> clip, std::string_view name);
@@ -39,7 +44,11 @@ class ClipPlayer {
   void advance(double dt);
 
  private:
-  std::map<std::string, std::shared_ptr<const ClipData>, std::less<>> clips_;
+  using Clips = std::map<std::string, std::shared_ptr<const ClipData>, std::less<>>;
+  using ClipEntry = Clips::value_type;
+
+  Clips clips_;
+  const ClipEntry* lastStarted_ = nullptr;  // the entry the last play started (entries stay where they are)
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
   const ClipData* playing_ = nullptr;
