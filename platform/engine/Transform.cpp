@@ -73,6 +73,7 @@ void Transform::setSiblingIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   const auto from = std::find(siblings.begin(), siblings.end(), this);
+  if (from == siblings.end()) return;
   // The place among the others, as if this one were taken out first; only the entries between the old and the
   // new place move.
   const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
