@@ -129,6 +129,15 @@ TEST_F(MatchClearTest, AGroupFoundFromOnePieceClearsTheLinesOfItsCentre) {
        SKILL_BOOM,
        {{0, 0}}},
       {"a line of three only", {"2111"}, {1, 0}, true, {1, 0}, SKILL_NORMAL, {{0, 0}}},
+      {"a line of three from its middle", {"111"}, {1, 0}, true, {1, 0}, SKILL_NORMAL, {}},
+      {"a piece alone", {"121"}, {0, 0}, false, {0, 0}, SKILL_NORMAL, {{0, 0}, {1, 0}, {2, 0}}},
+      {"a pair", {"112"}, {0, 0}, false, {0, 0}, SKILL_NORMAL, {{0, 0}, {1, 0}, {2, 0}}},
+      {"a pair beside another id", {"2", "1", "1", "2"}, {0, 2}, false, {0, 0}, SKILL_NORMAL,
+       {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
+      {"three in an L from its end clears nothing", {"11", ".1"}, {0, 0}, false, {0, 0}, SKILL_NORMAL,
+       {{0, 0}, {1, 0}, {1, 1}}},
+      {"a line of three reached through its end clears the line only", {"1.", "111"}, {0, 0}, true, {0, 1},
+       SKILL_NORMAL, {{0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
