@@ -151,14 +151,32 @@ void GameControll::PlayCreateSkillSound(SKILL_TYPE type) {
 }
 
 bool GameControll::checkElimateByOne(gridControll* grid, bool /*isDropCheck*/) {
+  return checkGroupOf(grid, nullptr);
+}
+
+bool GameControll::checkGroupOf(gridControll* grid, FailedGroups* failed) {
   if (!grid || !grid->isNormal() || !grid->isBaseGrid() || !mayGroupThree(model_, grid->info())) return false;
+  const board::Cell at = grid->info().m_pos;
+  if (failed && BoardModel::onBoard(at) && (*failed)[at.x * BoardModel::kRows + at.y] &&
+      model_.getMapGridData(at, GRID_CENTER) == &grid->info())
+    return false;
   // The group's cells go into the board's spare list (a clear this starts may check again: that one takes a
   // new list).
   std::vector<board::Cell> group = std::exchange(groupCells_, {});
   group.clear();
   board::getArrountSameGrid(model_, grid->info(), group);
+  // The search marked the pieces it took: each stands at its own position when the piece marked at each
+  // found position claims that position.
+  bool standing = failed != nullptr;
+  for (std::size_t i = 0; i < group.size() && standing; ++i) {
+    const OccupantState* member = model_.getMapGridData(group[i], GRID_CENTER);
+    standing = member && member->isChecked && member->m_pos == group[i];
+  }
   board::resetGridCheck(model_, group, false);
   const bool cleared = group.size() > 2 && checkClearnByList(group, {0, 0}, false);
+  if (failed && cleared) failed->fill(false);
+  if (standing && !cleared)
+    for (board::Cell cell : group) (*failed)[cell.x * BoardModel::kRows + cell.y] = true;
   groupCells_ = std::move(group);
   return cleared;
 }
