@@ -13,7 +13,10 @@ void ClipPlayer::addClip(std::shared_ptr<const ClipData> clip, std::string_view 
   const std::string key(name);
   const bool replacingPlaying = playing_ && *playingName_ == key;
   const ClipData* stored = clips_.insert_or_assign(key, std::move(clip)).first->second.get();
-  if (replacingPlaying) playing_ = stored;
+  if (replacingPlaying) {
+    playing_ = stored;
+    playingSamples_ = stored->hasChannels();
+  }
 }
 
 bool ClipPlayer::hasClip(std::string_view name) const {
@@ -39,10 +42,11 @@ std::optional<float> ClipPlayer::playTimed(std::string_view name) {
   }
   playing_ = entry->second.get();
   playingName_ = &entry->first;
+  playingSamples_ = playing_->hasChannels();
   time_ = 0.0;
   const float length = playing_->length;
   if (wake_) wake_();
-  if (apply_ && playing_->hasChannels()) apply_(sampleClip(*playing_, 0.0f));
+  if (apply_ && playingSamples_) apply_(sampleClip(*playing_, 0.0f));
   return length;
 }
 
@@ -61,10 +65,11 @@ void ClipPlayer::advance(double dt) {
   if (!playing_) return;
   time_ = std::min(time_ + (dt > 0.0 ? dt : 0.0), static_cast<double>(playing_->length));
   const ClipData* clip = playing_;
+  const bool samples = playingSamples_;
   const bool ended = time_ >= clip->length;
   if (ended) stop();
   // The last step lands on the clip's end sample exactly.
-  if (apply_ && clip->hasChannels()) apply_(sampleClip(*clip, ended ? clip->length : static_cast<float>(time_)));
+  if (apply_ && samples) apply_(sampleClip(*clip, ended ? clip->length : static_cast<float>(time_)));
 }
 
 }  // namespace motion
