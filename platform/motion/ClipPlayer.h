@@ -53,7 +53,7 @@ class ClipPlayer {
   std::function<void()> wake_;
   const ClipData* playing_ = nullptr;
   const std::string* playingName_ = nullptr;  // the key in clips_ (a map's keys stay where they are)
-  bool playingSamples_ = false;                // the playing clip has channels
+  bool playingSamples_ = false;               // the playing clip has channels
   double time_ = 0.0;
 };
 
