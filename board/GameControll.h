@@ -543,6 +543,11 @@ class GameControll : public engine::Component {
   }
   int fillDraws_ = 0;                    // the draws of the gravity steps of the running pass
   std::vector<board::Cell> groupCells_;  // checkElimateByOne's list, kept for the next check
+  // The cells of the groups found not to clear since the last clear, within one pass of autoCheckelimate: a
+  // failing check changes nothing, so the search from another member of such a group finds the same group,
+  // which fails again. Only groups whose pieces stand where their positions say are kept.
+  using FailedGroups = std::array<bool, board::BoardModel::kColumns * board::BoardModel::kRows>;
+  bool checkGroupOf(gridControll* grid, FailedGroups* failed);
   // Per cell, whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that
   // can drop and nothing above it), as found at the model's stamp `at`: it holds while the cell's fallStamp
   // is not newer. A cell with an occupant above its centre is not remembered.

@@ -308,15 +308,19 @@ void GameControll::autoCheckelimate() {
   if (dropGridList.empty() && quietCheck_.holds(model_)) return;
   const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
   bool found = false;
+  FailedGroups failed{};
   std::vector<engine::Handle<gridControll>> dropped;
   dropped.swap(dropGridList);
   for (const engine::Handle<gridControll>& handle : dropped)
     if (gridControll* piece = handle.get(); piece && piece->isCanCheckElimate())
-      found = checkElimateByOne(piece, true) || found;
+      found = checkGroupOf(piece, &failed) || found;
   for (int x = 0; x < board::BoardModel::kColumns; ++x)
     for (int y = 0; y < board::BoardModel::kRows; ++y)
       if (gridControll* piece = getMapGridData({x, y}, GRID_CENTER); piece && piece->isCanCheckElimate())
-        found = checkElimateByOne(piece, true) || found;
+        found = checkGroupOf(piece, &failed) || found;
+  // The list's storage goes back for the next landings, unless this check's clears have started a new list.
+  dropped.clear();
+  if (dropGridList.empty()) dropGridList.swap(dropped);
   quietCheck_ = before;
   quietCheck_.valid = !found && before.holds(model_);
 }

@@ -38,6 +38,38 @@ board::RunList statesOf(const Pieces& pieces) {
   return out;
 }
 
+using board::BoardModel;
+
+// The neighbours of the cell at the index (other than the one at skip) that the group search would take into
+// the group of a piece of the id; the last one found goes to *last.
+int joiningNeighbours(const BoardModel& model, BoardModel::CellIndex index, int id, BoardModel::CellIndex skip,
+                      BoardModel::CellIndex& last) {
+  int count = 0;
+  for (BoardModel::CellIndex step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight}) {
+    const BoardModel::CellIndex next = index + step;
+    if (next == skip) continue;
+    // An empty cell reads as kNoOccupant, which has no row and so never joins.
+    const OccupantState& o = model.centreOrNone(next);
+    if (o.m_Id == id && model.isCanCheckElimate(o)) {
+      ++count;
+      last = next;
+    }
+  }
+  return count;
+}
+
+// Whether the group search from the piece can find more than two pieces. A group of one or two is never
+// cleared, and the search leaves no mark behind, so such a piece needs no search.
+bool mayGroupThree(const BoardModel& model, const OccupantState& piece) {
+  if (!BoardModel::onBoard(piece.m_pos)) return true;
+  const BoardModel::CellIndex at = BoardModel::indexOf(piece.m_pos);
+  BoardModel::CellIndex next = at;
+  const int around = joiningNeighbours(model, at, piece.m_Id, at, next);
+  if (around != 1) return around > 1;
+  BoardModel::CellIndex unused = next;
+  return joiningNeighbours(model, next, piece.m_Id, at, unused) > 0;
+}
+
 }  // namespace
 
 std::vector<gridControll*> GameControll::getColSameList(gridControll* gControl, std::vector<gridControll*> gridList) {
@@ -119,14 +151,32 @@ void GameControll::PlayCreateSkillSound(SKILL_TYPE type) {
 }
 
 bool GameControll::checkElimateByOne(gridControll* grid, bool /*isDropCheck*/) {
-  if (!grid || !grid->isNormal() || !grid->isBaseGrid()) return false;
+  return checkGroupOf(grid, nullptr);
+}
+
+bool GameControll::checkGroupOf(gridControll* grid, FailedGroups* failed) {
+  if (!grid || !grid->isNormal() || !grid->isBaseGrid() || !mayGroupThree(model_, grid->info())) return false;
+  const board::Cell at = grid->info().m_pos;
+  if (failed && BoardModel::onBoard(at) && (*failed)[at.x * BoardModel::kRows + at.y] &&
+      model_.getMapGridData(at, GRID_CENTER) == &grid->info())
+    return false;
   // The group's cells go into the board's spare list (a clear this starts may check again: that one takes a
   // new list).
   std::vector<board::Cell> group = std::exchange(groupCells_, {});
   group.clear();
   board::getArrountSameGrid(model_, grid->info(), group);
+  // The search marked the pieces it took: each stands at its own position when the piece marked at each
+  // found position claims that position.
+  bool standing = failed != nullptr;
+  for (std::size_t i = 0; i < group.size() && standing; ++i) {
+    const OccupantState* member = model_.getMapGridData(group[i], GRID_CENTER);
+    standing = member && member->isChecked && member->m_pos == group[i];
+  }
   board::resetGridCheck(model_, group, false);
   const bool cleared = group.size() > 2 && checkClearnByList(group, {0, 0}, false);
+  if (failed && cleared) failed->fill(false);
+  if (standing && !cleared)
+    for (board::Cell cell : group) (*failed)[cell.x * BoardModel::kRows + cell.y] = true;
   groupCells_ = std::move(group);
   return cleared;
 }

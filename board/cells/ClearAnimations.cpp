@@ -50,12 +50,17 @@ class SecondsMemo {
   float get(std::string_view outer, std::string_view inner, Read read) {
     if (generation_ != assetSourceGeneration()) {
       entries_.clear();
+      lastInner_ = nullptr;
       generation_ = assetSourceGeneration();
     }
+    // Mostly the length asked for last (every removal burst asks the same).
+    if (lastInner_ && lastOuter_ == outer && lastInner_->first == inner) return lastInner_->second;
     auto group = entries_.find(outer);
     if (group == entries_.end()) group = entries_.emplace(std::string(outer), Group{}).first;
     auto entry = group->second.find(inner);
     if (entry == group->second.end()) entry = group->second.emplace(std::string(inner), read()).first;
+    lastOuter_ = group->first;
+    lastInner_ = &*entry;
     return entry->second;
   }
 
@@ -63,6 +68,9 @@ class SecondsMemo {
   using Group = std::map<std::string, float, std::less<>>;
   int generation_ = -1;
   std::map<std::string, Group, std::less<>> entries_;
+  // The last answer, by its entries in the tables (a map's entries stay where they are).
+  std::string_view lastOuter_;
+  const Group::value_type* lastInner_ = nullptr;
 };
 
 float readClipSeconds(std::string_view clip) {

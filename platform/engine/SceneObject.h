@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -62,7 +64,7 @@ class SceneObject final : public EngineObject {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+      if (auto* t = as<T>(c.get()); t && !c->isDestroyed()) return t;
     return nullptr;
   }
   template <class T>
@@ -99,10 +101,20 @@ class SceneObject final : public EngineObject {
   friend struct EngineAccess;
   explicit SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
+  // The component as a T, or null. A final component type is told by the exact type, which costs less than
+  // a cast's search of the class tree.
+  template <class T>
+  static T* as(Component* c) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
   template <class T>
   void collect(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+      if (auto* t = as<T>(c.get()); t && !c->isDestroyed()) out.push_back(t);
   }
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -41,9 +41,14 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
     return;
   }
   if (owner_->isDestroyed() || (parent && parent->owner_->isDestroyed())) return;
-  Vec3 worldPosition = position();
-  float worldRotation = rotation();
-  Vec3 worldScale = lossyScale();
+  // The world placement to keep, read before the move (only when it is kept: each read walks the parents).
+  Vec3 worldPosition, worldScale;
+  float worldRotation = 0;
+  if (keepWorldPlacement) {
+    worldPosition = position();
+    worldRotation = rotation();
+    worldScale = lossyScale();
+  }
 
   Transform* oldParent = parent_;
   detachFromParent();
@@ -72,9 +77,16 @@ int Transform::siblingIndex() const {
 void Transform::setSiblingIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + index, this);
+  if (siblings.empty()) return;
+  // The place among the others, as if this one were taken out first; only the entries between the old and the
+  // new place move.
+  const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  // Mostly asked again for the place it has, or just added at the end.
+  if (*to == this) return;
+  const auto from = siblings.back() == this ? siblings.end() - 1 : std::find(siblings.begin(), siblings.end(), this);
+  if (from == siblings.end()) return;
+  if (to < from) std::rotate(to, from, from + 1);
+  if (from < to) std::rotate(from, from + 1, to + 1);
 }
 
 void Transform::setAsLastSibling() {

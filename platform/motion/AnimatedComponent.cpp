@@ -93,25 +93,33 @@ struct AwakeAccess {
       }
     } done{s};
     s.advancing = true;
-    for (s.cursor = 0; s.cursor < s.entries.size(); ++s.cursor) {
-      if (s.entries[s.cursor].order >= end) break;
-      AnimatedComponent* c = s.entries[s.cursor].component;
+    // The walk keeps its place in a local; s.cursor holds it while a step may wake others (and for drop).
+    std::vector<Entry>& entries = s.entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].order >= end) break;
+      AnimatedComponent* c = entries[i].component;
       if (!c) continue;
+      s.cursor = i;
       if (c->isDestroyed()) {
         drop(s, c);
         continue;
       }
+      bool work;
       if (c->isActiveAndEnabled()) {
-        c->animate(c->useUnscaledTime ? unscaled : scaled);
+        // What hasWork() answers right after the step; a step that destroys its component drops it below.
+        work = c->animateThenHasWork(c->useUnscaledTime ? unscaled : scaled);
         // Wakes during the step may have moved the entries; the cursor follows its entry.
-        c = s.entries[s.cursor].component;
+        i = s.cursor;
+        c = entries[i].component;
         if (!c) continue;
         if (c->isDestroyed()) {
           drop(s, c);
           continue;
         }
+      } else {
+        work = c->hasWork();
       }
-      if (!c->hasWork()) drop(s, c);
+      if (!work) drop(s, c);
     }
   }
 };

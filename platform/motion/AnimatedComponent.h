@@ -31,6 +31,12 @@ class AnimatedComponent : public engine::Component {
   // must call wakeUp() as soon as that changes. The default keeps the component always visited.
   virtual bool hasWork() const { return true; }
 
+  // animate(dt), then hasWork(), in one call of the phase; a final type overrides it with both inlined.
+  virtual bool animateThenHasWork(float dt) {
+    animate(dt);
+    return hasWork();
+  }
+
  protected:
   // Puts the component back among those the phase visits (idempotent).
   void wakeUp();

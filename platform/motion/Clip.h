@@ -19,6 +19,9 @@ struct ClipData {
   std::optional<Curve> alpha;
   std::optional<Curve> x;  // local position
   std::optional<Curve> y;
+
+  // A clip of a length only (most board clips) gives empty samples: it only times.
+  bool hasChannels() const { return scale || alpha || x || y; }
 };
 
 // The channels a clip gives at one moment; a channel the clip does not have stays empty.

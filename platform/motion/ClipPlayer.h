@@ -13,9 +13,14 @@ namespace motion {
 
 // The clip stand-in: clips added under names, one playing at a time, once through. Each step
 // hands the playing clip's sample to the apply function (the binding writes it to a transform
-// or a group alpha).
+// or a group alpha); a clip without channels has no sample to hand, so it only times.
 class ClipPlayer {
  public:
+  ClipPlayer() = default;
+  // It points into its own clip table.
+  ClipPlayer(const ClipPlayer&) = delete;
+  ClipPlayer& operator=(const ClipPlayer&) = delete;
+
   void addClip(const ClipData& clip, std::string_view name);
   // The same clip shared with whoever else holds it (a loaded asset is never copied). Null adds nothing.
   void addClip(std::shared_ptr<const ClipData> clip, std::string_view name);
@@ -29,7 +34,7 @@ class ClipPlayer {
   std::optional<float> playTimed(std::string_view name);
   void stop();
   bool isPlaying() const { return playing_ != nullptr; }
-  const std::string& playingName() const { return playingName_; }
+  const std::string& playingName() const;
   double time() const { return time_; }
 
   void setApply(std::function<void(const ClipSample&)> apply) { apply_ = std::move(apply); }
@@ -39,11 +44,16 @@ class ClipPlayer {
   void advance(double dt);
 
  private:
-  std::map<std::string, std::shared_ptr<const ClipData>, std::less<>> clips_;
+  using Clips = std::map<std::string, std::shared_ptr<const ClipData>, std::less<>>;
+  using ClipEntry = Clips::value_type;
+
+  Clips clips_;
+  const ClipEntry* lastStarted_ = nullptr;  // the entry the last play started (entries stay where they are)
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
   const ClipData* playing_ = nullptr;
-  std::string playingName_;
+  const std::string* playingName_ = nullptr;  // the key in clips_ (a map's keys stay where they are)
+  bool playingSamples_ = false;               // the playing clip has channels
   double time_ = 0.0;
 };
 

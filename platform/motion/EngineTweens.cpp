@@ -45,8 +45,7 @@ TargetKey targetKey(const engine::EngineObject& object) {
 }
 
 void bindTo(Motion& motion, const engine::EngineObject& object) {
-  const engine::Handle<engine::EngineObject> h = &object;
-  motion.setTarget(targetKey(object)).setAlive([h] { return h.alive(); });
+  motion.setTarget(targetKey(object)).setAliveWhile(object);
 }
 
 int killTweensOf(const engine::EngineObject& object, bool complete) {

@@ -54,6 +54,15 @@ Motion& Motion::setTimeScale(double scale) {
 
 Motion& Motion::setAlive(std::function<bool()> alive) {
   alive_ = std::move(alive);
+  aliveObject_.reset();
+  aliveByObject_ = false;
+  return *this;
+}
+
+Motion& Motion::setAliveWhile(const engine::EngineObject& object) {
+  alive_ = nullptr;
+  aliveObject_ = &object;
+  aliveByObject_ = true;
   return *this;
 }
 

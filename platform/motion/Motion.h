@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Handle.h"
 #include "platform/motion/Curve.h"
 #include "platform/motion/Ease.h"
 
@@ -55,6 +56,8 @@ class Motion {
   Motion& setTimeScale(double scale);
   // A motion whose liveness test fails stops silently, without applying or calling anything.
   Motion& setAlive(std::function<bool()> alive);
+  // The liveness test "the object is not destroyed", read through its handle (replaces a setAlive test).
+  Motion& setAliveWhile(const engine::EngineObject& object);
   Motion& onStart(std::function<void()> callback);
   Motion& onStepComplete(std::function<void()> callback);  // after each pass, the last included
   Motion& onComplete(std::function<void()> callback);
@@ -77,7 +80,7 @@ class Motion {
   bool isDone() const { return done_; }                  // finished or killed
   bool isComplete() const { return done_ && !killed_; }  // ran (or was completed) to its end
   bool isKilled() const { return killed_; }
-  bool targetAlive() const { return !alive_ || alive_(); }
+  bool targetAlive() const { return aliveByObject_ ? aliveObject_.alive() : (!alive_ || alive_()); }
   TweenHandle handle() const { return handle_; }
 
   // Moves the playhead by dt seconds (times the motion's own time scale).
@@ -115,6 +118,7 @@ class Motion {
 
   std::shared_ptr<const Curve> easeCurve_;
   std::function<bool()> alive_;
+  engine::Handle<engine::EngineObject> aliveObject_;
   std::function<void()> onStart_;
   std::function<void()> onStepComplete_;
   std::function<void()> onComplete_;
@@ -136,6 +140,7 @@ class Motion {
   bool done_ = false;
   bool killed_ = false;
   bool sweepReadsFrom_;
+  bool aliveByObject_ = false;
 };
 
 }  // namespace motion

@@ -33,6 +33,10 @@ class SkeletonComponent final : public AnimatedComponent {
 
   void animate(float dt) override { player_.advance(dt); }
   bool hasWork() const override { return player_.isRunning(); }
+  bool animateThenHasWork(float dt) override {
+    animate(dt);
+    return hasWork();
+  }
 
  private:
   SkeletonPlayer player_;
@@ -59,6 +63,10 @@ class ClipComponent final : public AnimatedComponent {
   ClipPlayer& player() { return player_; }
   void animate(float dt) override { player_.advance(dt); }
   bool hasWork() const override { return player_.isPlaying(); }
+  bool animateThenHasWork(float dt) override {
+    animate(dt);
+    return hasWork();
+  }
 
  private:
   void apply(const ClipSample& sample);
@@ -98,6 +106,10 @@ class AnimatorComponent final : public AnimatedComponent {
   Animator& animator() { return animator_; }
   void animate(float dt) override { animator_.advance(dt); }
   bool hasWork() const override { return animator_.isRunning(); }
+  bool animateThenHasWork(float dt) override {
+    animate(dt);
+    return hasWork();
+  }
 
  private:
   Animator animator_;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "tests/engine/EngineFixture.h"
 
 using engine::SceneObject;
@@ -82,6 +84,26 @@ TEST_F(TransformTest, SiblingOrderAndPathLookup) {
   EXPECT_EQ(first.transform().siblingIndex(), 1);
   first.transform().setSiblingIndex(-5);
   EXPECT_EQ(first.transform().siblingIndex(), 0);
+}
+
+TEST_F(TransformTest, SiblingMovesKeepTheOthersInOrder) {
+  struct Case {
+    int from;
+    int to;  // asked for; out of range is held to the ends
+    const char* order;
+  };
+  const Case cases[] = {
+      {0, 0, "ABCDE"}, {0, 2, "BCADE"}, {0, 4, "BCDEA"}, {0, 9, "BCDEA"}, {4, 0, "EABCD"}, {4, -3, "EABCD"},
+      {3, 1, "ADBCE"}, {1, 3, "ACDBE"}, {2, 2, "ABCDE"}, {2, 3, "ABDCE"}, {2, 1, "ACBDE"},
+  };
+  for (const Case& c : cases) {
+    SceneObject& panel = engine::createObject("Panel");
+    for (const char* name : {"A", "B", "C", "D", "E"}) engine::createObject(name, &panel);
+    panel.transform().child(c.from)->setSiblingIndex(c.to);
+    std::string order;
+    for (const engine::Transform* child : panel.transform().children()) order += child->object().name();
+    EXPECT_EQ(order, c.order) << "from " << c.from << " to " << c.to;
+  }
 }
 
 TEST_F(TransformTest, InverseOfZeroScaleIsTheOrigin) {
