@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "board/BoardRandom.h"
@@ -23,6 +22,7 @@
 #include "board/rules/MatchRuns.h"
 #include "board/rules/PortalRiver.h"
 #include "board/rules/SwapRules.h"
+#include "platform/engine/MersenneTwister64.h"
 #include "tests/board/support/AuthoredLevels.h"
 #include "tests/board/support/AutoPlayer.h"
 
@@ -58,12 +58,14 @@ class RulesBoard {
         deal();
         tries = 0;
       }
-      // One draw gives the cell and the direction.
+      // One draw gives the cell and the direction. The neighbour is chosen by arithmetic: the direction is a
+      // random bit, which a branch would mispredict every other try.
       const std::uint64_t pick = swapChoice_();
-      Cell a{static_cast<int>(pick % kSize), static_cast<int>((pick >> 16) % kSize)};
-      Cell b = (pick >> 32) % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
+      const Cell a{static_cast<int>(pick % kSize), static_cast<int>((pick >> 16) % kSize)};
+      const int right = static_cast<int>((pick >> 32) & 1);
+      const Cell b{a.x + right, a.y + 1 - right};
       ++tries_;
-      if (b.x >= kSize || b.y >= kSize) continue;
+      if (std::max(b.x, b.y) >= kSize) continue;
       if (swapMatches(a, b)) {
         model_.reverSetGrid(a, b);
         changed_.assign({a, b});
@@ -183,7 +185,7 @@ class RulesBoard {
   BoardModel model_;
   board::SeededRandom random_;
   board::DropTable drops_;
-  std::mt19937_64 swapChoice_;
+  engine::MersenneTwister64 swapChoice_;  // std::mt19937_64's values, its refresh without a branch per word
   std::vector<Cell> found_, visited_, clear_, changed_;
   board::GravityStep step_;
   board::GroupCentre centre_;
