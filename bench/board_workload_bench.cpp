@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -148,19 +149,22 @@ class RulesBoard {
     }
     board::resetGridCheck(model_, visited_, false);
     lowestHole_.fill(-1);
+    holeColumns_ = 0;
     for (Cell cell : clear_)
       if (std::shared_ptr<OccupantState> gone = model_.setMapGridData(nullptr, cell, GRID_CENTER)) {
         spare_.push_back(std::move(gone));
         lowestHole_[cell.x] = std::max(lowestHole_[cell.x], cell.y);
+        holeColumns_ |= 1u << cell.x;
       }
     return !clear_.empty();
   }
 
-  // Every piece above a cleared cell falls, lowest first, step by step until it stands.
+  // Every piece above a cleared cell falls, lowest first, step by step until it stands. Only the columns with
+  // a cleared cell are visited: a branch per column would mispredict on where the holes are.
   void fall() {
     changed_.clear();
-    for (int x = 0; x < kSize; ++x)
-      for (int y = lowestHole_[x] - 1; y >= 0; --y) {
+    for (unsigned columns = holeColumns_; columns; columns &= columns - 1)
+      for (int x = std::countr_zero(columns), y = lowestHole_[x] - 1; y >= 0; --y) {
         if (!centreAt({x, y})) continue;
         Cell at{x, y};
         while (board::gravityStep(model_, at, random_, step_)) {
@@ -171,9 +175,11 @@ class RulesBoard {
       }
   }
 
+  // Only a column with a cleared cell can have empty cells at its top: a piece moves only into an empty cell,
+  // which a clear made in that column.
   void refill() {
-    for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize && !centreAt({x, y}); ++y) {
+    for (unsigned columns = holeColumns_; columns; columns &= columns - 1)
+      for (int x = std::countr_zero(columns), y = 0; y < kSize && !centreAt({x, y}); ++y) {
         put(board::pickDropId(drops_, random_), {x, y});
         changed_.push_back({x, y});
       }
@@ -192,6 +198,7 @@ class RulesBoard {
   long tries_ = 0;
   std::vector<std::shared_ptr<OccupantState>> spare_;
   std::array<int, kSize> lowestHole_{};  // per column, the lowest cleared row of the step, -1 for none
+  unsigned holeColumns_ = 0;             // bit x: column x has a cleared cell
 };
 
 void BM_WorkloadRulesPath(benchmark::State& state) {
