@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "board/BoardRandom.h"
@@ -23,6 +23,7 @@
 #include "board/rules/MatchRuns.h"
 #include "board/rules/PortalRiver.h"
 #include "board/rules/SwapRules.h"
+#include "platform/engine/MersenneTwister64.h"
 #include "tests/board/support/AuthoredLevels.h"
 #include "tests/board/support/AutoPlayer.h"
 
@@ -58,12 +59,14 @@ class RulesBoard {
         deal();
         tries = 0;
       }
-      // One draw gives the cell and the direction.
+      // One draw gives the cell and the direction. The neighbour is chosen by arithmetic: the direction is a
+      // random bit, which a branch would mispredict every other try.
       const std::uint64_t pick = swapChoice_();
-      Cell a{static_cast<int>(pick % kSize), static_cast<int>((pick >> 16) % kSize)};
-      Cell b = (pick >> 32) % 2 ? Cell{a.x + 1, a.y} : Cell{a.x, a.y + 1};
+      const Cell a{static_cast<int>(pick % kSize), static_cast<int>((pick >> 16) % kSize)};
+      const int right = static_cast<int>((pick >> 32) & 1);
+      const Cell b{a.x + right, a.y + 1 - right};
       ++tries_;
-      if (b.x >= kSize || b.y >= kSize) continue;
+      if (std::max(b.x, b.y) >= kSize) continue;
       if (swapMatches(a, b)) {
         model_.reverSetGrid(a, b);
         changed_.assign({a, b});
@@ -146,19 +149,22 @@ class RulesBoard {
     }
     board::resetGridCheck(model_, visited_, false);
     lowestHole_.fill(-1);
+    holeColumns_ = 0;
     for (Cell cell : clear_)
       if (std::shared_ptr<OccupantState> gone = model_.setMapGridData(nullptr, cell, GRID_CENTER)) {
         spare_.push_back(std::move(gone));
         lowestHole_[cell.x] = std::max(lowestHole_[cell.x], cell.y);
+        holeColumns_ |= 1u << cell.x;
       }
     return !clear_.empty();
   }
 
-  // Every piece above a cleared cell falls, lowest first, step by step until it stands.
+  // Every piece above a cleared cell falls, lowest first, step by step until it stands. Only the columns with
+  // a cleared cell are visited: a branch per column would mispredict on where the holes are.
   void fall() {
     changed_.clear();
-    for (int x = 0; x < kSize; ++x)
-      for (int y = lowestHole_[x] - 1; y >= 0; --y) {
+    for (unsigned columns = holeColumns_; columns; columns &= columns - 1)
+      for (int x = std::countr_zero(columns), y = lowestHole_[x] - 1; y >= 0; --y) {
         if (!centreAt({x, y})) continue;
         Cell at{x, y};
         while (board::gravityStep(model_, at, random_, step_)) {
@@ -169,9 +175,11 @@ class RulesBoard {
       }
   }
 
+  // Only a column with a cleared cell can have empty cells at its top: a piece moves only into an empty cell,
+  // which a clear made in that column.
   void refill() {
-    for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize && !centreAt({x, y}); ++y) {
+    for (unsigned columns = holeColumns_; columns; columns &= columns - 1)
+      for (int x = std::countr_zero(columns), y = 0; y < kSize && !centreAt({x, y}); ++y) {
         put(board::pickDropId(drops_, random_), {x, y});
         changed_.push_back({x, y});
       }
@@ -183,13 +191,14 @@ class RulesBoard {
   BoardModel model_;
   board::SeededRandom random_;
   board::DropTable drops_;
-  std::mt19937_64 swapChoice_;
+  engine::MersenneTwister64 swapChoice_;  // std::mt19937_64's values, its refresh without a branch per word
   std::vector<Cell> found_, visited_, clear_, changed_;
   board::GravityStep step_;
   board::GroupCentre centre_;
   long tries_ = 0;
   std::vector<std::shared_ptr<OccupantState>> spare_;
   std::array<int, kSize> lowestHole_{};  // per column, the lowest cleared row of the step, -1 for none
+  unsigned holeColumns_ = 0;             // bit x: column x has a cleared cell
 };
 
 void BM_WorkloadRulesPath(benchmark::State& state) {

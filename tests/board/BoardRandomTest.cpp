@@ -30,6 +30,20 @@ TEST(BoardRandomTest, DrawsAsTheStandardDistribution) {
   }
 }
 
+// The source's own twister against the standard one, raw values across several refreshes of the 624-word
+// state, with skips of every size between them.
+TEST(BoardRandomTest, TheTwisterGivesTheStandardTwistersValues) {
+  for (std::uint32_t seed : {0u, 1u, 5489u, 4242u, 0xffffffffu}) {
+    board::MersenneTwister32 ours(seed);
+    std::mt19937 standard(seed);
+    for (unsigned long long skip : {0ull, 1ull, 226ull, 396ull, 623ull, 624ull, 625ull, 2000ull}) {
+      for (int i = 0; i < 700; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", value " << i;
+      ours.discard(skip);
+      standard.discard(skip);
+    }
+  }
+}
+
 TEST(BoardRandomTest, SkippedSidesMoveTheSourceAsSideDrawsDo) {
   for (int count : {0, 1, 5, 700}) {
     SCOPED_TRACE(count);
