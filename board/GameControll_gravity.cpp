@@ -255,10 +255,11 @@ void GameControll::fillDown() {
       if (!data || !data->isNormal() || !data->isCanDrop()) continue;
       gridControll* piece = viewOf(data);
       if (!piece) continue;
+      // The view shows the occupant it was bound to (gridControll::bind writes both links, once), so the
+      // piece's own state is data: the tests below read it there, without a visit to the piece.
       // The remembered standing piece first (sweepStep's own first test, without the call).
       const HeldMemo& memo = heldMemo_[x][y];
-      if (memo.valid && memo.held && model_.fallStamp({x, y}) <= memo.at && data->m_pos == Cell{x, y} &&
-          &piece->info() == data) {
+      if (memo.valid && memo.held && model_.fallStamp({x, y}) <= memo.at && data->m_pos == Cell{x, y}) {
         ++fillDraws_;
         ++sidesOwed;
       } else if (sweepStep(*piece, sidesOwed)) {
@@ -268,9 +269,9 @@ void GameControll::fillDown() {
         isOperation = true;
         continue;
       }
-      if (!piece->info().fellUnlanded) continue;
+      if (!data->fellUnlanded) continue;
       drawOwedSides();
-      piece->info().fellUnlanded = false;
+      data->fellUnlanded = false;
       acted = true;
       if (board::landedPieceClearsItself(model_, *data)) {
         piece->setClearnTime(0, 0);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "board/BoardLog.h"
 #include "board/GameControll.h"
@@ -357,7 +358,7 @@ void GameControll::delayEndsWithLevel(float seconds, std::function<void()> fn) {
     host->startRoutine(waitThen(seconds, [call] { call.call(); }));
     return;
   }
-  DelayFunction::Static_RunFunctionForSeconds(call, &levelOwner(), seconds);
+  DelayFunction::Static_RunFunctionForSeconds(std::move(call), &levelOwner(), seconds);
 }
 
 void GameControll::trackLevelTween(motion::TweenHandle tween) {

@@ -1,5 +1,6 @@
 #include "board/cells/PathMove.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/util/CommonFunction.h"
@@ -21,7 +22,28 @@ engine::Vec3 PathMove::advance(float dt) {
     travelled_ = 0;
     return path_.back();
   }
-  return CommonFunction::GetVector3ByDis(path_, travelled_);
+  return pointAt(travelled_);
+}
+
+engine::Vec3 PathMove::pointAt(float dis) {
+  // The same sums in the same order as a walk from the start, so the point is the same to the last bit; a
+  // distance below the step's start (a move never goes back) walks from the start again.
+  if (step_ == 0 || dis < before_) {
+    step_ = 1;
+    before_ = 0;
+    reached_ = engine::distance(path_[0], path_[1]);
+  }
+  while (!(dis < reached_)) {
+    if (++step_ == path_.size()) {
+      step_ = 0;
+      return path_.back();
+    }
+    before_ = reached_;
+    reached_ += engine::distance(path_[step_ - 1], path_[step_]);
+  }
+  const float length = engine::distance(path_[step_ - 1], path_[step_]);
+  const float t = std::clamp((reached_ - dis) / length, 0.0f, 1.0f);
+  return path_[step_] + (path_[step_ - 1] - path_[step_]) * t;
 }
 
 std::vector<engine::Vec3> PathMove::releasePath() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -11,7 +12,9 @@ class PathMove {
   PathMove() = default;
   PathMove(std::vector<engine::Vec3> path, float stepTime);
 
-  // Advances by dt and returns the position to show; done() once the end is reached.
+  // Advances by dt and returns the position to show; done() once the end is reached. The position is the
+  // point at the travelled distance along the path (CommonFunction::GetVector3ByDis), found from the step
+  // reached before instead of from the path's start.
   engine::Vec3 advance(float dt);
   bool done() const { return done_; }
   float length() const { return length_; }
@@ -20,10 +23,17 @@ class PathMove {
   std::vector<engine::Vec3> releasePath();
 
  private:
+  engine::Vec3 pointAt(float dis);
+
   std::vector<engine::Vec3> path_;
   float length_ = 0;
   float speed_ = 0;
   float travelled_ = 0;
+  // The step the travelled distance last fell in (index of its end point, 0 for none yet) and the lengths of
+  // the path up to its start and its end point, summed step by step from the start.
+  std::size_t step_ = 0;
+  float before_ = 0;
+  float reached_ = 0;
   bool arriveNextStep_ = false;
   bool done_ = true;
 };

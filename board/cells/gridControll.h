@@ -24,7 +24,8 @@ class conjoinedBody;
 // entry for the cell; it asks GameControll for its neighbours and never holds the board.
 class gridControll : public engine::Component {
  public:
-  // Takes the occupant's data and names the object after its cell.
+  // Takes the occupant's data and names the object after its cell. Called once, on a new view: the view and
+  // its occupant name each other for the view's life, so viewOf(data)->info() is data itself.
   void bind(std::shared_ptr<OccupantState> data);
   OccupantState& info() const { return *data_; }
   const std::shared_ptr<OccupantState>& data() const { return data_; }

@@ -161,6 +161,10 @@ void DelayFunction::RunFunctionForSeconds(const VoidDelegate& fun, Owner _go, fl
   startRoutine(callAfterSeconds(fun, _go, _timer));
 }
 
+void DelayFunction::RunFunctionForSeconds(VoidDelegate&& fun, Owner _go, float _timer) {
+  startRoutine(callAfterSeconds(std::move(fun), _go, _timer));
+}
+
 void DelayFunction::RunIntFunctionForSeconds(const IntDelegate& fun, int i, Owner _go, float _timer) {
   // Keyless: these waits are never looked up again.
   auto call = VoidDelegate::keyed("RunIntFunctionForSeconds", [fun, i] { fun.call(i); });
@@ -217,7 +221,7 @@ void DelayFunction::storeProgress(ProgressTable& table, const FloatDelegate& fun
     record->Progress = 0;
     table.put(record->fun, record);
   });
-  RunFunctionForSeconds(store, owner, delay);
+  RunFunctionForSeconds(std::move(store), owner, delay);
 }
 
 void DelayFunction::ProgressFunction(const FloatDelegate& _fun, const VoidDelegate& _endFun, Owner _go,

@@ -78,6 +78,9 @@ class DelayFunction : public engine::Component, public DelayDelegates {
   // nothing is keyed, replaced or cancellable.
   static void Static_RunFunctionForSeconds(const VoidDelegate& fun, Owner _go, float _timer);
   void RunFunctionForSeconds(const VoidDelegate& fun, Owner _go, float _timer);
+  // The same, taking the callback over instead of copying it.
+  static void Static_RunFunctionForSeconds(VoidDelegate&& fun, Owner _go, float _timer);
+  void RunFunctionForSeconds(VoidDelegate&& fun, Owner _go, float _timer);
   static void Static_RunIntFunctionForSeconds(const IntDelegate& fun, int i, Owner _go, float _timer);
   void RunIntFunctionForSeconds(const IntDelegate& fun, int i, Owner _go, float _timer);
 

@@ -69,6 +69,10 @@ void DelayFunction::Static_RunFunctionForSeconds(const VoidDelegate& fun, Owner 
   if (DelayFunction* s = getInstance()) s->RunFunctionForSeconds(fun, _go, _timer);
 }
 
+void DelayFunction::Static_RunFunctionForSeconds(VoidDelegate&& fun, Owner _go, float _timer) {
+  if (DelayFunction* s = getInstance()) s->RunFunctionForSeconds(std::move(fun), _go, _timer);
+}
+
 void DelayFunction::Static_RunIntFunctionForSeconds(const IntDelegate& fun, int i, Owner _go, float _timer) {
   if (DelayFunction* s = getInstance()) s->RunIntFunctionForSeconds(fun, i, _go, _timer);
 }

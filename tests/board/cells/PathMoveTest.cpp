@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/util/CommonFunction.h"
+
 namespace {
 
 TEST(PathMove, ReleasedStorageCarriesANewMoveToItsEnd) {
@@ -28,6 +30,31 @@ TEST(PathMove, ReleasedStorageCarriesANewMoveToItsEnd) {
   engine::Vec3 at{};
   while (!second.done()) at = second.advance(0.1f);
   EXPECT_FLOAT_EQ(at.y, -50.0f);
+}
+
+// Each step shows the point at the travelled distance exactly as a walk of the path from its start finds it,
+// across steps of unequal lengths, a step of no length, and frame steps that cross several path steps.
+TEST(PathMove, EachStepShowsThePointAtTheTravelledDistance) {
+  const std::vector<std::vector<engine::Vec3>> paths = {
+      {{0, 0, 0}, {0, -70, 0}},
+      {{3, 1, 0}, {3, -69, 0}, {-67, -139, 0}, {-67, -209, 0}},
+      {{0, 0, 0}, {0, -70, 0}, {0, -70, 0}, {70, -140, 0}, {70, -141.5f, 0}, {70, -400, 0}},
+  };
+  for (const std::vector<engine::Vec3>& path : paths) {
+    for (float dt : {1.0f / 60, 0.07f, 0.31f}) {
+      PathMove move(path, 0.1f);
+      float travelled = 0;
+      int steps = 0;
+      while (!move.done()) {
+        const engine::Vec3 shown = move.advance(dt);
+        travelled += move.speed() * dt;
+        const engine::Vec3 expected =
+            travelled >= move.length() ? path.back() : CommonFunction::GetVector3ByDis(path, travelled);
+        ASSERT_EQ(shown, expected) << "path of " << path.size() << ", dt " << dt << ", step " << steps;
+        ASSERT_LT(++steps, 1000);
+      }
+    }
+  }
 }
 
 }  // namespace
