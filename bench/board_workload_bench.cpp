@@ -23,7 +23,7 @@
 #include "board/rules/MatchRuns.h"
 #include "board/rules/PortalRiver.h"
 #include "board/rules/SwapRules.h"
-#include "platform/engine/MersenneTwister64.h"
+#include "platform/engine/MersenneTwister.h"
 #include "tests/board/support/AuthoredLevels.h"
 #include "tests/board/support/AutoPlayer.h"
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/engine/MersenneTwister64.h"
+#include "platform/engine/MersenneTwister.h"
 
 namespace engine::random {
 namespace {

@@ -13,34 +13,31 @@ TEST(BoardRandomTest, DrawsAsTheStandardDistribution) {
   struct Range {
     int min, max;
   };
-  const Range ranges[] = {{0, 2},   {0, 6},       {1, 7},        {-5, 3},         {0, 100},
-                          {0, 3},   {7, 7},       {9, 4},        {0, 1 << 30},    {-(1 << 30), (1 << 30) + 7},
-                          {0, 1},   {INT_MIN, 0}, {INT_MIN, INT_MAX}, {0, INT_MAX}, {3, 0x40000001}};
+  const Range ranges[] = {{0, 2},
+                          {0, 6},
+                          {1, 7},
+                          {-5, 3},
+                          {0, 100},
+                          {0, 3},
+                          {7, 7},
+                          {9, 4},
+                          {0, 1 << 30},
+                          {-(1 << 30), (1 << 30) + 7},
+                          {0, 1},
+                          {INT_MIN, 0},
+                          {INT_MIN, INT_MAX},
+                          {0, INT_MAX},
+                          {3, 0x40000001}};
   for (std::uint32_t seed : {1u, 7u, 4242u}) {
     board::SeededRandom random(seed);
     std::mt19937 engine(seed);
     for (int round = 0; round < 2000; ++round)
       for (const Range& r : ranges) {
-        SCOPED_TRACE(::testing::Message() << "seed " << seed << " round " << round << " range " << r.min << ".."
-                                          << r.max);
-        const int expected =
-            r.max <= r.min ? r.min : std::uniform_int_distribution<int>(r.min, r.max - 1)(engine);
+        SCOPED_TRACE(::testing::Message()
+                     << "seed " << seed << " round " << round << " range " << r.min << ".." << r.max);
+        const int expected = r.max <= r.min ? r.min : std::uniform_int_distribution<int>(r.min, r.max - 1)(engine);
         ASSERT_EQ(random.Range(r.min, r.max), expected);
       }
-  }
-}
-
-// The source's own twister against the standard one, raw values across several refreshes of the 624-word
-// state, with skips of every size between them.
-TEST(BoardRandomTest, TheTwisterGivesTheStandardTwistersValues) {
-  for (std::uint32_t seed : {0u, 1u, 5489u, 4242u, 0xffffffffu}) {
-    board::MersenneTwister32 ours(seed);
-    std::mt19937 standard(seed);
-    for (unsigned long long skip : {0ull, 1ull, 226ull, 396ull, 623ull, 624ull, 625ull, 2000ull}) {
-      for (int i = 0; i < 700; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", value " << i;
-      ours.discard(skip);
-      standard.discard(skip);
-    }
   }
 }
 

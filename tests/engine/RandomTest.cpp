@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
-#include "platform/engine/MersenneTwister64.h"
+#include "platform/engine/MersenneTwister.h"
 #include "platform/engine/Random.h"
 
 namespace {
@@ -70,14 +71,18 @@ TEST(RandomTest, SkippedCoinFlipsLeaveTheSequenceWhereTheDrawsWould) {
     EXPECT_EQ(after(true, flips), after(false, flips)) << flips << " flips";
 }
 
-// The engine's source must give the standard generator's values exactly: recorded plays depend on them.
-TEST(RandomTest, TheSourceGivesTheStandardTwistersValues) {
-  for (std::uint64_t seed : {0ull, 1ull, 42ull, 5489ull, 0x8000000000000005ull}) {
-    engine::MersenneTwister64 ours(seed);
-    std::mt19937_64 standard(seed);
-    // Across several refreshes of the 312-word state, with skips of every size between the values.
-    for (unsigned long long skip : {0ull, 1ull, 155ull, 311ull, 312ull, 313ull, 1000ull}) {
-      for (int i = 0; i < 400; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", value " << i;
+// Both twisters must give the standard generators' values exactly: recorded plays depend on them. Raw values
+// across several refreshes of the state, with skips of every size between them (around the refresh's two
+// loops and the state's length), then a fresh seed.
+template <class Ours, class Standard>
+void expectTheStandardValues(std::initializer_list<typename Ours::result_type> seeds,
+                             std::initializer_list<unsigned long long> skips, int valuesPerSkip) {
+  for (auto seed : seeds) {
+    Ours ours(seed);
+    Standard standard(seed);
+    for (unsigned long long skip : skips) {
+      for (int i = 0; i < valuesPerSkip; ++i)
+        ASSERT_EQ(ours(), standard()) << "seed " << seed << ", skip " << skip << ", value " << i;
       ours.discard(skip);
       standard.discard(skip);
     }
@@ -85,6 +90,13 @@ TEST(RandomTest, TheSourceGivesTheStandardTwistersValues) {
     standard.seed(seed + 1);
     EXPECT_EQ(ours(), standard()) << "seed " << seed << " again";
   }
+}
+
+TEST(RandomTest, TheTwistersGiveTheStandardTwistersValues) {
+  expectTheStandardValues<engine::MersenneTwister64, std::mt19937_64>(
+      {0ull, 1ull, 42ull, 5489ull, 0x8000000000000005ull}, {0ull, 1ull, 155ull, 311ull, 312ull, 313ull, 1000ull}, 400);
+  expectTheStandardValues<engine::MersenneTwister32, std::mt19937>(
+      {0u, 1u, 5489u, 4242u, 0xffffffffu}, {0ull, 1ull, 226ull, 396ull, 623ull, 624ull, 625ull, 2000ull}, 700);
 }
 
 }  // namespace

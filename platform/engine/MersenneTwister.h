@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+// The Mersenne Twister, value for value the standard library's std::mt19937 and std::mt19937_64: the same
+// seeding, the same sequence and the same discard. Its state refresh selects the twist constant by a mask where
+// the standard library branches on a random bit (a mispredicted branch for every other word of the state).
+// The parameters are the standard engine's, in its order.
+namespace engine {
+
+template <class UInt, std::size_t Bits, std::size_t Words, std::size_t Shift, std::size_t MaskBits, UInt Matrix,
+          std::size_t TemperU, UInt TemperD, std::size_t TemperS, UInt TemperB, std::size_t TemperT, UInt TemperC,
+          std::size_t TemperL, UInt SeedMultiplier>
+class MersenneTwisterEngine {
+  static_assert(Bits == std::numeric_limits<UInt>::digits, "the word is the whole unsigned type");
+
+ public:
+  using result_type = UInt;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+
+  explicit MersenneTwisterEngine(result_type value = kDefaultSeed) { seed(value); }
+
+  void seed(result_type value) {
+    state_[0] = value;
+    for (std::size_t i = 1; i < Words; ++i)
+      state_[i] = SeedMultiplier * (state_[i - 1] ^ (state_[i - 1] >> (Bits - 2))) + static_cast<result_type>(i);
+    next_ = Words;
+  }
+
+  result_type operator()() {
+    if (next_ >= Words) refresh();
+    result_type z = state_[next_++];
+    z ^= (z >> TemperU) & TemperD;
+    z ^= (z << TemperS) & TemperB;
+    z ^= (z << TemperT) & TemperC;
+    z ^= z >> TemperL;
+    return z;
+  }
+
+  // Moves on as count values would, refreshing the state only.
+  void discard(unsigned long long count) {
+    while (count > Words - next_) {
+      count -= Words - next_;
+      refresh();
+    }
+    next_ += static_cast<std::size_t>(count);
+  }
+
+ private:
+  static constexpr result_type kDefaultSeed = 5489u;
+  static constexpr result_type kUpper = ~result_type{0} << MaskBits;
+  static constexpr result_type kLower = ~kUpper;
+
+  static result_type twist(result_type word, result_type nextWord, result_type far) {
+    const result_type y = (word & kUpper) | (nextWord & kLower);
+    return far ^ (y >> 1) ^ ((result_type{0} - (y & 1)) & Matrix);
+  }
+
+  void refresh() {
+    std::size_t k = 0;
+    for (; k < Words - Shift; ++k) state_[k] = twist(state_[k], state_[k + 1], state_[k + Shift]);
+    for (; k < Words - 1; ++k) state_[k] = twist(state_[k], state_[k + 1], state_[k + Shift - Words]);
+    state_[Words - 1] = twist(state_[Words - 1], state_[0], state_[Shift - 1]);
+    next_ = 0;
+  }
+
+  std::array<result_type, Words> state_{};
+  std::size_t next_ = Words;
+};
+
+// std::mt19937's values.
+using MersenneTwister32 = MersenneTwisterEngine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                                0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+// std::mt19937_64's values.
+using MersenneTwister64 =
+    MersenneTwisterEngine<std::uint64_t, 64, 312, 156, 31, 0xb5026f5aa96619e9ULL, 29, 0x5555555555555555ULL, 17,
+                          0x71d67fffeda60000ULL, 37, 0xfff7eee000000000ULL, 43, 6364136223846793005ULL>;
+
+}  // namespace engine
