@@ -183,6 +183,27 @@ bool ready(const Entry& e, bool fixedStep, const Now& now) {
   return false;
 }
 
+// Whether a walk resumes the entry; a time wait that stays notes its wake time.
+bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, const Now& now) {
+  switch (e.queue) {
+    case Queue::None:
+      return false;
+    case Queue::Fixed:
+      return fixedStep && now.fixedStep > e.wake.fixedStep;
+    case Queue::Polled:
+      return !fixedStep && ready(e, false, now);
+    case Queue::Timed:
+      break;
+  }
+  if (fixedStep) return false;
+  const Wake& w = e.wake;
+  const bool scaled = w.kind == Kind::ScaledTime;
+  if ((scaled ? now.scaled : now.unscaled) + 1e-6 >= w.until && now.frame > w.frame) return true;
+  double& earliest = scaled ? r.earliestScaled : r.earliestUnscaled;
+  if (w.until < earliest) earliest = w.until;  // a wake time that is not a number never comes
+  return false;
+}
+
 // ---- frame pool -----------------------------------------------------------------------------------------
 
 #if MATCH3_ROUTINE_FRAME_POOL
@@ -343,9 +364,9 @@ void endRoutinesOf(Component& component) {
 void resumeRoutines(bool fixedStep) {
   Routines& r = routines();
   const Now now;
-  if (fixedStep ? r.fixed == 0
-                : r.polled == 0 && !(now.scaled + 1e-6 >= r.earliestScaled) &&
-                      !(now.unscaled + 1e-6 >= r.earliestUnscaled)) {
+  if (fixedStep
+          ? r.fixed == 0
+          : r.polled == 0 && !(now.scaled + 1e-6 >= r.earliestScaled) && !(now.unscaled + 1e-6 >= r.earliestUnscaled)) {
     return;
   }
   // The frame walk sees every time wait that stays, and routines parked meanwhile add theirs.
@@ -353,13 +374,10 @@ void resumeRoutines(bool fixedStep) {
   ++r.walking;
   for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
     Entry& e = r.entries[i];
-    // Only a routine parked for a fixed step can go on in a fixed-step walk (parked: it has a frame and is
-    // not running).
-    if (fixedStep ? e.queue != Queue::Fixed : !e.handle || e.running) continue;
-    if (!ready(e, fixedStep, now)) {
-      if (!fixedStep && e.queue == Queue::Timed) noteWakeTime(r, e.wake.kind, e.wake.until);
-      continue;
-    }
+    // Only parked routines can go on (parked: it has a frame and is not running), and in a fixed-step walk
+    // only those parked for a fixed step. Most of the routines met wait for a time that has not come, so
+    // that is told first, from the wake time alone.
+    if (!mayGoOn(r, e, fixedStep, now)) continue;
     if (!e.owner.alive()) {
       finish(r, e);
       continue;
