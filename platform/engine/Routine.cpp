@@ -363,6 +363,8 @@ void endRoutinesOf(Component& component) {
 
 void resumeRoutines(bool fixedStep) {
   Routines& r = routines();
+  // Most fixed steps have no routine waiting for them: told before the clock is read.
+  if (fixedStep && r.fixed == 0) return;
   const Now now;
   if (fixedStep
           ? r.fixed == 0

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Routines, RoutineWaitTest,
                                            WaitCase{"ScaledAtDoubleSpeed", false, 2, 0.5f, 15},
                                            WaitCase{"ScaledStopsAtTimeScaleZero", false, 0, 0.5f, -1},
                                            WaitCase{"UnscaledRunsAtTimeScaleZero", true, 0, 0.5f, 30},
-                                           WaitCase{"ZeroWaitsOneFrame", false, 1, 0, 1}),
+                                           WaitCase{"ZeroWaitsOneFrame", false, 1, 0, 1},
+                                           WaitCase{"NegativeWaitsOneFrame", false, 1, -2.0f, 1},
+                                           WaitCase{"UnscaledNegativeWaitsOneFrame", true, 1, -2.0f, 1},
+                                           WaitCase{"NotANumberNeverComes", false, 1, std::nanf(""), -1},
+                                           WaitCase{"UnscaledNotANumberNeverComes", true, 1, std::nanf(""), -1},
+                                           WaitCase{"InfinityNeverComes", false, 1, INFINITY, -1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
@@ -259,9 +265,9 @@ TEST_F(RoutineTest, RoutinesDueTogetherGoOnInStartOrder) {
     int rounds;
   };
   const Start starts[] = {
-      {"late", [] { return engine::waitSeconds(0.05f); }, 1},          // due in frame 3
+      {"late", [] { return engine::waitSeconds(0.05f); }, 1},  // due in frame 3
       {"frame", [] { return engine::nextFrame(); }, 4},
-      {"early", [] { return engine::waitSeconds(0.04f); }, 1},         // due in frame 3 as well
+      {"early", [] { return engine::waitSeconds(0.04f); }, 1},             // due in frame 3 as well
       {"unscaled", [] { return engine::waitSecondsUnscaled(0.02f); }, 2},  // frames 2 and 4
       {"flag", [&flag] { return engine::waitUntil([&flag] { return flag; }); }, 1},
       {"zero", [] { return engine::waitSeconds(0); }, 3},
@@ -271,9 +277,9 @@ TEST_F(RoutineTest, RoutinesDueTogetherGoOnInStartOrder) {
   frames(2);
   flag = true;
   frames(3);
-  EXPECT_EQ(log, (Log{"1:frame", "1:zero",                                              //
-                      "2:fixed", "2:frame", "2:unscaled", "2:zero",                       //
-                      "3:fixed", "3:late", "3:frame", "3:early", "3:flag", "3:zero",      //
+  EXPECT_EQ(log, (Log{"1:frame", "1:zero",                                            //
+                      "2:fixed", "2:frame", "2:unscaled", "2:zero",                   //
+                      "3:fixed", "3:late", "3:frame", "3:early", "3:flag", "3:zero",  //
                       "4:frame", "4:unscaled"}));
 }
 
@@ -286,11 +292,13 @@ TEST_F(RoutineTest, AWalkTakesOnlyTheRoutinesThatWereWaitingWhenItBegan) {
   auto starter = [&]() -> Routine {
     co_await engine::nextFrame();
     note(log, "starter");
-    r.startRoutine(logs(log, "started", [] { return engine::waitSeconds(0); }, 1));
+    r.startRoutine(logs(
+        log, "started", [] { return engine::waitSeconds(0); }, 1));
     r.stopRoutine(victim);
   };
   r.startRoutine(starter());
-  victim = r.startRoutine(logs(log, "victim", [] { return engine::waitSeconds(0); }, 1));
+  victim = r.startRoutine(logs(
+      log, "victim", [] { return engine::waitSeconds(0); }, 1));
   frames(3);
   EXPECT_EQ(log, (Log{"1:starter", "2:started"}));
   EXPECT_FALSE(engine::isRoutineRunning(victim));
@@ -302,12 +310,31 @@ TEST_F(RoutineTest, StoppingASleepingRoutineLeavesTheOthersOnTime) {
   Runner& r = runner();
   std::vector<engine::RoutineId> ids;
   for (int i = 0; i < 6; ++i)
-    ids.push_back(r.startRoutine(logs(log, "r" + std::to_string(i), [i] { return engine::waitSeconds(0.1f * (6 - i)); }, 1)));
+    ids.push_back(r.startRoutine(logs(
+        log, "r" + std::to_string(i), [i] { return engine::waitSeconds(0.1f * (6 - i)); }, 1)));
   for (int i : {1, 4}) r.stopRoutine(ids[static_cast<std::size_t>(i)]);
   for (int i : {1, 4}) EXPECT_FALSE(engine::isRoutineRunning(ids[static_cast<std::size_t>(i)]));
   frames(40);
   EXPECT_EQ(log, (Log{"6:r5", "18:r3", "24:r2", "36:r0"}));
   for (engine::RoutineId id : ids) EXPECT_FALSE(engine::isRoutineRunning(id));
+}
+
+// Wake times that never come (not a number, infinity) neither go on nor hold back the waits around them.
+TEST_F(RoutineTest, WaitsThatNeverComeHoldNoOneBack) {
+  Log log;
+  Runner& r = runner();
+  r.startRoutine(logs(
+      log, "nan", [] { return engine::waitSeconds(std::nanf("")); }, 1));
+  r.startRoutine(logs(
+      log, "soon", [] { return engine::waitSeconds(0.05f); }, 2));
+  r.startRoutine(logs(
+      log, "never", [] { return engine::waitSeconds(INFINITY); }, 1));
+  r.startRoutine(logs(
+      log, "unscaled", [] { return engine::waitSecondsUnscaled(std::nanf("")); }, 1));
+  r.startRoutine(logs(
+      log, "later", [] { return engine::waitSecondsUnscaled(0.1f); }, 1));
+  frames(10);
+  EXPECT_EQ(log, (Log{"3:soon", "6:soon", "6:later"}));
 }
 
 }  // namespace
