@@ -265,9 +265,9 @@ TEST_F(RoutineTest, RoutinesDueTogetherGoOnInStartOrder) {
     int rounds;
   };
   const Start starts[] = {
-      {"late", [] { return engine::waitSeconds(0.05f); }, 1},  // due in frame 3
+      {"late", [] { return engine::waitSeconds(0.05f); }, 1},          // due in frame 3
       {"frame", [] { return engine::nextFrame(); }, 4},
-      {"early", [] { return engine::waitSeconds(0.04f); }, 1},             // due in frame 3 as well
+      {"early", [] { return engine::waitSeconds(0.04f); }, 1},         // due in frame 3 as well
       {"unscaled", [] { return engine::waitSecondsUnscaled(0.02f); }, 2},  // frames 2 and 4
       {"flag", [&flag] { return engine::waitUntil([&flag] { return flag; }); }, 1},
       {"zero", [] { return engine::waitSeconds(0); }, 3},
@@ -277,9 +277,9 @@ TEST_F(RoutineTest, RoutinesDueTogetherGoOnInStartOrder) {
   frames(2);
   flag = true;
   frames(3);
-  EXPECT_EQ(log, (Log{"1:frame", "1:zero",                                            //
-                      "2:fixed", "2:frame", "2:unscaled", "2:zero",                   //
-                      "3:fixed", "3:late", "3:frame", "3:early", "3:flag", "3:zero",  //
+  EXPECT_EQ(log, (Log{"1:frame", "1:zero",                                              //
+                      "2:fixed", "2:frame", "2:unscaled", "2:zero",                       //
+                      "3:fixed", "3:late", "3:frame", "3:early", "3:flag", "3:zero",      //
                       "4:frame", "4:unscaled"}));
 }
 
@@ -292,13 +292,11 @@ TEST_F(RoutineTest, AWalkTakesOnlyTheRoutinesThatWereWaitingWhenItBegan) {
   auto starter = [&]() -> Routine {
     co_await engine::nextFrame();
     note(log, "starter");
-    r.startRoutine(logs(
-        log, "started", [] { return engine::waitSeconds(0); }, 1));
+    r.startRoutine(logs(log, "started", [] { return engine::waitSeconds(0); }, 1));
     r.stopRoutine(victim);
   };
   r.startRoutine(starter());
-  victim = r.startRoutine(logs(
-      log, "victim", [] { return engine::waitSeconds(0); }, 1));
+  victim = r.startRoutine(logs(log, "victim", [] { return engine::waitSeconds(0); }, 1));
   frames(3);
   EXPECT_EQ(log, (Log{"1:starter", "2:started"}));
   EXPECT_FALSE(engine::isRoutineRunning(victim));
@@ -310,8 +308,7 @@ TEST_F(RoutineTest, StoppingASleepingRoutineLeavesTheOthersOnTime) {
   Runner& r = runner();
   std::vector<engine::RoutineId> ids;
   for (int i = 0; i < 6; ++i)
-    ids.push_back(r.startRoutine(logs(
-        log, "r" + std::to_string(i), [i] { return engine::waitSeconds(0.1f * (6 - i)); }, 1)));
+    ids.push_back(r.startRoutine(logs(log, "r" + std::to_string(i), [i] { return engine::waitSeconds(0.1f * (6 - i)); }, 1)));
   for (int i : {1, 4}) r.stopRoutine(ids[static_cast<std::size_t>(i)]);
   for (int i : {1, 4}) EXPECT_FALSE(engine::isRoutineRunning(ids[static_cast<std::size_t>(i)]));
   frames(40);
