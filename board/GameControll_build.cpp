@@ -69,10 +69,16 @@ board::BoardExtent GameControll::initBylevelId(const std::string& mapData) {
 }
 
 void GameControll::occupantPlaced(const std::shared_ptr<OccupantState>& data) {
-  // Made in its layer's container (the board root when the layer has none), where it stays.
+  // Made in its layer's container (the board root when the layer has none), where it stays. The object is
+  // named once, after its cell, with the name an instance of the template takes; the template's own name is
+  // kept until then, so that no name is made only to be written over.
   engine::SceneObject* container = layerContainer(data->gridLayer);
-  gridControll* view = instantiateWith<gridControll>("GridPrefab", container ? container : parentTran.get());
-  view->bind(data);
+  engine::SceneObject* parent = container ? container : parentTran.get();
+  engine::SceneObject* object = engine::instantiateKeepingName("GridPrefab", parent);
+  if (!object) object = &engine::createObject("GridPrefab", parent);
+  gridControll* view = object->getComponent<gridControll>();
+  if (!view) view = &object->addComponent<gridControll>();
+  view->bind(data, "GridPrefab(Clone)");
   engine::Vec3 position = getPositionByPoint(data->m_pos.x, data->m_pos.y, 0);
   // A body of several cells sits on the middle of its block, whose top-left cell is its own.
   if (data->isMainDogg) position = {position.x + 35, position.y - 35, position.z};

@@ -18,29 +18,35 @@
 #include "platform/engine/Transform.h"
 #include "platform/motion/EngineTweens.h"
 
-void gridControll::bind(std::shared_ptr<OccupantState> data) {
-  data_ = std::move(data);
-  data_->view = this;
-  renameForCell();
-}
+namespace {
 
-void gridControll::renameForCell() {
-  if (!data_) return;
-  // The first 17 characters of the name, then the cell, written over the old name (every fall renames the
-  // piece).
-  const std::string& old = object().name();
+// The first 17 characters of prefix, then the cell, written over the object's name (every fall renames the
+// piece).
+void nameAfterCell(engine::SceneObject& object, std::string_view prefix, board::Cell cell) {
   char name[64];
   char* const limit = name + sizeof name;
-  char* end = name + old.copy(name, 17);
+  char* end = name + prefix.copy(name, 17);
   // Each write is held to the buffer's end; the longest name (17 + two coordinates) is well under it.
   auto put = [&end, limit](std::string_view text) { end += text.copy(end, static_cast<std::size_t>(limit - end)); };
   auto putNumber = [&end, limit](int value) { end = std::to_chars(end, limit, value).ptr; };
   put("-(");
-  putNumber(data_->m_pos.x);
+  putNumber(cell.x);
   put(", ");
-  putNumber(data_->m_pos.y);
+  putNumber(cell.y);
   put(")");
-  object().assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
+  object.assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
+}
+
+}  // namespace
+
+void gridControll::bind(std::shared_ptr<OccupantState> data, std::string_view namePrefix) {
+  data_ = std::move(data);
+  data_->view = this;
+  nameAfterCell(object(), namePrefix, data_->m_pos);
+}
+
+void gridControll::renameForCell() {
+  if (data_) nameAfterCell(object(), object().name(), data_->m_pos);
 }
 
 void gridControll::reSetGridIndex() {
