@@ -629,7 +629,9 @@ class GameControll : public engine::Component {
   void occupantRemoved(const std::shared_ptr<OccupantState>& data);
   void occupantRekeyed(OccupantState& data);
   void syncTiles();
-  board::BuildHooks buildHooks();
+  // The board's hooks for its builders, made on the first call and kept with the board.
+  const board::BuildHooks& buildHooks();
+  board::BuildHooks buildHooks_;
   engine::SceneObject* layerContainer(int layer) const;
 
   board::BoardModel model_;

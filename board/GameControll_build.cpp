@@ -39,13 +39,15 @@ engine::SceneObject* GameControll::layerContainer(int layer) const {
   return gridLayerControl[static_cast<std::size_t>(layer)].get();
 }
 
-board::BuildHooks GameControll::buildHooks() {
-  board::BuildHooks hooks;
-  hooks.placed = [this](const std::shared_ptr<OccupantState>& data) { occupantPlaced(data); };
-  hooks.removed = [this](const std::shared_ptr<OccupantState>& data) { occupantRemoved(data); };
-  hooks.rekeyed = [this](OccupantState& data) { occupantRekeyed(data); };
-  hooks.tilesChanged = [this] { syncTiles(); };
-  return hooks;
+const board::BuildHooks& GameControll::buildHooks() {
+  // Made once: every new piece builds through a builder that hears of it here.
+  if (!buildHooks_.placed) {
+    buildHooks_.placed = [this](const std::shared_ptr<OccupantState>& data) { occupantPlaced(data); };
+    buildHooks_.removed = [this](const std::shared_ptr<OccupantState>& data) { occupantRemoved(data); };
+    buildHooks_.rekeyed = [this](OccupantState& data) { occupantRekeyed(data); };
+    buildHooks_.tilesChanged = [this] { syncTiles(); };
+  }
+  return buildHooks_;
 }
 
 void GameControll::reSetMapGridData() {
