@@ -80,29 +80,10 @@ TEST(MapValue, KeysSplitAtTheFirstDot) {
 TEST(MapValue, KeyPartsReadAsTheirIntegerText) {
   // Each part is the integer its text converts to, whatever its form: plain digits, leading zeros, signs,
   // spaces, values at and past the limits of int, other characters.
-  const char* parts[] = {"7",
-                         "0",
-                         "00",
-                         "012",
-                         "999999999",
-                         "1000000000",
-                         "2147483647",
-                         "2147483648",
-                         "-2147483648",
-                         "99999999999",
-                         "-5",
-                         "+5",
-                         " 5",
-                         "5 ",
-                         "5x",
-                         "x5",
-                         "",
-                         "-",
-                         "12345678a",
-                         "1e3",
-                         "0x1F",
-                         "\xff"
-                         "1"};
+  const char* parts[] = {"7",          "0",          "00",          "012",         "999999999", "1000000000",
+                         "2147483647", "2147483648", "-2147483648", "99999999999", "-5",        "+5",
+                         " 5",         "5 ",         "5x",          "x5",          "",          "-",
+                         "12345678a",  "1e3",        "0x1F",        "\xff\x31"};
   for (const char* id : parts) {
     for (const char* param : parts) {
       const std::string key = std::string(id) + "." + param;
