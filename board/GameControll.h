@@ -558,7 +558,8 @@ class GameControll : public engine::Component {
   };
   std::array<std::array<HeldMemo, board::BoardModel::kRows>, board::BoardModel::kColumns> heldMemo_{};
   std::vector<engine::Handle<gridControll>> landedSpare_;  // fillDown's list of landings, kept for its storage
-  board::GravityStep gravityScratch_;  // a fall step's path, kept for its storage
+  board::GravityStep gravityScratch_;                      // a fall step's path, kept for its storage
+  std::vector<board::Cell> newPiecePath_;                  // a new piece's one-cell fall, kept for its storage
   bool standsHeld(board::Cell cell);
   // The last answer of settledBoardHasMove, while settledMoveKnown_, for the model at settledMoveRevision_.
   bool settledMoveKnown_ = false;
@@ -628,7 +629,9 @@ class GameControll : public engine::Component {
   void occupantRemoved(const std::shared_ptr<OccupantState>& data);
   void occupantRekeyed(OccupantState& data);
   void syncTiles();
-  board::BuildHooks buildHooks();
+  // The board's hooks for its builders, made on the first call and kept with the board.
+  const board::BuildHooks& buildHooks();
+  board::BuildHooks buildHooks_;
   engine::SceneObject* layerContainer(int layer) const;
 
   board::BoardModel model_;

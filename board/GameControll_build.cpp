@@ -39,13 +39,15 @@ engine::SceneObject* GameControll::layerContainer(int layer) const {
   return gridLayerControl[static_cast<std::size_t>(layer)].get();
 }
 
-board::BuildHooks GameControll::buildHooks() {
-  board::BuildHooks hooks;
-  hooks.placed = [this](const std::shared_ptr<OccupantState>& data) { occupantPlaced(data); };
-  hooks.removed = [this](const std::shared_ptr<OccupantState>& data) { occupantRemoved(data); };
-  hooks.rekeyed = [this](OccupantState& data) { occupantRekeyed(data); };
-  hooks.tilesChanged = [this] { syncTiles(); };
-  return hooks;
+const board::BuildHooks& GameControll::buildHooks() {
+  // Made once: every new piece builds through a builder that hears of it here.
+  if (!buildHooks_.placed) {
+    buildHooks_.placed = [this](const std::shared_ptr<OccupantState>& data) { occupantPlaced(data); };
+    buildHooks_.removed = [this](const std::shared_ptr<OccupantState>& data) { occupantRemoved(data); };
+    buildHooks_.rekeyed = [this](OccupantState& data) { occupantRekeyed(data); };
+    buildHooks_.tilesChanged = [this] { syncTiles(); };
+  }
+  return buildHooks_;
 }
 
 void GameControll::reSetMapGridData() {
@@ -69,10 +71,16 @@ board::BoardExtent GameControll::initBylevelId(const std::string& mapData) {
 }
 
 void GameControll::occupantPlaced(const std::shared_ptr<OccupantState>& data) {
-  // Made in its layer's container (the board root when the layer has none), where it stays.
+  // Made in its layer's container (the board root when the layer has none), where it stays. The object is
+  // named once, after its cell, with the name an instance of the template takes; the template's own name is
+  // kept until then, so that no name is made only to be written over.
   engine::SceneObject* container = layerContainer(data->gridLayer);
-  gridControll* view = instantiateWith<gridControll>("GridPrefab", container ? container : parentTran.get());
-  view->bind(data);
+  engine::SceneObject* parent = container ? container : parentTran.get();
+  engine::SceneObject* object = engine::instantiateKeepingName("GridPrefab", parent);
+  if (!object) object = &engine::createObject("GridPrefab", parent);
+  gridControll* view = object->getComponent<gridControll>();
+  if (!view) view = &object->addComponent<gridControll>();
+  view->bind(data, "GridPrefab(Clone)");
   engine::Vec3 position = getPositionByPoint(data->m_pos.x, data->m_pos.y, 0);
   // A body of several cells sits on the middle of its block, whose top-left cell is its own.
   if (data->isMainDogg) position = {position.x + 35, position.y - 35, position.z};

@@ -197,7 +197,8 @@ gridControll* GameControll::placeNewPiece(int id, Cell cell, Cell from) {
   gridControll* view = viewOf(model_.entry(placed->m_pos, placed->gridLayer));
   if (!view) return nullptr;
   view->transform().setLocalPosition(getPositionByPoint(from.x, from.y, 0));
-  fallAlong(*view, {cell});
+  newPiecePath_.assign(1, cell);
+  fallAlong(*view, newPiecePath_);
   return view;
 }
 

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ class TemplateVisualPool final : public VisualPool {
  public:
   engine::SceneObject* take(std::string_view name, engine::SceneObject& parent) override {
     ensureBoardVisualAssets();
-    if (isPlainVisualName(name) && hasTemplateFile(name)) {
+    if (hasTemplateFile(name)) {
       if (engine::SceneObject* made = engine::instantiate(templateNameOf(name), &parent)) {
         made->setName(std::string(name));
         return made;
@@ -37,24 +38,34 @@ class TemplateVisualPool final : public VisualPool {
  private:
   static std::string templateNameOf(std::string_view name) { return "board/visuals/" + std::string(name); }
 
-  // Asked once per file: every occupant of a level asks for its visual. The answers are kept by visual name
-  // while the template folder stays the same.
+  // Whether the name is plain and names a template file. Asked once per name: every new piece asks for its
+  // visual, mostly under a handful of names, so the answer (the name's check included) is kept by name in a
+  // hashed table while the template folder stays the same.
   bool hasTemplateFile(std::string_view name) {
-    if (engine::templateRoot().native() != templateFilesRoot_.native()) {
+    const std::filesystem::path& root = engine::templateRoot();
+    if (root.native() != templateFilesRoot_.native()) {
       templateFiles_.clear();
-      templateFilesRoot_ = engine::templateRoot();
+      templateFilesRoot_ = root;
     }
     auto it = templateFiles_.find(name);
     if (it == templateFiles_.end()) {
-      std::error_code error;
-      const bool exists = std::filesystem::exists(templateFilesRoot_ / (templateNameOf(name) + ".json"), error);
+      bool exists = false;
+      if (isPlainVisualName(name)) {
+        std::error_code error;
+        exists = std::filesystem::exists(templateFilesRoot_ / (templateNameOf(name) + ".json"), error);
+      }
       it = templateFiles_.emplace(std::string(name), exists).first;
     }
     return it->second;
   }
 
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+  };
+
   std::filesystem::path templateFilesRoot_;
-  std::map<std::string, bool, std::less<>> templateFiles_;
+  std::unordered_map<std::string, bool, NameHash, std::equal_to<>> templateFiles_;
 
   void giveBack(std::string_view /*name*/, engine::SceneObject& visual) override {
     // Off the occupant at once, so that nothing finds it there before the end of the frame.

@@ -18,29 +18,44 @@
 #include "platform/engine/Transform.h"
 #include "platform/motion/EngineTweens.h"
 
-void gridControll::bind(std::shared_ptr<OccupantState> data) {
+namespace {
+
+// A cell coordinate after end: one digit for a board cell, to_chars for any other value.
+char* putCoordinate(char* end, int value) {
+  if (static_cast<unsigned>(value) < 10u) {
+    *end = static_cast<char>('0' + value);
+    return end + 1;
+  }
+  return std::to_chars(end, end + 11, value).ptr;  // an int takes at most 11 characters
+}
+
+// The first 17 characters of prefix, then the cell, written over the object's name (every fall renames the
+// piece). Written character by character: at most 17 + "-(" + 11 + ", " + 11 + ")", within the buffer.
+void nameAfterCell(engine::SceneObject& object, std::string_view prefix, board::Cell cell) {
+  char name[48];
+  const std::size_t kept = std::min<std::size_t>(prefix.size(), 17);
+  std::copy_n(prefix.data(), kept, name);
+  char* end = name + kept;
+  *end++ = '-';
+  *end++ = '(';
+  end = putCoordinate(end, cell.x);
+  *end++ = ',';
+  *end++ = ' ';
+  end = putCoordinate(end, cell.y);
+  *end++ = ')';
+  object.assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
+}
+
+}  // namespace
+
+void gridControll::bind(std::shared_ptr<OccupantState> data, std::string_view namePrefix) {
   data_ = std::move(data);
   data_->view = this;
-  renameForCell();
+  nameAfterCell(object(), namePrefix, data_->m_pos);
 }
 
 void gridControll::renameForCell() {
-  if (!data_) return;
-  // The first 17 characters of the name, then the cell, written over the old name (every fall renames the
-  // piece).
-  const std::string& old = object().name();
-  char name[64];
-  char* const limit = name + sizeof name;
-  char* end = name + old.copy(name, 17);
-  // Each write is held to the buffer's end; the longest name (17 + two coordinates) is well under it.
-  auto put = [&end, limit](std::string_view text) { end += text.copy(end, static_cast<std::size_t>(limit - end)); };
-  auto putNumber = [&end, limit](int value) { end = std::to_chars(end, limit, value).ptr; };
-  put("-(");
-  putNumber(data_->m_pos.x);
-  put(", ");
-  putNumber(data_->m_pos.y);
-  put(")");
-  object().assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
+  if (data_) nameAfterCell(object(), object().name(), data_->m_pos);
 }
 
 void gridControll::reSetGridIndex() {

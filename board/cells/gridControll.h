@@ -24,9 +24,10 @@ class conjoinedBody;
 // entry for the cell; it asks GameControll for its neighbours and never holds the board.
 class gridControll : public engine::Component {
  public:
-  // Takes the occupant's data and names the object after its cell. Called once, on a new view: the view and
-  // its occupant name each other for the view's life, so viewOf(data)->info() is data itself.
-  void bind(std::shared_ptr<OccupantState> data);
+  // Takes the occupant's data and names the object after its cell: namePrefix (at most its first 17
+  // characters), then "-(x, y)". Called once, on a new view: the view and its occupant name each other for
+  // the view's life, so viewOf(data)->info() is data itself.
+  void bind(std::shared_ptr<OccupantState> data, std::string_view namePrefix);
   OccupantState& info() const { return *data_; }
   const std::shared_ptr<OccupantState>& data() const { return data_; }
 
@@ -276,7 +277,7 @@ class gridControll : public engine::Component {
   T* visualComponent() const;
 
   engine::Handle<engine::SceneObject> mofan;
-  std::string mofanName_;  // the pool name the visual was taken under
+  std::string mofanName_;              // the pool name the visual was taken under
   board::LegacyClipSlot ownClips_;     // the clip player of this object (its fall)
   board::LegacyClipSlot visualClips_;  // the clip player of the visual (its bounce and clear clips)
   bool isShowAni = false;

@@ -1,6 +1,7 @@
 #include "board/data/DropConfig.h"
 
 #include <climits>
+#include <cstddef>
 
 #include "board/data/TextSplit.h"
 #include "core/util/CommonFunction.h"
@@ -38,13 +39,23 @@ DropTable parseDropConfig(std::string_view text) {
 }
 
 int pickDropId(const DropTable& table, BoardRandom& random) {
-  int r = random.Range(0, table.total);
-  int sum = 0;
+  const long long r = random.Range(0, table.total);
+  // The walk always visits every entry and counts those before the first running sum above the draw: the
+  // trip count is the table's size, the same for every refill of a level, where stopping at the drawn entry
+  // mispredicts about once a pick. Once a sum exceeded the draw, `before` stays 0 whatever the later weights.
+  // The sum is wide so that weights past the picked entry cannot overflow it.
+  const std::size_t count = table.entries.size();
+  std::size_t picked = 0;
+  std::size_t before = 1;
+  long long sum = 0;
   for (const dropPercent& entry : table.entries) {
     sum += entry.drop_percent;
-    if (sum > r) return entry.g_id == 0 ? random.Range(kFirstColour, kColourEnd) : entry.g_id;
+    before &= static_cast<std::size_t>(sum <= r);
+    picked += before;
   }
-  return random.Range(kFirstColour, kColourEnd);
+  if (picked == count) return random.Range(kFirstColour, kColourEnd);
+  const int id = table.entries[picked].g_id;
+  return id == 0 ? random.Range(kFirstColour, kColourEnd) : id;
 }
 
 int pickDropIdExcept(const DropTable& table, int excluded, BoardRandom& random) {

@@ -33,7 +33,7 @@ BoardExtent BoardBuilder::initBylevelId(const std::string& mapData) {
   if (model_.gridDiIsNotNullList.empty()) extent = BoardExtent{};
   createGridFrame();
   sortRiverList();
-  if (hooks_.tilesChanged) hooks_.tilesChanged();
+  if (hooks_ && hooks_->tilesChanged) hooks_->tilesChanged();
   return extent;
 }
 
@@ -68,7 +68,7 @@ OccupantState* BoardBuilder::CreateGirdByStr(int x, int y, const std::string& ke
   std::shared_ptr<OccupantState> shared = occupant;
   dropped(model_.setMapGridData(std::move(occupant), cell, layer));
   if (key != "-2" && key != "-3") afterInitGrid(*placed);
-  if (hooks_.placed) hooks_.placed(shared);
+  if (hooks_ && hooks_->placed) hooks_->placed(shared);
   return placed;
 }
 
@@ -176,7 +176,7 @@ bool BoardBuilder::rekey(OccupantState& occupant, const std::string& key, SKILL_
   model_.touch(occupant.m_pos);
   model_.updateBoardCount(occupant.m_Id, 1);
   afterInitGrid(occupant);
-  if (hooks_.rekeyed) hooks_.rekeyed(occupant);
+  if (hooks_ && hooks_->rekeyed) hooks_->rekeyed(occupant);
   return true;
 }
 
@@ -230,7 +230,7 @@ void BoardBuilder::CreateTerrain(Cell cell) {
   createLightGrid(true);
   createLightGrid(false);
   createGridFrame();
-  if (hooks_.tilesChanged) hooks_.tilesChanged();
+  if (hooks_ && hooks_->tilesChanged) hooks_->tilesChanged();
 }
 
 void BoardBuilder::afterCreateTerrain(Cell cell, int direction) {

@@ -33,7 +33,8 @@ class BoardBuilder {
   BoardBuilder(BoardModel& model, const DropTable& dropList, BoardRandom& random)
       : model_(model), dropList_(dropList), random_(random) {}
 
-  void setHooks(BuildHooks hooks) { hooks_ = std::move(hooks); }
+  // The hooks are kept by reference: they outlive the builder (its owner keeps one set for its life).
+  void setHooks(const BuildHooks& hooks) { hooks_ = &hooks; }
 
   // Resets the model and builds the whole board; returns the extent of the tiled cells.
   BoardExtent initBylevelId(const std::string& mapData);
@@ -68,10 +69,10 @@ class BoardBuilder {
   void afterCreateTerrain(Cell cell, int direction);
 
   void dropped(const std::shared_ptr<OccupantState>& occupant) {
-    if (occupant && hooks_.removed) hooks_.removed(occupant);
+    if (occupant && hooks_ && hooks_->removed) hooks_->removed(occupant);
   }
 
-  BuildHooks hooks_;
+  const BuildHooks* hooks_ = nullptr;
   BoardModel& model_;
   const DropTable& dropList_;
   BoardRandom& random_;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+
 #include "board/cells/gridControll.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
 #include "tests/board/support/BoardSceneFixture.h"
 
 namespace {
@@ -113,6 +118,35 @@ TEST_F(BoardScene, DirectionOnlyForItsOwnElement) {
   ASSERT_NE(portal, nullptr);
   EXPECT_EQ(portal->getGridDirction(ID_TRANSFERGATE), portal->getMofangDeriction());
   EXPECT_EQ(portal->getGridDirction(ID_TRANSFERGATE2), -1);
+}
+
+TEST_F(BoardScene, ViewsAreNamedAfterTheirCell) {
+  struct Case {
+    std::string_view prefix;
+    board::Cell bound, moved;
+    const char* boundName;
+    const char* movedName;
+  };
+  const Case cases[] = {
+      {"GridPrefab(Clone)", {0, 0}, {8, 8}, "GridPrefab(Clone)-(0, 0)", "GridPrefab(Clone)-(8, 8)"},
+      {"GridPrefab(Clone)", {3, 9}, {10, -1}, "GridPrefab(Clone)-(3, 9)", "GridPrefab(Clone)-(10, -1)"},
+      {"GridPrefab(Clone)-(4, 5)", {4, 5}, {-12, 123}, "GridPrefab(Clone)-(4, 5)", "GridPrefab(Clone)-(-12, 123)"},
+      {"short", {2, 7}, {2, 6}, "short-(2, 7)", "short-(2, 7)-(2, 6)"},
+      {"", {1, 1}, {-2147483647 - 1, 2147483647}, "-(1, 1)", "-(1, 1)-(-2147483648, 2147483647)"},
+  };
+  for (const Case& c : cases) {
+    engine::SceneObject& object = engine::createObject("unnamed");
+    gridControll& view = object.addComponent<gridControll>();
+    auto data = std::make_shared<OccupantState>();
+    data->m_pos = c.bound;
+    view.bind(data, c.prefix);
+    EXPECT_EQ(object.name(), c.boundName);
+    // A rename keeps the first 17 characters of the name it had.
+    data->m_pos = c.moved;
+    view.renameForCell();
+    EXPECT_EQ(object.name(), c.movedName);
+    engine::destroy(object);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "board/cells/BoardVisualPool.h"
 #include "board/cells/components/catWindow.h"
 #include "board/cells/components/ufo.h"
@@ -7,6 +10,10 @@
 #include "board/cells/gridControll.h"
 #include "board/data/gameConstData.h"
 #include "board/model/BoardFit.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/motion/MotionComponents.h"
 #include "platform/ui/RectTransform.h"
@@ -325,6 +332,48 @@ TEST(BoardVisualNames, OnlyPlainNamesNameATemplateFile) {
       {"visuals/x", false},    {"a b", false},       {"haixing", true}, {"/etc/passwd", false},
   };
   for (auto [name, plain] : cases) EXPECT_EQ(board::isPlainVisualName(name), plain) << name;
+}
+
+// The stand-in builds a plain name from its template file and any other name as a bare object, also when
+// the path the name spells holds a file; the answers follow the template folder when it changes, so the
+// engine is never asked for a template the folder does not hold.
+TEST(BoardVisualStandIn, BuildsPlainNamesFromTheirTemplatesOnly) {
+  engine::reset();
+  const std::filesystem::path before = engine::templateRoot();
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "board_visual_stand_in";
+  const std::filesystem::path other = root / "other";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "board" / "visuals");
+  std::filesystem::create_directories(other / "board" / "visuals");
+  const char* tree = R"({"name": "made", "children": [{"name": "Image"}]})";
+  std::ofstream(root / "board" / "visuals" / "Known.json") << tree;
+  std::ofstream(root / "board" / "Escaped.json") << tree;
+  std::ofstream(other / "board" / "visuals" / "OnlyThere.json") << tree;
+  engine::SceneObject& parent = engine::createObject("parent");
+
+  struct Case {
+    std::filesystem::path folder;
+    const char* name;
+    bool fromTemplate;
+  };
+  const Case cases[] = {
+      {root, "Known", true},      {root, "../Escaped", false}, {root, "Missing", false},
+      {root, "Known", true},      {root, "../Escaped", false}, {other, "Known", false},
+      {other, "OnlyThere", true}, {root, "OnlyThere", false},  {root, "Known", true},
+  };
+  engine::LogCapture log;
+  for (const Case& c : cases) {
+    engine::setTemplateRoot(c.folder);
+    engine::SceneObject* shown = board::visualPool().take(c.name, parent);
+    ASSERT_NE(shown, nullptr) << c.name;
+    EXPECT_EQ(shown->name(), c.name);
+    EXPECT_EQ(shown->find("Image") != nullptr, c.fromTemplate) << c.folder << " " << c.name;
+    board::visualPool().giveBack(c.name, *shown);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << c.folder << " " << c.name;
+  }
+  engine::setTemplateRoot(before);
+  engine::reset();
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

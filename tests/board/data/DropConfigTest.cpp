@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "board/data/DropConfig.h"
 #include "tests/board/support/BoardTestSupport.h"
@@ -45,6 +47,51 @@ TEST(DropConfig, RefillPickTakesTheFirstEntryWhoseRunningSumExceedsTheDraw) {
     EXPECT_EQ(board::pickDropId(table, random), c.id) << c.draw;
     EXPECT_EQ(random.asked.front(), std::make_pair(0, 100));
   }
+}
+
+// The pick as a walk that stops at the first running sum above the draw; the id 0 or no such entry takes a
+// second draw of a colour.
+int firstSumAboveDraw(const board::DropTable& table, board::BoardRandom& random) {
+  int r = random.Range(0, table.total);
+  int sum = 0;
+  for (const board::dropPercent& entry : table.entries) {
+    sum += entry.drop_percent;
+    if (sum > r) return entry.g_id == 0 ? random.Range(1, 7) : entry.g_id;
+  }
+  return random.Range(1, 7);
+}
+
+TEST(DropConfig, RefillPickMatchesTheStoppingWalkForEveryDraw) {
+  std::vector<board::DropTable> tables;
+  for (const char* text : {"1:20;2:30;3:50", "4:1", "0:30;67:5", "1:1;2:1;3:1;4:1;5:1;6:1", "5:99;0:1;2:7",
+                           "1:2147483646", "3:1000000;4:1000000;5:1"})
+    tables.push_back(parseDropConfig(text));
+  // Tables built by hand: weights of zero and below, and sums that fall back under the draw.
+  tables.push_back({{{1, 0}, {2, 5}, {3, 0}}, 5});
+  tables.push_back({{{1, 10}, {2, -6}, {3, 6}}, 10});
+  tables.push_back({{{7, 3}, {8, -3}, {9, 3}}, 3});
+  tables.push_back({});
+  for (const board::DropTable& table : tables) {
+    // The low draws of the range; a scripted draw past either end is held to it.
+    for (int draw = -1; draw <= std::min(table.total, 40) + 1; ++draw) {
+      for (int colour : {1, 6}) {
+        boardtest::ScriptedRandom picked({draw, colour});
+        boardtest::ScriptedRandom walked({draw, colour});
+        EXPECT_EQ(board::pickDropId(table, picked), firstSumAboveDraw(table, walked))
+            << "total " << table.total << " draw " << draw;
+        EXPECT_EQ(picked.asked, walked.asked) << "total " << table.total << " draw " << draw;
+      }
+    }
+    for (int draw : {table.total / 2, table.total - 1, table.total}) {
+      boardtest::ScriptedRandom picked({draw, 3});
+      boardtest::ScriptedRandom walked({draw, 3});
+      EXPECT_EQ(board::pickDropId(table, picked), firstSumAboveDraw(table, walked)) << draw;
+    }
+  }
+  board::DropTable table = parseDropConfig("1:10;2:25;3:5;0:20;6:40");
+  board::SeededRandom seeded(7);
+  board::SeededRandom same(7);
+  for (int i = 0; i < 2000; ++i) ASSERT_EQ(board::pickDropId(table, seeded), firstSumAboveDraw(table, same)) << i;
 }
 
 TEST(DropConfig, EmptyTableOrAnyColourEntryDrawsOneToSix) {

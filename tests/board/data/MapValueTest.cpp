@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/data/MapValue.h"
+#include "core/util/CommonFunction.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST(MapValue, KeysSplitAtTheFirstDot) {
     EXPECT_EQ(key.id, c.id) << c.key;
     EXPECT_EQ(key.hasParam, c.hasParam) << c.key;
     EXPECT_EQ(key.param, c.param) << c.key;
+  }
+}
+
+TEST(MapValue, KeyPartsReadAsTheirIntegerText) {
+  // Each part is the integer its text converts to, whatever its form: plain digits, leading zeros, signs,
+  // spaces, values at and past the limits of int, other characters.
+  const char* parts[] = {"7",          "0",          "00",          "012",         "999999999", "1000000000",
+                         "2147483647", "2147483648", "-2147483648", "99999999999", "-5",        "+5",
+                         " 5",         "5 ",         "5x",          "x5",          "",          "-",
+                         "12345678a",  "1e3",        "0x1F",        "\xff\x31"};
+  for (const char* id : parts) {
+    for (const char* param : parts) {
+      const std::string key = std::string(id) + "." + param;
+      board::CellKey parsed = board::parseCellKey(key);
+      EXPECT_EQ(parsed.id, CommonFunction::ConvertInt(id)) << key;
+      EXPECT_TRUE(parsed.hasParam) << key;
+      EXPECT_EQ(parsed.param, CommonFunction::ConvertInt(param)) << key;
+    }
+    EXPECT_EQ(board::parseCellKey(id).id, CommonFunction::ConvertInt(id)) << id;
+    EXPECT_FALSE(board::parseCellKey(id).hasParam) << id;
   }
 }
 
