@@ -1,5 +1,7 @@
 #include "board/rules/GravityCells.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {
@@ -20,16 +22,10 @@ bool isPortalExit(const OccupantState* o) {
   return o && (o->m_Id == ID_TRANSFERGATE || o->m_Id == ID_TRANSFERGATE2) && o->m_ngongneng == 2;
 }
 
-// No piece can fall into the cell: off the board, no tile, or a piece that is not pass-through.
-bool isSolid(const BoardModel& model, Cell cell) {
-  if (!model.hasTile(cell)) return true;
-  const OccupantState* centre = centreAt(model, cell);
-  return centre && !isPassThrough(centre);
-}
-
-// The same tests at the index of a board cell or of the border, which has no tile and nothing on it.
+// The gravity tests at the index of a board cell or of the border, which has no tile and nothing on it.
 using Index = BoardModel::CellIndex;
 
+// No piece can fall into the cell: no tile, or a piece that is not pass-through.
 bool isSolidAt(const BoardModel& model, Index i) {
   if (!model.hasTileAt(i)) return true;
   const OccupantState* centre = model.at(i, GRID_CENTER);
@@ -64,6 +60,11 @@ bool canDropAt(const BoardModel& model, Index i, int layer) {
     if (o && !letsDrop(*o)) return false;
   }
   return true;
+}
+
+// The cell forms, for any cell: a cell off the board has no tile and nothing on it.
+bool isSolid(const BoardModel& model, Cell cell) {
+  return !BoardModel::onBoard(cell) || isSolidAt(model, BoardModel::indexOf(cell));
 }
 
 // Inlined into the gravity step, where every standing piece of a sweep asks it.
@@ -127,16 +128,13 @@ bool loopFillUpCanDrop(const BoardModel& model, Cell cell) {
 }
 
 bool isCanDrop(const BoardModel& model, Cell cell, int layer) {
-  if (BoardModel::onBoard(cell) && layer >= 0) return canDropAt(model, BoardModel::indexOf(cell), layer);
-  for (int l = kGridLayerCount - 1; l >= layer; --l) {
-    const OccupantState* o = model.getMapGridData(cell, l);
-    if (o && !letsDrop(*o)) return false;
-  }
-  return true;
+  // Nothing stands off the board or below the first layer.
+  if (!BoardModel::onBoard(cell)) return true;
+  return canDropAt(model, BoardModel::indexOf(cell), std::max(layer, 0));
 }
 
 bool gridIsPass(const BoardModel& model, Cell cell) {
-  return !model.hasTile(cell) && isPassThrough(centreAt(model, cell));
+  return BoardModel::onBoard(cell) && gridIsPassAt(model, BoardModel::indexOf(cell));
 }
 
 bool fliidownForPass(const BoardModel& model, Cell cell, std::vector<Cell>& path, PortalFeed portalFeed) {
