@@ -26,33 +26,13 @@ MapCells parseMapValue(std::string_view mapText) {
   return cells;
 }
 
-namespace {
-
-// A key part as ConvertInt reads it. Most parts are a few plain digits (every new piece's key is its id),
-// read here at once; anything else (a sign, other characters, a value that may not fit) goes the general way.
-int keyNumber(std::string_view text) {
-  if (!text.empty() && text.size() <= 9) {
-    // Unsigned, so that a part with other characters may run on without harm before it is refused.
-    unsigned value = 0;
-    bool digits = true;
-    for (char c : text) {
-      digits &= c >= '0' && c <= '9';
-      value = value * 10u + static_cast<unsigned>(static_cast<unsigned char>(c) - unsigned{'0'});
-    }
-    if (digits) return static_cast<int>(value);  // nine digits at most: within int
-  }
-  return CommonFunction::ConvertInt(text);
-}
-
-}  // namespace
-
 CellKey parseCellKey(std::string_view key) {
   CellKey parsed;
   std::size_t dot = key.find('.');
-  parsed.id = keyNumber(key.substr(0, dot));
+  parsed.id = CommonFunction::ConvertInt(key.substr(0, dot));
   if (dot != std::string_view::npos) {
     parsed.hasParam = true;
-    parsed.param = keyNumber(key.substr(dot + 1));
+    parsed.param = CommonFunction::ConvertInt(key.substr(dot + 1));
   }
   return parsed;
 }
