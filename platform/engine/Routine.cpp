@@ -156,6 +156,12 @@ struct Now {
   double unscaled = time::unscaledTime();
 };
 
+// A time wait's time has come, on a later frame than the one it started in.
+bool timeHasCome(const Wake& w, const Now& now) {
+  const double clock = w.kind == Kind::ScaledTime ? now.scaled : now.unscaled;
+  return clock + 1e-6 >= w.until && now.frame > w.frame;
+}
+
 bool ready(const Entry& e, bool fixedStep, const Now& now) {
   const Wake& w = e.wake;
   const bool laterFrame = now.frame > w.frame;
@@ -171,9 +177,8 @@ bool ready(const Entry& e, bool fixedStep, const Now& now) {
     case Kind::NextFrame:
       return !fixedStep && laterFrame;
     case Kind::ScaledTime:
-      return !fixedStep && laterFrame && now.scaled + 1e-6 >= w.until;
     case Kind::UnscaledTime:
-      return !fixedStep && laterFrame && now.unscaled + 1e-6 >= w.until;
+      return !fixedStep && timeHasCome(w, now);
     case Kind::Condition: {
       if (fixedStep || !laterFrame) return false;
       const auto& condition = e.handle.promise().wait.condition;
@@ -189,18 +194,14 @@ bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, const Now& now) {
     case Queue::None:
       return false;
     case Queue::Fixed:
-      return fixedStep && now.fixedStep > e.wake.fixedStep;
     case Queue::Polled:
-      return !fixedStep && ready(e, false, now);
+      return ready(e, fixedStep, now);
     case Queue::Timed:
       break;
   }
   if (fixedStep) return false;
-  const Wake& w = e.wake;
-  const bool scaled = w.kind == Kind::ScaledTime;
-  if ((scaled ? now.scaled : now.unscaled) + 1e-6 >= w.until && now.frame > w.frame) return true;
-  double& earliest = scaled ? r.earliestScaled : r.earliestUnscaled;
-  if (w.until < earliest) earliest = w.until;  // a wake time that is not a number never comes
+  if (timeHasCome(e.wake, now)) return true;
+  noteWakeTime(r, e.wake.kind, e.wake.until);
   return false;
 }
 
