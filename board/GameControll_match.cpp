@@ -50,7 +50,7 @@ int joiningNeighbours(const BoardModel& model, BoardModel::CellIndex index, int 
     if (next == skip) continue;
     // An empty cell reads as kNoOccupant, which has no row and so never joins.
     const OccupantState& o = model.centreOrNone(next);
-    if (o.m_Id == id && model.isCanCheckElimate(o)) {
+    if (model.joinsGroup(o, id)) {
       ++count;
       last = next;
     }

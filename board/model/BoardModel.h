@@ -130,6 +130,8 @@ class BoardModel {
   bool isCanCheckElimate(const OccupantState& o) const {
     return o.row && o.row->isCanUse && o.idle() && o.row->isCanElimate && !CheckTopStopElimate(o);
   }
+  // The group search from a piece of id takes the occupant in: the same element, and it can be checked.
+  bool joinsGroup(const OccupantState& o, int id) const { return o.m_Id == id && isCanCheckElimate(o); }
   bool isMEADOW(const OccupantState& occupant) const;
 
   // Would element id at cell make a match with the pieces already there (three in a line or a square)?

@@ -230,7 +230,7 @@ void fillFrom(const BoardModel& model, OccupantState& piece, std::vector<Cell>& 
 [[gnu::noinline]] void fillAroundOffTheBoard(const BoardModel& model, Cell at, int id, std::vector<Cell>& found) {
   for (Cell cell : {Cell{at.x, at.y - 1}, Cell{at.x, at.y + 1}, Cell{at.x - 1, at.y}, Cell{at.x + 1, at.y}}) {
     OccupantState* o = model.getMapGridData(cell, GRID_CENTER);
-    if (o && o->m_Id == id && model.isCanCheckElimate(*o)) fillFrom(model, *o, found);
+    if (o && model.joinsGroup(*o, id)) fillFrom(model, *o, found);
   }
 }
 
@@ -250,7 +250,7 @@ void fillFrom(const BoardModel& model, OccupantState& piece, std::vector<Cell>& 
   for (int step : {-BoardModel::kDown, BoardModel::kDown, -BoardModel::kRight, BoardModel::kRight}) {
     // An empty cell reads as kNoOccupant, which has no row and so is never checked.
     const OccupantState& o = model.centreOrNone(i + step);
-    if (o.m_Id == id && model.isCanCheckElimate(o)) fillFrom(model, *model.at(i + step, GRID_CENTER), found);
+    if (model.joinsGroup(o, id)) fillFrom(model, *model.at(i + step, GRID_CENTER), found);
   }
 }
 
