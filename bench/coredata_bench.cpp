@@ -89,9 +89,9 @@ void GeneratedTableReadAfterReset(benchmark::State& state) {
   const bool changes = state.range(0) != 0;
   const std::string texts[] = {benchTableText(500, ""), benchTableText(500, "b")};
   std::size_t next = 0;
-  core::GeneratedTable<BenchRow> table("bench", core::TableForm::Sheets,
-                                       {[&](std::string_view) -> std::optional<std::string> { return texts[next]; },
-                                        nullptr, nullptr});
+  core::GeneratedTable<BenchRow> table(
+      "bench", core::TableForm::Sheets,
+      {[&](std::string_view) -> std::optional<std::string> { return texts[next]; }, nullptr, nullptr});
   table.GetInfoById(1);
   for (auto _ : state) {
     if (changes) next ^= 1;

@@ -22,8 +22,8 @@ void logConfigError(const std::string& line) {
 
 void logDefaultKept(std::string_view asset, std::string_view name, const nlohmann::json& value,
                     std::string_view wanted) {
-  logConfigError("configuration asset " + std::string(asset) + ": " + std::string(name) + " = " + value.dump() + " is not " +
-           std::string(wanted) + "; the default is kept");
+  logConfigError("configuration asset " + std::string(asset) + ": " + std::string(name) + " = " + value.dump() +
+                 " is not " + std::string(wanted) + "; the default is kept");
 }
 
 // The member as a finite double, or nothing (with the line) when it is present but not one.

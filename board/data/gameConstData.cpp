@@ -80,8 +80,8 @@ const levelBean* gameConstData::getLevelData(int cid) {
     return nullptr;
   }
   auto known = texts.find(cid);
-  const bool checked = known != texts.end() && known->second.text == *text &&
-                       known->second.catalogue == elimateGridInfo::version();
+  const bool checked =
+      known != texts.end() && known->second.text == *text && known->second.catalogue == elimateGridInfo::version();
   if (!checked) {
     if (std::string problem = findUnknownMapElement(parsed.level->LevelDB.MapValue); !problem.empty()) {
       texts.erase(cid);

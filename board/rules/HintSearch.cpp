@@ -39,10 +39,9 @@ class CellFacts {
         o->isChecked = false;
         pieces_[i] = o;
         ids_[i] = o->m_Id;
-        flags_[i] = static_cast<std::uint8_t>((model.CheckCanClick(*o) ? kClick : 0) |
-                                              (isCanGetToElimate(model, *o) ? kPart : 0) |
-                                              (o->isNormal() && !model.CheckTopStopElimate(*o) ? kSquare : 0) |
-                                              (isSpecial(*o) ? kSpecial : 0));
+        flags_[i] = static_cast<std::uint8_t>(
+            (model.CheckCanClick(*o) ? kClick : 0) | (isCanGetToElimate(model, *o) ? kPart : 0) |
+            (o->isNormal() && !model.CheckTopStopElimate(*o) ? kSquare : 0) | (isSpecial(*o) ? kSpecial : 0));
         stopMoving(i);
       }
   }
@@ -69,8 +68,8 @@ class CellFacts {
     const int left = run(-BoardModel::kRight), right = run(BoardModel::kRight);
     if (left + right >= 2) return true;
     if (up + down != 1 || left + right != 1) return false;
-    const BoardModel::CellIndex diagonal = to + (left ? -BoardModel::kRight : BoardModel::kRight) +
-                                           (up ? -BoardModel::kDown : BoardModel::kDown);
+    const BoardModel::CellIndex diagonal =
+        to + (left ? -BoardModel::kRight : BoardModel::kRight) + (up ? -BoardModel::kDown : BoardModel::kDown);
     return pieces_[diagonal] && ids_[diagonal] == ids_[from] && (flags_[diagonal] & kSquare);
   }
 

@@ -85,8 +85,8 @@ TEST(DamagedConfig, AnimationLengthsTheBoardCannotWaitForGiveTheFallback) {
 }
 
 TEST(DamagedConfig, AnimationLengthsFollowTheirAssetWhenItChanges) {
-  boardtest::ScopedAssets assets({{"BoardAnimations",
-                                   std::string(R"({"clips": {"pop": 0.2}, "skeletons": {"burst": {"go": 0.5}}})")}});
+  boardtest::ScopedAssets assets(
+      {{"BoardAnimations", std::string(R"({"clips": {"pop": 0.2}, "skeletons": {"burst": {"go": 0.5}}})")}});
   for (int asked = 0; asked < 2; ++asked) {
     EXPECT_FLOAT_EQ(board::clipSeconds("pop"), 0.2f);
     EXPECT_FLOAT_EQ(board::skeletonSeconds("burst", "go"), 0.5f);

@@ -136,13 +136,12 @@ TEST(GeneratedTableReread, AResetReadsTheAssetAgainAndRebuildsOnlyAChangedText) 
   std::optional<std::string> text = sheetText("one");
   int loads = 0;
   std::vector<std::string> errors;
-  core::GeneratedTable<NamedRow> table(
-      "named", core::TableForm::Sheets,
-      {[&](std::string_view) {
-         ++loads;
-         return text;
-       },
-       nullptr, [&](std::string_view line) { errors.emplace_back(line); }});
+  core::GeneratedTable<NamedRow> table("named", core::TableForm::Sheets,
+                                       {[&](std::string_view) {
+                                          ++loads;
+                                          return text;
+                                        },
+                                        nullptr, [&](std::string_view line) { errors.emplace_back(line); }});
   NamedRow::built = 0;
 
   struct Step {
@@ -151,11 +150,10 @@ TEST(GeneratedTableReread, AResetReadsTheAssetAgainAndRebuildsOnlyAChangedText) 
     int rowsBuilt;          // rows built by this read
   };
   const Step steps[] = {
-      {sheetText("one"), "one", 2},
-      {sheetText("one"), "one", 0},    // the same text: the rows read before
-      {sheetText("uno"), "uno", 2},    // a changed text is parsed
-      {std::nullopt, nullptr, 0},      // a missing asset leaves no rows
-      {sheetText("uno"), "uno", 2},    // and what was kept before it is not taken back
+      {sheetText("one"), "one", 2}, {sheetText("one"), "one", 0},  // the same text: the rows read before
+      {sheetText("uno"), "uno", 2},                                // a changed text is parsed
+      {std::nullopt, nullptr, 0},                                  // a missing asset leaves no rows
+      {sheetText("uno"), "uno", 2},                                // and what was kept before it is not taken back
       {sheetText("uno"), "uno", 0},
   };
   int read = 0;

@@ -51,7 +51,6 @@ class Plain final : public AnimatedComponent {
 
 class AnimationPhaseTest : public EngineMotionFixture {
  protected:
-
   Probe& probe(int id, int steps) {
     Probe& p = engine::createObject("probe " + std::to_string(id)).addComponent<Probe>();
     p.id = id;

@@ -56,8 +56,8 @@ TEST(TimingAssets, LoadAtMostOnceAndNeverRetryAMissingAsset) {
 // A new run reads the asset again: the same text gives the value read before, a changed text a new value, and
 // a text that logged its line logs it again.
 TEST(TimingAssets, AResetReadsTheAssetAgainAndKeepsOnlyWhatTheSameCleanTextGave) {
-  boardtest::ScopedAssets assets({{"ConfigTime", R"({"normal_elementTime": 0.3})"},
-                                  {"ConfigSpeed", R"({"dropOneGridTime": "slow"})"}});
+  boardtest::ScopedAssets assets(
+      {{"ConfigTime", R"({"normal_elementTime": 0.3})"}, {"ConfigSpeed", R"({"dropOneGridTime": "slow"})"}});
   const ConfigTime* first = ConfigTime::i();
   ASSERT_FLOAT_EQ(first->normal_elementTime, 0.3f);
 

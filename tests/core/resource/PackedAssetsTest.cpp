@@ -52,8 +52,8 @@ TEST_F(PackedAssetsTest, PathsThatLeaveTheRootsFindNothing) {
   write(folder / "assets/in.txt", "in");
   write(folder / "assets/..in.txt", "dots");
   const std::string absolute = (folder / "assets/in.txt").string();
-  for (const std::string& path : {std::string("../outside.txt"), std::string("a/../../outside.txt"),
-                                  std::string(".."), absolute, std::string()}) {
+  for (const std::string& path : {std::string("../outside.txt"), std::string("a/../../outside.txt"), std::string(".."),
+                                  absolute, std::string()}) {
     EXPECT_EQ(core::readPackedAsset(path), std::nullopt) << path;
     EXPECT_EQ(core::findPackedAsset(path), std::nullopt) << path;
   }
