@@ -39,6 +39,11 @@ foreach(lang C CXX)
   set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endforeach()
 
+# A program records only the shared libraries it calls into: a headless test or benchmark that never opens a
+# window, plays a sound or sends a request does not load the window, sound and network libraries and the
+# dozens of libraries they bring, which would otherwise be most of its memory.
+add_link_options(LINKER:--as-needed)
+
 # match3_library(NAME SOURCES... [DEPS targets...])
 # One static library per folder; headers are included by their path from the repository root.
 function(match3_library name)

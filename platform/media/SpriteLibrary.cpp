@@ -67,12 +67,4 @@ bool SpriteLibrary::addAtlas(const std::string& jsonPath) {
   }
 }
 
-std::string generatedAssetsDir() {
-  return MATCH3_GENERATED_ASSETS_DIR;
-}
-
-std::vector<std::string> defaultSpriteFolders() {
-  return {std::string(MATCH3_ASSETS_DIR) + "/art", generatedAssetsDir() + "/art"};
-}
-
 }  // namespace media
