@@ -113,8 +113,10 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
   if (!piece || !piece->data()) return false;
   const Cell p = piece->info().m_pos;
   if (!isCanDrop(p, GRID_CENTER)) return false;
-  if (gridControll* portal = getMapGridData(p, GRID_ALTOP); portal && isPortal(&portal->info()))
-    if (checkPortalDrop(portal)) return true;
+  // The portal's own state first: its view is visited only for a portal (a view shows the occupant it is bound
+  // to, so the state is the view's).
+  if (const OccupantState* top = model_.getMapGridData(p, GRID_ALTOP); isPortal(top))
+    if (gridControll* portal = viewOf(top); portal && checkPortalDrop(portal)) return true;
 
   CountedRandom random(boardRandom(), fillDraws_);
   board::GravityStep& step = gravityScratch_;

@@ -120,8 +120,10 @@ void Motion::advance(double dt) {
     startIfDue();
     if (done_) return;
   }
+  // The pass length is asked once per step (a virtual call), for the pass limit and for the run.
+  const double duration = passDuration();
   const bool endless = loops_ < 0;
-  run(dt, !endless ? INT_MAX : (passDuration() > 0.0 ? kMaxEndlessPassesPerStep : 1));
+  run(dt, !endless ? INT_MAX : (duration > 0.0 ? kMaxEndlessPassesPerStep : 1), duration);
 }
 
 void Motion::complete() {
@@ -131,7 +133,7 @@ void Motion::complete() {
     if (done_) return;
   }
   if (loops_ < 0) loops_ = loopsDone_ + 1;
-  run(std::numeric_limits<double>::infinity(), INT_MAX);
+  run(std::numeric_limits<double>::infinity(), INT_MAX, passDuration());
 }
 
 double Motion::eased(double position, double duration) const {
@@ -141,8 +143,8 @@ double Motion::eased(double position, double duration) const {
   return duration * applyEase(ease_, static_cast<float>(position / duration));
 }
 
-void Motion::run(double dt, int maxPasses) {
-  const double duration = std::max(passDuration(), 0.0);
+void Motion::run(double dt, int maxPasses, double passLength) {
+  const double duration = std::max(passLength, 0.0);
   for (int passes = 0; passes < maxPasses;) {
     const bool forward = !(loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1);
     const double take = std::min(dt, duration - passPos_);
