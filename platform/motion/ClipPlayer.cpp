@@ -71,15 +71,9 @@ const std::string& ClipPlayer::playingName() const {
   return playingEntry_ != kNone ? clips_[playingEntry_].name : none;
 }
 
-void ClipPlayer::advance(double dt) {
-  if (!playing_) return;
-  time_ = std::min(time_ + (dt > 0.0 ? dt : 0.0), static_cast<double>(playing_->length));
-  const ClipData* clip = playing_;
-  const bool samples = playingSamples_;
-  const bool ended = time_ >= clip->length;
+void ClipPlayer::applyStep(const ClipData& clip, bool ended) {
   if (ended) stop();
-  // The last step lands on the clip's end sample exactly.
-  if (apply_ && samples) apply_(sampleClip(*clip, ended ? clip->length : static_cast<float>(time_)));
+  if (apply_) apply_(sampleClip(clip, ended ? clip.length : static_cast<float>(time_)));
 }
 
 }  // namespace motion

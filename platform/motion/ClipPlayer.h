@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -42,7 +43,18 @@ class ClipPlayer {
   // Called by each play() that starts a clip, so that whoever advances the player knows it
   // has work again.
   void setOnWake(std::function<void()> wake) { wake_ = std::move(wake); }
-  void advance(double dt);
+  // Inline: most clips the board plays only time (no samples), and the animation phase steps every playing one.
+  void advance(double dt) {
+    if (!playing_) return;
+    time_ = std::min(time_ + (dt > 0.0 ? dt : 0.0), static_cast<double>(playing_->length));
+    const ClipData* clip = playing_;
+    const bool ended = time_ >= clip->length;
+    if (playingSamples_) {
+      applyStep(*clip, ended);
+    } else if (ended) {
+      stop();
+    }
+  }
 
  private:
   struct ClipEntry {
@@ -51,6 +63,9 @@ class ClipPlayer {
   };
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+  // The rest of a step of a clip with samples: the end, then the sample (the last step lands on the clip's end
+  // sample exactly).
+  void applyStep(const ClipData& clip, bool ended);
   // The index of the named clip, kNone for none.
   std::size_t find(std::string_view name) const;
 
