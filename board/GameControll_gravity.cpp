@@ -137,10 +137,10 @@ bool GameControll::standsHeld(Cell cell) {
   if (memo.valid && model_.fallStamp(cell) <= memo.at) return memo.held;
   // The busy flags of an occupant above the centre change without a change of the board: such a cell is
   // tested every time.
+  const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
   bool alone = true;
-  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && alone; ++layer)
-    alone = model_.getMapGridData(cell, layer) == nullptr;
-  const bool held = model_.getMapGridData(cell, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
+  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && alone; ++layer) alone = model_.at(index, layer) == nullptr;
+  const bool held = model_.at(index, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
                     !isPortal(model_.getMapGridData(cell, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
   memo = {alone, held, model_.lastStamp()};
   return held;
