@@ -193,8 +193,9 @@ void gridControll::playPropAni() {
     engine::SceneObject* visual = target.get();
     if (!me || !visual) return;
     // It runs for the special's whole life: one motion, not a sequence of tweens.
-    me->SeqPropAniLoop =
-        motion::play(std::make_unique<board::ScaleBreath>(*visual, 0.95f, 0.3)).setLoops(motion::kInfiniteLoops).handle();
+    me->SeqPropAniLoop = motion::play(std::make_unique<board::ScaleBreath>(*visual, 0.95f, 0.3))
+                             .setLoops(motion::kInfiniteLoops)
+                             .handle();
   });
   SeqPropAni = motion::play(std::move(pulse)).handle();
 }

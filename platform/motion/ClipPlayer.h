@@ -77,7 +77,7 @@ class ClipPlayer {
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
   const ClipData* playing_ = nullptr;
-  std::size_t playingEntry_ = kNone;  // the entry of the playing clip
+  std::size_t playingEntry_ = kNone;          // the entry of the playing clip
   bool playingSamples_ = false;               // the playing clip has channels
   double time_ = 0.0;
 };
