@@ -113,8 +113,10 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
   if (!piece || !piece->data()) return false;
   const Cell p = piece->info().m_pos;
   if (!isCanDrop(p, GRID_CENTER)) return false;
-  if (gridControll* portal = getMapGridData(p, GRID_ALTOP); portal && isPortal(&portal->info()))
-    if (checkPortalDrop(portal)) return true;
+  // The portal's own state first: its view is visited only for a portal (a view shows the occupant it is bound
+  // to, so the state is the view's).
+  if (const OccupantState* top = model_.getMapGridData(p, GRID_ALTOP); isPortal(top))
+    if (gridControll* portal = viewOf(top); portal && checkPortalDrop(portal)) return true;
 
   CountedRandom random(boardRandom(), fillDraws_);
   board::GravityStep& step = gravityScratch_;
@@ -133,14 +135,18 @@ bool GameControll::standsHeld(Cell cell) {
   if (isPosCrossBorder(cell)) return false;
   HeldMemo& memo = heldMemo_[cell.x][cell.y];
   if (memo.valid && model_.fallStamp(cell) <= memo.at) return memo.held;
-  // The busy flags of an occupant above the centre change without a change of the board: such a cell is
-  // tested every time.
-  bool alone = true;
-  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && alone; ++layer)
-    alone = model_.getMapGridData(cell, layer) == nullptr;
-  const bool held = model_.getMapGridData(cell, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
+  // An occupant above the centre lets the piece drop by its row alone, unless its row follows the piece: then
+  // its busy flags count too, and they change without a change of the board, so such a cell is tested every
+  // time. (Entries, tiles and rows changed in place renew the cell's fall stamp.)
+  const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+  bool stable = true;
+  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && stable; ++layer) {
+    const OccupantState* above = model_.at(index, layer);
+    stable = !above || !(above->row && above->row->isFollow);
+  }
+  const bool held = model_.at(index, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
                     !isPortal(model_.getMapGridData(cell, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
-  memo = {alone, held, model_.lastStamp()};
+  memo = {stable, held, model_.lastStamp()};
   return held;
 }
 

@@ -26,9 +26,9 @@ class TemplateVisualPool final : public VisualPool {
  public:
   engine::SceneObject* take(std::string_view name, engine::SceneObject& parent) override {
     ensureBoardVisualAssets();
-    if (hasTemplateFile(name)) {
-      if (engine::SceneObject* made = engine::instantiate(templateNameOf(name), &parent)) {
-        made->setName(std::string(name));
+    if (const std::string* templateName = templateFileOf(name)) {
+      if (engine::SceneObject* made = engine::instantiate(*templateName, &parent)) {
+        made->assignName(name);
         return made;
       }
     }
@@ -38,10 +38,11 @@ class TemplateVisualPool final : public VisualPool {
  private:
   static std::string templateNameOf(std::string_view name) { return "board/visuals/" + std::string(name); }
 
-  // Whether the name is plain and names a template file. Asked once per name: every new piece asks for its
-  // visual, mostly under a handful of names, so the answer (the name's check included) is kept by name in a
-  // hashed table while the template folder stays the same.
-  bool hasTemplateFile(std::string_view name) {
+  // The template of the name, or null when the name is not plain or names no template file. Asked once per
+  // name: every new piece asks for its visual, mostly under a handful of names, so the answer (the name's check
+  // included) and the template's name are kept by name in a hashed table while the template folder stays the
+  // same.
+  const std::string* templateFileOf(std::string_view name) {
     const std::filesystem::path& root = engine::templateRoot();
     if (root.native() != templateFilesRoot_.native()) {
       templateFiles_.clear();
@@ -49,14 +50,15 @@ class TemplateVisualPool final : public VisualPool {
     }
     auto it = templateFiles_.find(name);
     if (it == templateFiles_.end()) {
-      bool exists = false;
+      std::string templateName;
       if (isPlainVisualName(name)) {
         std::error_code error;
-        exists = std::filesystem::exists(templateFilesRoot_ / (templateNameOf(name) + ".json"), error);
+        if (std::filesystem::exists(templateFilesRoot_ / (templateNameOf(name) + ".json"), error))
+          templateName = templateNameOf(name);
       }
-      it = templateFiles_.emplace(std::string(name), exists).first;
+      it = templateFiles_.emplace(std::string(name), std::move(templateName)).first;
     }
-    return it->second;
+    return it->second.empty() ? nullptr : &it->second;
   }
 
   struct NameHash {
@@ -65,7 +67,7 @@ class TemplateVisualPool final : public VisualPool {
   };
 
   std::filesystem::path templateFilesRoot_;
-  std::unordered_map<std::string, bool, NameHash, std::equal_to<>> templateFiles_;
+  std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> templateFiles_;  // empty: no template
 
   void giveBack(std::string_view /*name*/, engine::SceneObject& visual) override {
     // Off the occupant at once, so that nothing finds it there before the end of the frame.

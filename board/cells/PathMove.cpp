@@ -31,7 +31,8 @@ engine::Vec3 PathMove::pointAt(float dis) {
   if (step_ == 0 || dis < before_) {
     step_ = 1;
     before_ = 0;
-    reached_ = engine::distance(path_[0], path_[1]);
+    stepLength_ = engine::distance(path_[0], path_[1]);
+    reached_ = stepLength_;
   }
   while (!(dis < reached_)) {
     if (++step_ == path_.size()) {
@@ -39,10 +40,11 @@ engine::Vec3 PathMove::pointAt(float dis) {
       return path_.back();
     }
     before_ = reached_;
-    reached_ += engine::distance(path_[step_ - 1], path_[step_]);
+    stepLength_ = engine::distance(path_[step_ - 1], path_[step_]);
+    reached_ += stepLength_;
   }
-  const float length = engine::distance(path_[step_ - 1], path_[step_]);
-  const float t = std::clamp((reached_ - dis) / length, 0.0f, 1.0f);
+  // The step's length is kept from the walk: every frame within the step reads it without measuring it again.
+  const float t = std::clamp((reached_ - dis) / stepLength_, 0.0f, 1.0f);
   return path_[step_] + (path_[step_ - 1] - path_[step_]) * t;
 }
 

@@ -34,6 +34,7 @@ class PathMove {
   std::size_t step_ = 0;
   float before_ = 0;
   float reached_ = 0;
+  float stepLength_ = 0;  // the length of that step, as the sum took it
   bool arriveNextStep_ = false;
   bool done_ = true;
 };

@@ -4,6 +4,7 @@
 #include "board/GameControll.h"
 #include "board/cells/BoardVisualPool.h"
 #include "board/cells/LegacyClip.h"
+#include "board/cells/ScaleBreath.h"
 #include "board/cells/components/catWindow.h"
 #include "board/cells/components/colorJuiceBox.h"
 #include "board/cells/components/conjoinedBody.h"
@@ -191,9 +192,10 @@ void gridControll::playPropAni() {
     gridControll* me = self.get();
     engine::SceneObject* visual = target.get();
     if (!me || !visual) return;
-    auto loop = std::make_unique<motion::Sequence>();
-    loop->append(motion::scale(*visual, 0.95f, 0.3)).append(motion::scale(*visual, 1, 0.3)).appendInterval(0.3);
-    me->SeqPropAniLoop = motion::play(std::move(loop)).setLoops(motion::kInfiniteLoops).handle();
+    // It runs for the special's whole life: one motion, not a sequence of tweens.
+    me->SeqPropAniLoop = motion::play(std::make_unique<board::ScaleBreath>(*visual, 0.95f, 0.3))
+                             .setLoops(motion::kInfiniteLoops)
+                             .handle();
   });
   SeqPropAni = motion::play(std::move(pulse)).handle();
 }

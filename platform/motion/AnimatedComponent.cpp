@@ -27,6 +27,7 @@ struct AwakeAccess {
     std::size_t cursor = 0;  // the entry being advanced while the phase runs
     bool advancing = false;
     bool holes = false;  // entries that dropped out or went, erased after the phase
+    std::uint64_t edits = 0;  // wakes and departures, so that a step that made none needs no second look
   };
 
   static State& state() {
@@ -49,6 +50,7 @@ struct AwakeAccess {
                                      [](std::uint64_t order, const Entry& e) { return order < e.order; });
     const auto index = static_cast<std::size_t>(at - s.entries.begin());
     s.entries.insert(at, {c.order_, &c});
+    ++s.edits;
     // Woken behind the cursor: the plain walk already passed it this frame, so it waits for
     // the next one; the cursor stays on the entry being advanced.
     if (s.advancing && index <= s.cursor) ++s.cursor;
@@ -57,6 +59,7 @@ struct AwakeAccess {
   static void forget(AnimatedComponent& c) {
     if (!c.awake_) return;
     State& s = state();
+    ++s.edits;
     auto [from, to] = std::equal_range(s.entries.begin(), s.entries.end(), Entry{c.order_, nullptr},
                                        [](const Entry& a, const Entry& b) { return a.order < b.order; });
     for (auto it = from; it != to; ++it) {
@@ -107,11 +110,14 @@ struct AwakeAccess {
       bool work;
       if (c->isActiveAndEnabled()) {
         // What hasWork() answers right after the step; a step that destroys its component drops it below.
+        const std::uint64_t edits = s.edits;
         work = c->animateThenHasWork(c->useUnscaledTime ? unscaled : scaled);
         // Wakes during the step may have moved the entries; the cursor follows its entry.
-        i = s.cursor;
-        c = entries[i].component;
-        if (!c) continue;
+        if (s.edits != edits) {
+          i = s.cursor;
+          c = entries[i].component;
+          if (!c) continue;
+        }
         if (c->isDestroyed()) {
           drop(s, c);
           continue;

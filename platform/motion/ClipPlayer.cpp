@@ -4,28 +4,38 @@
 
 namespace motion {
 
+std::size_t ClipPlayer::find(std::string_view name) const {
+  for (std::size_t i = 0; i < clips_.size(); ++i)
+    if (clips_[i].name == name) return i;
+  return kNone;
+}
+
 void ClipPlayer::addClip(const ClipData& clip, std::string_view name) {
   addClip(std::make_shared<const ClipData>(clip), name);
 }
 
 void ClipPlayer::addClip(std::shared_ptr<const ClipData> clip, std::string_view name) {
   if (!clip) return;
-  const std::string key(name);
-  const bool replacingPlaying = playing_ && *playingName_ == key;
-  const ClipData* stored = clips_.insert_or_assign(key, std::move(clip)).first->second.get();
-  if (replacingPlaying) {
-    playing_ = stored;
-    playingSamples_ = stored->hasChannels();
+  std::size_t at = find(name);
+  if (at == kNone) {
+    at = clips_.size();
+    clips_.push_back({std::string(name), std::move(clip)});
+  } else {
+    clips_[at].clip = std::move(clip);
+  }
+  if (playing_ && playingEntry_ == at) {
+    playing_ = clips_[at].clip.get();
+    playingSamples_ = playing_->hasChannels();
   }
 }
 
 bool ClipPlayer::hasClip(std::string_view name) const {
-  return clips_.find(name) != clips_.end();
+  return find(name) != kNone;
 }
 
 float ClipPlayer::length(std::string_view name) const {
-  const auto it = clips_.find(name);
-  return it == clips_.end() ? 0.0f : it->second->length;
+  const std::size_t at = find(name);
+  return at == kNone ? 0.0f : clips_[at].clip->length;
 }
 
 bool ClipPlayer::play(std::string_view name) {
@@ -34,14 +44,14 @@ bool ClipPlayer::play(std::string_view name) {
 
 std::optional<float> ClipPlayer::playTimed(std::string_view name) {
   // An owner mostly plays one clip again and again (a piece's fall, step after step).
-  const ClipEntry* entry = lastStarted_;
-  if (!entry || entry->first != name) {
-    const auto it = clips_.find(name);
-    if (it == clips_.end()) return std::nullopt;
-    entry = lastStarted_ = &*it;
+  std::size_t at = lastStarted_;
+  if (at == kNone || clips_[at].name != name) {
+    at = find(name);
+    if (at == kNone) return std::nullopt;
+    lastStarted_ = at;
   }
-  playing_ = entry->second.get();
-  playingName_ = &entry->first;
+  playing_ = clips_[at].clip.get();
+  playingEntry_ = at;
   playingSamples_ = playing_->hasChannels();
   time_ = 0.0;
   const float length = playing_->length;
@@ -52,24 +62,18 @@ std::optional<float> ClipPlayer::playTimed(std::string_view name) {
 
 void ClipPlayer::stop() {
   playing_ = nullptr;
-  playingName_ = nullptr;
+  playingEntry_ = kNone;
   time_ = 0.0;
 }
 
 const std::string& ClipPlayer::playingName() const {
   static const std::string none;
-  return playingName_ ? *playingName_ : none;
+  return playingEntry_ != kNone ? clips_[playingEntry_].name : none;
 }
 
-void ClipPlayer::advance(double dt) {
-  if (!playing_) return;
-  time_ = std::min(time_ + (dt > 0.0 ? dt : 0.0), static_cast<double>(playing_->length));
-  const ClipData* clip = playing_;
-  const bool samples = playingSamples_;
-  const bool ended = time_ >= clip->length;
+void ClipPlayer::applyStep(const ClipData& clip, bool ended) {
   if (ended) stop();
-  // The last step lands on the clip's end sample exactly.
-  if (apply_ && samples) apply_(sampleClip(*clip, ended ? clip->length : static_cast<float>(time_)));
+  if (apply_) apply_(sampleClip(clip, ended ? clip.length : static_cast<float>(time_)));
 }
 
 }  // namespace motion

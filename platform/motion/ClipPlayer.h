@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/motion/Clip.h"
 
@@ -41,18 +43,41 @@ class ClipPlayer {
   // Called by each play() that starts a clip, so that whoever advances the player knows it
   // has work again.
   void setOnWake(std::function<void()> wake) { wake_ = std::move(wake); }
-  void advance(double dt);
+  // Inline: most clips the board plays only time (no samples), and the animation phase steps every playing one.
+  void advance(double dt) {
+    if (!playing_) return;
+    time_ = std::min(time_ + (dt > 0.0 ? dt : 0.0), static_cast<double>(playing_->length));
+    const ClipData* clip = playing_;
+    const bool ended = time_ >= clip->length;
+    if (playingSamples_) {
+      applyStep(*clip, ended);
+    } else if (ended) {
+      stop();
+    }
+  }
 
  private:
-  using Clips = std::map<std::string, std::shared_ptr<const ClipData>, std::less<>>;
-  using ClipEntry = Clips::value_type;
+  struct ClipEntry {
+    std::string name;
+    std::shared_ptr<const ClipData> clip;
+  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  Clips clips_;
-  const ClipEntry* lastStarted_ = nullptr;  // the entry the last play started (entries stay where they are)
+  // The rest of a step of a clip with samples: the end, then the sample (the last step lands on the clip's end
+  // sample exactly).
+  void applyStep(const ClipData& clip, bool ended);
+  // The index of the named clip, kNone for none.
+  std::size_t find(std::string_view name) const;
+
+  // A player holds a handful of clips (a piece's fall, its bounce, its clear), so they are kept in the order
+  // they were added and found by a walk, without a tree node per clip. Entries are never removed: an index
+  // stays good.
+  std::vector<ClipEntry> clips_;
+  std::size_t lastStarted_ = kNone;  // the entry the last play started
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
   const ClipData* playing_ = nullptr;
-  const std::string* playingName_ = nullptr;  // the key in clips_ (a map's keys stay where they are)
+  std::size_t playingEntry_ = kNone;          // the entry of the playing clip
   bool playingSamples_ = false;               // the playing clip has channels
   double time_ = 0.0;
 };

@@ -104,36 +104,6 @@ void Motion::startIfDue() {
   if (onStart_) onStart_();
 }
 
-void Motion::advance(double dt) {
-  if (done_ || paused_) return;
-  if (!targetAlive()) {
-    kill();
-    return;
-  }
-  dt = dt > 0.0 ? dt * timeScale_ : 0.0;  // negative or NaN deltas do not move anything
-  if (!begun_) {
-    if (delayLeft_ > dt) {
-      delayLeft_ -= dt;
-      return;
-    }
-    dt -= delayLeft_;
-    startIfDue();
-    if (done_) return;
-  }
-  const bool endless = loops_ < 0;
-  run(dt, !endless ? INT_MAX : (passDuration() > 0.0 ? kMaxEndlessPassesPerStep : 1));
-}
-
-void Motion::complete() {
-  if (done_) return;
-  if (!begun_) {
-    startIfDue();
-    if (done_) return;
-  }
-  if (loops_ < 0) loops_ = loopsDone_ + 1;
-  run(std::numeric_limits<double>::infinity(), INT_MAX);
-}
-
 double Motion::eased(double position, double duration) const {
   if (!(duration > 0.0)) return position;
   if (easeCurve_) return duration * easeCurve_->evaluate(static_cast<float>(position / duration));
@@ -141,8 +111,9 @@ double Motion::eased(double position, double duration) const {
   return duration * applyEase(ease_, static_cast<float>(position / duration));
 }
 
-void Motion::run(double dt, int maxPasses) {
-  const double duration = std::max(passDuration(), 0.0);
+// Inlined into advance, which every running motion calls each frame.
+[[gnu::always_inline]] inline void Motion::run(double dt, int maxPasses, double passLength) {
+  const double duration = std::max(passLength, 0.0);
   for (int passes = 0; passes < maxPasses;) {
     const bool forward = !(loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1);
     const double take = std::min(dt, duration - passPos_);
@@ -179,6 +150,38 @@ void Motion::run(double dt, int maxPasses) {
     passFresh_ = true;
     if (!(dt > 0.0)) return;
   }
+}
+
+void Motion::advance(double dt) {
+  if (done_ || paused_) return;
+  if (!targetAlive()) {
+    kill();
+    return;
+  }
+  dt = dt > 0.0 ? dt * timeScale_ : 0.0;  // negative or NaN deltas do not move anything
+  if (!begun_) {
+    if (delayLeft_ > dt) {
+      delayLeft_ -= dt;
+      return;
+    }
+    dt -= delayLeft_;
+    startIfDue();
+    if (done_) return;
+  }
+  // The pass length is asked once per step (a virtual call), for the pass limit and for the run.
+  const double duration = passDuration();
+  const bool endless = loops_ < 0;
+  run(dt, !endless ? INT_MAX : (duration > 0.0 ? kMaxEndlessPassesPerStep : 1), duration);
+}
+
+void Motion::complete() {
+  if (done_) return;
+  if (!begun_) {
+    startIfDue();
+    if (done_) return;
+  }
+  if (loops_ < 0) loops_ = loopsDone_ + 1;
+  run(std::numeric_limits<double>::infinity(), INT_MAX, passDuration());
 }
 
 }  // namespace motion

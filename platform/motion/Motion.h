@@ -114,7 +114,8 @@ class Motion {
   friend class TweenRunner;
   friend class Sequence;
   void startIfDue();
-  void run(double dt, int maxPasses);
+  // passLength: passDuration(), asked by the caller.
+  void run(double dt, int maxPasses, double passLength);
 
   std::shared_ptr<const Curve> easeCurve_;
   std::function<bool()> alive_;

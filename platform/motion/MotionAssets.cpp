@@ -1,10 +1,13 @@
 #include "platform/motion/MotionAssets.h"
 
+#include <cstddef>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/engine/Log.h"
 
@@ -16,8 +19,14 @@ std::filesystem::path& root() {
   return folder;
 }
 
+// Found by a hash of the name: every new piece's first fall and bounce ask for their clip by name.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
 template <class T>
-using Cache = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+using Cache = std::unordered_map<std::string, std::shared_ptr<const T>, NameHash, std::equal_to<>>;
 
 Cache<SkeletonData>& skeletons() {
   static Cache<SkeletonData> cache;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/motion/Motion.h"
+
+namespace board {
+
+// A special piece's breath: the uniform scale of its visual eases (the default ease) to `low` over `leg` seconds,
+// back to 1 over `leg`, then rests for `leg`. Loop it for ever with setLoops. Each step gives the scale, to the bit,
+// that a Sequence of motion::scale(visual, low, leg), motion::scale(visual, 1, leg) and appendInterval(leg) gives:
+// each leg reads its start scale when it is first reached and keeps it over every pass, lands on its end scale,
+// and sets nothing while the visual is gone. It carries the visual's target key, as that sequence does from its
+// first tween, and, like the sequence, it has no liveness test of its own. It is one motion instead of a sequence
+// of two tweens, so a step makes no walk over items and no getter or setter call through a function object.
+class ScaleBreath final : public motion::Motion {
+ public:
+  ScaleBreath(engine::SceneObject& visual, float low, double leg);
+
+  double passDuration() const override { return length_; }
+
+ private:
+  struct Leg {
+    double start = 0.0;  // on the timeline
+    double end = 0.0;    // start plus length
+    float to = 0.0f;
+    float from = 0.0f;  // read when the leg is first reached
+    bool captured = false;
+  };
+
+  void sweep(double from, double to, bool forward, bool includeStart) override;
+  // Tween::seekLocal for a tween of one pass without delay.
+  void seek(Leg& leg, double local);
+  void apply(const Leg& leg, float progress);
+
+  engine::Handle<engine::SceneObject> visual_;
+  double legLength_;
+  double length_;
+  Leg legs_[2];
+};
+
+}  // namespace board
