@@ -71,6 +71,7 @@ class Component : public EngineObject {
 
   SceneObject* object_ = nullptr;
   unsigned hooks_ = 0;
+  std::uint32_t listIndex_ = UINT32_MAX;  // its place in the engine's list of all components, when it is there
   int routineCount_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -198,7 +198,7 @@ void setApplicationPaused(bool paused) {
   auto& comps = detail::world().components;
   for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
     Component* c = comps[i];
-    if (!c->isDestroyed() && EngineAccess::awoken(*c))
+    if (c && !c->isDestroyed() && EngineAccess::awoken(*c))
       detail::guarded("onApplicationPause", c, [&] { c->onApplicationPause(paused); });
   }
 }

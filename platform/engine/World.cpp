@@ -57,12 +57,55 @@ World& makeWorld() {
   return *worldInstance;
 }
 
+namespace {
+
+enum ListBits : unsigned { kStartQueue = 8 };
+static_assert((kStartQueue & (kFixedUpdate | kUpdate | kLateUpdate)) == 0, "one bit per list");
+
+// Empties the freed component's place in the list of all components, and tells which other lists hold it.
+unsigned leaveComponentList(World& w, Component& c) {
+  const std::uint32_t i = A::listIndex(c);
+  if (i < w.components.size() && w.components[i] == &c) {
+    w.components[i] = nullptr;
+    ++w.componentGaps;
+  }
+  return A::hooks(c) | (A::startQueued(c) ? kStartQueue : 0u);
+}
+
+void closeComponentGaps(World& w) {
+  std::uint32_t kept = 0;
+  for (Component* c : w.components) {
+    if (!c) continue;
+    A::listIndex(*c) = kept;
+    w.components[kept++] = c;
+  }
+  w.components.resize(kept);
+  w.componentGaps = 0;
+}
+
+}  // namespace
+
 void collect() {
   World& w = world();
   if (w.busy > 0 || w.graveyard.empty()) return;
+  // A component in the graveyard is one of its own or one of a buried object's.
+  unsigned lists = 0;
+  for (const auto& dead : w.graveyard) {
+    if (dead->isSceneObject()) {
+      for (const auto& c : A::components(static_cast<SceneObject&>(*dead))) lists |= leaveComponentList(w, *c);
+    } else {
+      lists |= leaveComponentList(w, static_cast<Component&>(*dead));
+    }
+  }
+  if (w.componentGaps * 2 >= w.components.size() && w.componentGaps > 0) closeComponentGaps(w);
   auto gone = [](Component* c) { return c->isDestroyed(); };
-  for (auto* list : {&w.components, &w.fixedUpdaters, &w.updaters, &w.lateUpdaters, &w.startQueue})
-    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  auto sweep = [&](std::vector<Component*>& list, unsigned bit) {
+    if (lists & bit) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+  };
+  sweep(w.fixedUpdaters, kFixedUpdate);
+  sweep(w.updaters, kUpdate);
+  sweep(w.lateUpdaters, kLateUpdate);
+  sweep(w.startQueue, kStartQueue);
   w.graveyard.clear();
 }
 
@@ -211,10 +254,10 @@ void queueDestroy(EngineObject& target) {
 }
 
 void destroyNow(EngineObject& target) {
-  if (auto* o = dynamic_cast<SceneObject*>(&target))
-    destroyObjectNow(*o);
-  else if (auto* c = dynamic_cast<Component*>(&target))
-    destroyComponentNow(*c);
+  if (target.isSceneObject())
+    destroyObjectNow(static_cast<SceneObject&>(target));
+  else
+    destroyComponentNow(static_cast<Component&>(target));
 }
 
 }  // namespace
@@ -281,13 +324,17 @@ Component& attachComponent(SceneObject& o, std::unique_ptr<Component> component,
   Component& c = *component;
   A::object(c) = &o;
   A::hooks(c) = hooks;
-  A::components(o).push_back(std::move(component));
+  auto& comps = A::components(o);
+  // Room for a few from the first one on: most objects carry two to four, each a growth of the list otherwise.
+  if (comps.capacity() == 0) comps.reserve(4);
+  comps.push_back(std::move(component));
   if (o.isDestroyed()) {
     // Added while its object is being destroyed: it never comes to life.
     A::destroyed(c) = true;
     A::releaseSlot(c);
     return c;
   }
+  A::listIndex(c) = static_cast<std::uint32_t>(w.components.size());
   w.components.push_back(&c);
   if (hooks & kFixedUpdate) w.fixedUpdaters.push_back(&c);
   if (hooks & kUpdate) w.updaters.push_back(&c);
@@ -361,7 +408,7 @@ std::vector<Component*> allComponents() {
   std::vector<Component*> live;
   live.reserve(detail::world().components.size());
   for (Component* c : detail::world().components)
-    if (!c->isDestroyed()) live.push_back(c);
+    if (c && !c->isDestroyed()) live.push_back(c);
   return live;
 }
 

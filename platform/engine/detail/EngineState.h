@@ -4,6 +4,7 @@
 // source files include this.
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ struct EngineAccess {
 
   static SceneObject*& object(Component& c) { return c.object_; }
   static unsigned& hooks(Component& c) { return c.hooks_; }
+  static std::uint32_t& listIndex(Component& c) { return c.listIndex_; }
   static int& routineCount(Component& c) { return c.routineCount_; }
   static bool& awoken(Component& c) { return c.awoken_; }
   static bool& enabledHookRan(Component& c) { return c.enabledHookRan_; }
@@ -49,11 +51,15 @@ struct TimedDestroy {
 
 struct World {
   std::vector<SceneObject*> roots;        // creation order
-  std::vector<Component*> components;     // creation order; destroyed ones until the next collect
-  std::vector<Component*> fixedUpdaters;  // the same, only types that override fixedUpdate
+  // Creation order. A collect empties the places of the freed components (nullptr) and closes the gaps once
+  // they make up half the list, so that it does not walk the whole list for every few objects freed.
+  std::vector<Component*> components;
+  std::size_t componentGaps = 0;
+  // Creation order, destroyed ones until the next collect, which walks only the lists they are in.
+  std::vector<Component*> fixedUpdaters;  // types that override fixedUpdate
   std::vector<Component*> updaters;       // ... update
   std::vector<Component*> lateUpdaters;   // ... lateUpdate
-  std::vector<Component*> startQueue;
+  std::vector<Component*> startQueue;     // until the next runStarts
   std::vector<Handle<EngineObject>> destroyQueue;
   std::vector<TimedDestroy> timedDestroys;
   double earliestTimedDestroy = INFINITY;  // a lower bound of their due times
