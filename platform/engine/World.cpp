@@ -354,7 +354,10 @@ SceneObject& createObject(std::string name, SceneObject* parent) {
   SceneObject* o = A::newObject(std::move(name));
   if (parent && !parent->isDestroyed()) {
     A::parent(o->transform()) = &parent->transform();
-    A::children(parent->transform()).push_back(&o->transform());
+    auto& siblings = A::children(parent->transform());
+    // As with components: room for a few from the first child on.
+    if (siblings.capacity() == 0) siblings.reserve(4);
+    siblings.push_back(&o->transform());
     A::activeInHierarchy(*o) = parent->activeInHierarchy();
     A::underConstruction(*o) = A::underConstruction(*parent);
   } else {
