@@ -188,8 +188,9 @@ bool ready(const Entry& e, bool fixedStep, const Now& now) {
   return false;
 }
 
-// Whether a walk resumes the entry; a time wait that stays notes its wake time.
-bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, const Now& now) {
+// Whether a walk resumes the entry; a time wait that stays notes its wake time. A walk in which no wake time
+// has come (timesDue false) keeps the earliest wake times as they are and passes over every time wait.
+bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, bool timesDue, const Now& now) {
   switch (e.queue) {
     case Queue::None:
       return false;
@@ -199,7 +200,7 @@ bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, const Now& now) {
     case Queue::Timed:
       break;
   }
-  if (fixedStep) return false;
+  if (!timesDue) return false;
   if (timeHasCome(e.wake, now)) return true;
   noteWakeTime(r, e.wake.kind, e.wake.until);
   return false;
@@ -367,20 +368,21 @@ void resumeRoutines(bool fixedStep) {
   // Most fixed steps have no routine waiting for them: told before the clock is read.
   if (fixedStep && r.fixed == 0) return;
   const Now now;
-  if (fixedStep
-          ? r.fixed == 0
-          : r.polled == 0 && !(now.scaled + 1e-6 >= r.earliestScaled) && !(now.unscaled + 1e-6 >= r.earliestUnscaled)) {
-    return;
-  }
-  // The frame walk sees every time wait that stays, and routines parked meanwhile add theirs.
-  if (!fixedStep) r.earliestScaled = r.earliestUnscaled = INFINITY;
+  // A time wait whose wake time is not below the earliest one that has come cannot go on; a fixed-step walk
+  // resumes no time wait.
+  const bool timesDue =
+      !fixedStep && (now.scaled + 1e-6 >= r.earliestScaled || now.unscaled + 1e-6 >= r.earliestUnscaled);
+  if (fixedStep ? r.fixed == 0 : r.polled == 0 && !timesDue) return;
+  // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
+  // add theirs; in any other walk the earliest wake times stay lower bounds.
+  if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;
   ++r.walking;
   for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
     Entry& e = r.entries[i];
     // Only parked routines can go on (parked: it has a frame and is not running), and in a fixed-step walk
     // only those parked for a fixed step. Most of the routines met wait for a time that has not come, so
     // that is told first, from the wake time alone.
-    if (!mayGoOn(r, e, fixedStep, now)) continue;
+    if (!mayGoOn(r, e, fixedStep, timesDue, now)) continue;
     if (!e.owner.alive()) {
       finish(r, e);
       continue;
