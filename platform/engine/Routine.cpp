@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -53,6 +54,16 @@ Queue queueOf(Kind kind) {
   return Queue::Polled;
 }
 
+constexpr std::uint32_t kNoCall = UINT32_MAX;
+
+// What Component::callAfterSeconds calls.
+struct TimedCall {
+  Callback<> call;
+  Handle<EngineObject> alsoAlive;
+};
+
+// A routine, or a timed call that stands in for one: then `call` is its place in the list of calls and there is
+// no coroutine.
 struct Entry {
   Routine::CoroutineHandle handle;
   Handle<Component> owner;
@@ -61,8 +72,14 @@ struct Entry {
   bool running = false;
   bool cancelled = false;
   Queue queue = Queue::None;
+  std::uint32_t call = kNoCall;
   Wake wake;
 };
+
+// Not ended yet.
+bool live(const Entry& e) {
+  return e.handle || e.call != kNoCall;
+}
 
 // The walks skip what cannot go on: a fixed-step walk without routines waiting for a fixed step, and a frame
 // walk in which no routine waits for a frame, a condition or an operation and no wake time has come. The
@@ -76,6 +93,10 @@ struct Routines {
   std::size_t ended = 0;  // entries emptied since the last compaction
   RoutineId nextId = 1;
   int walking = 0;
+  // Each call keeps its address while it runs (it may add calls); places are reused, freeCalls lists the empty
+  // ones.
+  std::vector<std::unique_ptr<TimedCall>> calls;
+  std::vector<std::uint32_t> freeCalls;
 };
 
 Routines& routines() {
@@ -111,19 +132,32 @@ void unpark(Routines& r, Entry& e) {
   e.queue = Queue::None;
 }
 
-void finish(Routines& r, Entry& e) {
-  if (!e.handle) return;
+// Ends the entry: after the bookkeeping a routine's frame is destroyed, or a timed call's callback goes and its
+// place becomes free.
+void endEntry(Routines& r, Entry& e, Component* owner) {
   unpark(r, e);
-  Routine::CoroutineHandle h = std::exchange(e.handle, {});
   ++r.ended;
-  if (Component* owner = e.owner.get()) --EngineAccess::routineCount(*owner);
-  h.destroy();
+  if (e.call == kNoCall) {
+    Routine::CoroutineHandle h = std::exchange(e.handle, {});
+    if (owner) --EngineAccess::routineCount(*owner);
+    h.destroy();
+    return;
+  }
+  const std::uint32_t place = std::exchange(e.call, kNoCall);
+  if (owner) --EngineAccess::routineCount(*owner);
+  r.freeCalls.push_back(place);
+  [[maybe_unused]] const Callback<> gone = std::move(r.calls[place]->call);
+}
+
+void finish(Routines& r, Entry& e) {
+  if (!live(e)) return;
+  endEntry(r, e, e.owner.get());
 }
 
 void compact() {
   Routines& r = routines();
   if (r.walking > 0 || r.ended == 0) return;
-  std::erase_if(r.entries, [](const Entry& e) { return !e.handle; });
+  std::erase_if(r.entries, [](const Entry& e) { return !live(e); });
   r.ended = 0;
 }
 
@@ -139,6 +173,18 @@ void resumeAt(Routines& r, std::size_t i) {
   auto& entries = r.entries;
   unpark(r, entries[i]);
   entries[i].running = true;
+  if (entries[i].call != kNoCall) {
+    // What the routine's body would do: call once, and end.
+    const TimedCall& timed = *r.calls[entries[i].call];
+    try {
+      if (timed.alsoAlive.alive()) timed.call.call();
+    } catch (...) {
+      logError("A routine ended with an exception");
+    }
+    entries[i].running = false;
+    finish(r, entries[i]);
+    return;
+  }
   entries[i].handle.resume();
   Entry& e = entries[i];
   e.running = false;
@@ -316,7 +362,7 @@ RoutineId Component::startRoutine(Routine routine) {
   }
   Routines& r = routines();
   RoutineId id = r.nextId++;
-  r.entries.push_back({h, this, this, id, false, false, Queue::None, {}});
+  r.entries.push_back({h, this, this, id, false, false, Queue::None, kNoCall, {}});
   ++routineCount_;
   ++r.walking;
   resumeAt(r, r.entries.size() - 1);
@@ -324,9 +370,32 @@ RoutineId Component::startRoutine(Routine routine) {
   return id;
 }
 
+RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<EngineObject> alsoAlive) {
+  if (isDestroyed()) return 0;
+  Routines& r = routines();
+  std::uint32_t place;
+  if (r.freeCalls.empty()) {
+    place = static_cast<std::uint32_t>(r.calls.size());
+    r.calls.push_back(std::make_unique<TimedCall>(TimedCall{std::move(call), alsoAlive}));
+  } else {
+    place = r.freeCalls.back();
+    r.freeCalls.pop_back();
+    r.calls[place]->call = std::move(call);
+    r.calls[place]->alsoAlive = alsoAlive;
+  }
+  // Parked as a routine's waitSeconds(seconds) would park it.
+  const double until = time::time() + static_cast<double>(seconds);
+  const RoutineId id = r.nextId++;
+  r.entries.push_back({{}, this, this, id, false, false, Queue::Timed, place,
+                       {Kind::ScaledTime, time::frameCount(), time::fixedStepCount(), until}});
+  noteWakeTime(r, Kind::ScaledTime, until);
+  ++routineCount_;
+  return id;
+}
+
 void Component::stopRoutine(RoutineId id) {
   Entry* e = entryOf(id);
-  if (!e || !e->handle || e->ownerPointer != this) return;
+  if (!e || !live(*e) || e->ownerPointer != this) return;
   if (e->running)
     e->cancelled = true;
   else
@@ -340,7 +409,7 @@ void Component::stopAllRoutines() {
 
 bool isRoutineRunning(RoutineId id) {
   const Entry* e = entryOf(id);
-  return e && e->handle && !e->cancelled;
+  return e && live(*e) && !e->cancelled;
 }
 
 namespace detail {
@@ -348,17 +417,13 @@ namespace detail {
 void endRoutinesOf(Component& component) {
   if (EngineAccess::routineCount(component) == 0) return;
   Routines& r = routines();
-  for (Entry& e : r.entries) {
-    if (e.ownerPointer != &component || !e.handle) continue;
-    if (e.running) {
+  for (std::size_t i = 0; i < r.entries.size(); ++i) {
+    Entry& e = r.entries[i];
+    if (e.ownerPointer != &component || !live(e)) continue;
+    if (e.running)
       e.cancelled = true;
-    } else {
-      unpark(r, e);
-      Routine::CoroutineHandle h = std::exchange(e.handle, {});
-      ++r.ended;
-      --EngineAccess::routineCount(component);
-      h.destroy();
-    }
+    else
+      endEntry(r, e, &component);
   }
   compactIfSparse();
 }
@@ -395,9 +460,15 @@ void resumeRoutines(bool fixedStep) {
 
 void resetRoutines() {
   Routines& r = routines();
-  for (Entry& e : r.entries)
+  for (Entry& e : r.entries) {
     if (e.handle) e.handle.destroy();
+    if (e.call != kNoCall) {
+      [[maybe_unused]] const Callback<> gone = std::move(r.calls[e.call]->call);
+    }
+  }
   r.entries.clear();
+  r.calls.clear();
+  r.freeCalls.clear();
   r.polled = r.fixed = 0;
   r.earliestScaled = r.earliestUnscaled = INFINITY;
   r.ended = 0;
