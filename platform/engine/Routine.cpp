@@ -99,9 +99,14 @@ struct Routines {
   std::vector<std::uint32_t> freeCalls;
 };
 
-Routines& routines() {
-  static Routines& r = *new Routines;
-  return r;
+// Made on first use and never destroyed; the test for "made yet" is inline (every resume asks).
+constinit Routines* routineList = nullptr;
+Routines& makeRoutines() {
+  routineList = new Routines;
+  return *routineList;
+}
+inline Routines& routines() {
+  return routineList ? *routineList : makeRoutines();
 }
 
 Entry* entryOf(RoutineId id) {
