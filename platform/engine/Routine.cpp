@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -58,6 +59,7 @@ constexpr std::uint32_t kNoCall = UINT32_MAX;
 
 // What Component::callAfterSeconds calls.
 struct TimedCall {
+  TimedCall(Callback<>&& c, Handle<EngineObject> a) : call(std::move(c)), alsoAlive(a) {}
   Callback<> call;
   Handle<EngineObject> alsoAlive;
 };
@@ -94,8 +96,8 @@ struct Routines {
   RoutineId nextId = 1;
   int walking = 0;
   // Each call keeps its address while it runs (it may add calls); places are reused, freeCalls lists the empty
-  // ones.
-  std::vector<std::unique_ptr<TimedCall>> calls;
+  // ones. A call is made in its place and destroyed there when its entry ends.
+  std::deque<std::optional<TimedCall>> calls;
   std::vector<std::uint32_t> freeCalls;
 };
 
@@ -151,7 +153,7 @@ void endEntry(Routines& r, Entry& e, Component* owner) {
   const std::uint32_t place = std::exchange(e.call, kNoCall);
   if (owner) --EngineAccess::routineCount(*owner);
   r.freeCalls.push_back(place);
-  [[maybe_unused]] const Callback<> gone = std::move(r.calls[place]->call);
+  r.calls[place].reset();
 }
 
 void finish(Routines& r, Entry& e) {
@@ -381,13 +383,12 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   std::uint32_t place;
   if (r.freeCalls.empty()) {
     place = static_cast<std::uint32_t>(r.calls.size());
-    r.calls.push_back(std::make_unique<TimedCall>(TimedCall{std::move(call), alsoAlive}));
+    r.calls.emplace_back();
   } else {
     place = r.freeCalls.back();
     r.freeCalls.pop_back();
-    r.calls[place]->call = std::move(call);
-    r.calls[place]->alsoAlive = alsoAlive;
   }
+  r.calls[place].emplace(std::move(call), alsoAlive);
   // Parked as a routine's waitSeconds(seconds) would park it.
   const double until = time::time() + static_cast<double>(seconds);
   const RoutineId id = r.nextId++;
@@ -467,9 +468,7 @@ void resetRoutines() {
   Routines& r = routines();
   for (Entry& e : r.entries) {
     if (e.handle) e.handle.destroy();
-    if (e.call != kNoCall) {
-      [[maybe_unused]] const Callback<> gone = std::move(r.calls[e.call]->call);
-    }
+    if (e.call != kNoCall) r.calls[e.call].reset();
   }
   r.entries.clear();
   r.calls.clear();
