@@ -89,4 +89,44 @@ TEST(OrderedTableTest, ASnapshotOutlivesItsTable) {
   }
 }
 
+// walk() sees what a walk over snapshot() and current() sees, also for a table of one entry, which it walks
+// without a snapshot; each case changes the table from inside the visit of its first entry.
+TEST(OrderedTableTest, WalkSeesWhatASnapshotWalkSees) {
+  struct Change {
+    const char* name;
+    void (*apply)(Table&, int size);
+  };
+  const Change changes[] = {
+      {"none", [](Table&, int) {}},
+      {"erases the visited", [](Table& t, int) { t.erase(0); }},
+      {"stores the visited again", [](Table& t, int) {
+         t.erase(0);
+         t.put(0, 5);
+       }},
+      {"replaces the last", [](Table& t, int size) { t.put(size - 1, 9); }},
+      {"adds", [](Table& t, int size) { t.put(size, 1); }},
+      {"clears and adds", [](Table& t, int) {
+         t.clear();
+         t.put(1, 3);
+       }},
+  };
+  for (int size : {1, 2, 6}) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(testing::Message() << size << " entries, " << change.name);
+      Table viaSnapshot = tableOf(size);
+      const Visits expected = walk(viaSnapshot, [&](int key) {
+        if (key == 0) change.apply(viaSnapshot, size);
+      });
+      Table walked = tableOf(size);
+      Visits seen;
+      walked.walk([&](const auto& entry) {
+        if (entry->key == 0) change.apply(walked, size);
+        if (const auto standing = walked.current(entry)) seen.emplace_back(standing->key, standing->value);
+      });
+      EXPECT_EQ(seen, expected);
+      EXPECT_EQ(walk(walked), walk(viaSnapshot));
+    }
+  }
+}
+
 }  // namespace
