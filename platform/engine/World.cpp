@@ -17,9 +17,14 @@ using A = EngineAccess;
 // ---- slots ----------------------------------------------------------------------------------------------
 
 namespace {
-std::vector<std::uint32_t>& freeSlots() {
-  static std::vector<std::uint32_t>& free = *new std::vector<std::uint32_t>;
-  return free;
+// Made on first use and never destroyed; the test for "made yet" is inline (every object and component asks).
+constinit std::vector<std::uint32_t>* freeSlotList = nullptr;
+std::vector<std::uint32_t>& makeFreeSlots() {
+  freeSlotList = new std::vector<std::uint32_t>;
+  return *freeSlotList;
+}
+inline std::vector<std::uint32_t>& freeSlots() {
+  return freeSlotList ? *freeSlotList : makeFreeSlots();
 }
 }  // namespace
 
