@@ -161,7 +161,7 @@ void propagateActive(SceneObject& o) {
         deactivateComponent(*comps[i]);
     }
   }
-  std::vector<Transform*> children = o.transform().children();
+  const detail::ChildrenNow children(o.transform());
   for (Transform* child : children)
     if (child->parent() == &o.transform()) propagateActive(child->object());
 }
@@ -202,7 +202,7 @@ void destroyHooksOfSubtree(SceneObject& o) {
     A::destroyed(c) = true;
     runDestroyHooks(c);
   }
-  std::vector<Transform*> children = o.transform().children();
+  const detail::ChildrenNow children(o.transform());
   for (Transform* child : children) destroyHooksOfSubtree(child->object());
 }
 
@@ -287,12 +287,16 @@ void processDestroys() {
     }
   }
   // Hooks may destroy more; keep going until the queue stays empty.
+  // The batch and the queue trade storage, so that neither is allocated again from frame to frame.
+  std::vector<Handle<EngineObject>> batch = std::move(w.spareDestroyBatch);
   while (!w.destroyQueue.empty()) {
-    std::vector<Handle<EngineObject>> batch = std::move(w.destroyQueue);
-    w.destroyQueue.clear();
+    batch.clear();
+    batch.swap(w.destroyQueue);
     for (const auto& h : batch)
       if (EngineObject* target = h.get()) destroyNow(*target);
   }
+  batch.clear();
+  w.spareDestroyBatch = std::move(batch);
 }
 
 void destroyAllObjects() {
