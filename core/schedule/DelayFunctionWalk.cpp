@@ -1,9 +1,9 @@
 // The scheduler's frame: five tables walked in a fixed order, then the progress and delta records.
 //
-// Each walk goes over a snapshot of its table taken when the walk begins (OrderedTable::walk), so an entry added during a walk is
-// first seen by that table's next walk, while one added to a table not yet walked this frame is seen in this
-// frame. A key no longer in the table when its turn comes is skipped. Records are shared, so a call that
-// replaces or removes its own entry leaves the record being worked on intact. Most tables are empty in most
+// Each walk goes over a snapshot of its table taken when the walk begins (OrderedTable::walk), so an entry added
+// during a walk is first seen by that table's next walk, while one added to a table not yet walked this frame is
+// seen in this frame. A key no longer in the table when its turn comes is skipped. Records are shared, so a call
+// that replaces or removes its own entry leaves the record being worked on intact. Most tables are empty in most
 // frames; their walks end before taking a snapshot.
 #include <utility>
 

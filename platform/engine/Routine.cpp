@@ -392,8 +392,9 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   // Parked as a routine's waitSeconds(seconds) would park it.
   const double until = time::time() + static_cast<double>(seconds);
   const RoutineId id = r.nextId++;
-  r.entries.push_back({{}, this, this, id, false, false, Queue::Timed, place,
-                       {Kind::ScaledTime, time::frameCount(), time::fixedStepCount(), until}});
+  Entry entry{{}, this, this, id, false, false, Queue::Timed, place, {}};
+  entry.wake = {Kind::ScaledTime, time::frameCount(), time::fixedStepCount(), until};
+  r.entries.push_back(entry);
   noteWakeTime(r, Kind::ScaledTime, until);
   ++routineCount_;
   return id;

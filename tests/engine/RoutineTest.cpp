@@ -363,13 +363,14 @@ TEST_F(RoutineTest, ATimedCallGoesOnLikeTheRoutineThatWaitsAndThenCalls) {
     auto noting = [&log](const std::string& name) {
       return engine::Callback<>::keyed(name, [&log, name] { note(log, name); });
     };
-    r.startRoutine(logs(log, "frames", [] { return engine::nextFrame(); }, 8));
+    r.startRoutine(logs(
+        log, "frames", [] { return engine::nextFrame(); }, 8));
     struct Wait {
       const char* name;
       float seconds;
     };
-    const Wait waits[] = {{"late", 0.1f}, {"zero", 0}, {"past", -1}, {"soon", 0.05f}, {"soon too", 0.05f},
-                          {"one frame", 1.0f / 60.0f}};
+    const Wait waits[] = {{"late", 0.1f},  {"zero", 0},         {"past", -1},
+                          {"soon", 0.05f}, {"soon too", 0.05f}, {"one frame", 1.0f / 60.0f}};
     for (const Wait& w : waits) start(r, w.seconds, noting(w.name), kept);
     start(r, 0.02f, noting("with a gone object"), gone);
     const engine::RoutineId stopped = start(r, 0.02f, noting("stopped"), kept);
@@ -377,10 +378,13 @@ TEST_F(RoutineTest, ATimedCallGoesOnLikeTheRoutineThatWaitsAndThenCalls) {
     r.stopRoutine(stopped);
     EXPECT_FALSE(engine::isRoutineRunning(stopped));
     start(doomed, 0.02f, noting("with a destroyed component"), kept);
-    start(r, 0.03f, engine::Callback<>::keyed("starter", [&, start, noting] {
-            note(log, "starter");
-            start(r, 0, noting("started"), kept);
-          }), kept);
+    start(r, 0.03f,
+          engine::Callback<>::keyed("starter",
+                                    [&, start, noting] {
+                                      note(log, "starter");
+                                      start(r, 0, noting("started"), kept);
+                                    }),
+          kept);
     start(r, 0.03f, engine::Callback<>::keyed("thrower", [] { throw std::runtime_error("no"); }), kept);
     frames(1);
     engine::destroyImmediate(gone);
@@ -396,9 +400,9 @@ TEST_F(RoutineTest, ATimedCallGoesOnLikeTheRoutineThatWaitsAndThenCalls) {
   const Log routines = log;
   run(true);
   EXPECT_EQ(log, routines);
-  EXPECT_EQ(routines, (Log{"1:frames", "1:zero", "1:past", "1:one frame", "2:frames", "2:starter", "3:frames",
-                           "3:soon", "3:soon too", "3:started", "4:frames", "5:frames", "6:frames", "7:frames",
-                           "8:frames", "9:late"}));
+  EXPECT_EQ(routines,
+            (Log{"1:frames", "1:zero", "1:past", "1:one frame", "2:frames", "2:starter", "3:frames", "3:soon",
+                 "3:soon too", "3:started", "4:frames", "5:frames", "6:frames", "7:frames", "8:frames", "9:late"}));
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ TEST(OrderedTableTest, AWalkSeesChangesMadeDuringItAndNotTheEntriesAddedMeanwhil
     const int last = size - 1;
     const Visits during = walk(table, [&](int key) {
       if (key != 0) return;
-      table.erase(last);     // gone before its turn
-      table.put(1, 100);     // replaced in place
-      table.erase(2);        // stored again: the walk sees the new value, the table keeps it at its end
+      table.erase(last);  // gone before its turn
+      table.put(1, 100);  // replaced in place
+      table.erase(2);     // stored again: the walk sees the new value, the table keeps it at its end
       table.put(2, 200);
       table.put(size + 5, 7);  // added: waits for the next walk
     });
@@ -99,13 +99,15 @@ TEST(OrderedTableTest, WalkSeesWhatASnapshotWalkSees) {
   const Change changes[] = {
       {"none", [](Table&, int) {}},
       {"erases the visited", [](Table& t, int) { t.erase(0); }},
-      {"stores the visited again", [](Table& t, int) {
+      {"stores the visited again",
+       [](Table& t, int) {
          t.erase(0);
          t.put(0, 5);
        }},
       {"replaces the last", [](Table& t, int size) { t.put(size - 1, 9); }},
       {"adds", [](Table& t, int size) { t.put(size, 1); }},
-      {"clears and adds", [](Table& t, int) {
+      {"clears and adds",
+       [](Table& t, int) {
          t.clear();
          t.put(1, 3);
        }},
