@@ -19,12 +19,14 @@ std::map<int, std::unique_ptr<levelBean>>& levelCache() {
   return cache;
 }
 
-// What outlives a reset, per level file: the text its record was last read from, the catalogue its map was
-// checked against and the record's version. The records themselves are not kept (a run holds no more records
-// than it reads): the next run parses the file again, and when the text and the catalogue are the same its
-// map is not checked again and the record keeps its version.
+// What outlives a reset, per level file: the text its record was last read from, the record that text gave,
+// the catalogue its map was checked against and the record's version. A run's cache holds only the records it
+// reads: the next run reads the file again, and when the text is the same it takes a copy of the kept record
+// instead of parsing the text again (the record depends on the text alone); when the catalogue is the same
+// too, its map is not checked again and the record keeps its version.
 struct LevelText {
   std::string text;
+  levelBean record;
   unsigned catalogue = 0;
   unsigned version = 0;
 };
@@ -73,22 +75,27 @@ const levelBean* gameConstData::getLevelData(int cid) {
     texts.erase(cid);
     return nullptr;
   }
-  LevelParseResult parsed = parseLevelFile(*text);
+  auto known = texts.find(cid);
+  const bool sameText = known != texts.end() && known->second.text == *text;
+  LevelParseResult parsed;
+  if (sameText) {
+    parsed.level = known->second.record;
+  } else {
+    parsed = parseLevelFile(*text);
+  }
   if (!parsed.level) {
     texts.erase(cid);
     board::logError("level file " + id + " does not parse: " + parsed.error);
     return nullptr;
   }
-  auto known = texts.find(cid);
-  const bool checked =
-      known != texts.end() && known->second.text == *text && known->second.catalogue == elimateGridInfo::version();
+  const bool checked = sameText && known->second.catalogue == elimateGridInfo::version();
   if (!checked) {
     if (std::string problem = findUnknownMapElement(parsed.level->LevelDB.MapValue); !problem.empty()) {
       texts.erase(cid);
       board::logError("level file " + id + " is refused: " + problem);
       return nullptr;
     }
-    texts[cid] = {std::move(*text), elimateGridInfo::version(), nextRecordVersion()};
+    texts[cid] = {std::move(*text), *parsed.level, elimateGridInfo::version(), nextRecordVersion()};
   }
   auto [it, added] = cache.emplace(cid, std::make_unique<levelBean>(std::move(*parsed.level)));
   return it->second.get();

@@ -23,7 +23,8 @@ class gameConstData {
   // The level record of level file cid, read once and then served from memory. Nothing when the
   // file is missing or empty; nothing and one error line when it does not parse or its map names
   // an element id the catalogue does not hold. An engine reset forgets the records; the next read of a
-  // file whose text and catalogue are the ones of the last read does not check its map again.
+  // file whose text is the one of the last read copies the record that text gave instead of parsing it,
+  // and when the catalogue is the same too, it does not check its map again.
   static const levelBean* getLevelData(int cid);
 
   // Which record getLevelData(cid) serves: the same number as long as it is read from the same text with

@@ -152,23 +152,19 @@ void DelayFunction::RunFunctionInfiniteDelay(const VoidDelegate& _fun, Owner _go
                                         InfiniteDelayFunction{.fun = _fun, .InvokeTime = invokeTime, .m_obj = _go}));
 }
 
-engine::Routine DelayFunction::callAfterSeconds(VoidDelegate fun, Owner owner, float seconds) {
-  co_await engine::waitSeconds(seconds);
-  if (owner.alive()) fun.call();
-}
-
+// Each one-off wait is the engine's timed call: a routine's place in the frame without a routine's frame.
 void DelayFunction::RunFunctionForSeconds(const VoidDelegate& fun, Owner _go, float _timer) {
-  startRoutine(callAfterSeconds(fun, _go, _timer));
+  callAfterSeconds(_timer, VoidDelegate(fun), _go);
 }
 
 void DelayFunction::RunFunctionForSeconds(VoidDelegate&& fun, Owner _go, float _timer) {
-  startRoutine(callAfterSeconds(std::move(fun), _go, _timer));
+  callAfterSeconds(_timer, std::move(fun), _go);
 }
 
 void DelayFunction::RunIntFunctionForSeconds(const IntDelegate& fun, int i, Owner _go, float _timer) {
   // Keyless: these waits are never looked up again.
   auto call = VoidDelegate::keyed("RunIntFunctionForSeconds", [fun, i] { fun.call(i); });
-  startRoutine(callAfterSeconds(std::move(call), _go, _timer));
+  callAfterSeconds(_timer, std::move(call), _go);
 }
 
 engine::Routine DelayFunction::callAfterFixedSteps(VoidDelegate fun, Owner owner, int steps) {

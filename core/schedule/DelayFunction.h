@@ -132,7 +132,6 @@ class DelayFunction : public engine::Component, public DelayDelegates {
                      float from, float to, float dur, float delay, const motion::Curve* curve, bool isLoop,
                      bool isIgnoreTime);
 
-  engine::Routine callAfterSeconds(VoidDelegate fun, Owner owner, float seconds);
   engine::Routine callAfterFixedSteps(VoidDelegate fun, Owner owner, int steps);
   engine::Routine coolDown(VoidDelegate fun, float seconds);
 

@@ -9,9 +9,10 @@
 // A hashed table that keeps its keys in the order they were first added. Storing under a key that is
 // already there replaces the value in place; an erased key that is stored again goes to the end.
 //
-// Walks take a snapshot of the entries and ask current() for each one as its turn comes, so values may be
-// added, replaced or erased meanwhile: an entry erased since the snapshot reads as gone (or as its
-// replacement, when its key was stored again), and entries added since are not in the snapshot.
+// Walks (walk(), or snapshot() and current()) take a snapshot of the entries and ask current() for each one as
+// its turn comes, so values may be added, replaced or erased meanwhile: an entry erased since the snapshot reads
+// as gone (or as its replacement, when its key was stored again), and entries added since are not in the
+// snapshot.
 template <class Key, class Value>
 class OrderedTable {
  public:
@@ -93,6 +94,22 @@ class OrderedTable {
       if (entry->live) out.push_back(entry);
     return Held(std::move(out));
   }
+  // A walk of a snapshot: visit(entry) for each entry of it that still stands (as current() gives it), in order.
+  // A table of one entry needs no snapshot: nothing can change before its only visit.
+  template <class Visit>
+  void walk(Visit&& visit) const {
+    if (index_.size() == 1) {
+      for (const auto& entry : order_) {
+        if (!entry->live) continue;
+        const std::shared_ptr<Entry> only = entry;  // held: the visit may erase it
+        visit(only);
+        return;
+      }
+    }
+    for (const auto& seen : snapshot())
+      if (const std::shared_ptr<Entry> standing = current(seen)) visit(standing);
+  }
+
   // The entry standing now under the snapshot entry's key, or nullptr when the key is gone.
   std::shared_ptr<Entry> current(const std::shared_ptr<Entry>& entry) const {
     if (entry->live) return entry;

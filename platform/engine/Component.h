@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/engine/Callback.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
@@ -63,6 +64,10 @@ class Component : public EngineObject {
   // Runs the routine's first segment at once, then resumes it in the frame's routine phase (see Routine.h).
   // Every routine of a component ends when the component is destroyed.
   RoutineId startRoutine(Routine routine);
+  // Does what starting a routine that waits `seconds` of scaled time and then calls `call` if `alsoAlive` still
+  // lives would do (the same frame, among the routines in start order; a routine id that stopRoutine takes; it
+  // ends with this component), without the routine's frame: for the many one-off waits of the game.
+  RoutineId callAfterSeconds(float seconds, Callback<>&& call, Handle<EngineObject> alsoAlive);
   void stopRoutine(RoutineId id);
   void stopAllRoutines();
 
@@ -71,6 +76,7 @@ class Component : public EngineObject {
 
   SceneObject* object_ = nullptr;
   unsigned hooks_ = 0;
+  std::uint32_t listIndex_ = UINT32_MAX;  // its place in the engine's list of all components, when it is there
   int routineCount_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

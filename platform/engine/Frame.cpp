@@ -38,9 +38,15 @@ struct FrameState {
   bool paused = false;
 };
 
-FrameState& state() {
-  static FrameState& s = *new FrameState;
-  return s;
+// Made on first use and never destroyed, like the world; the test for "made yet" is inline, since every phase
+// of every frame asks.
+constinit FrameState* frameState = nullptr;
+FrameState& makeFrameState() {
+  frameState = new FrameState;
+  return *frameState;
+}
+inline FrameState& state() {
+  return frameState ? *frameState : makeFrameState();
 }
 
 std::vector<std::shared_ptr<HookEntry>>& hooksOf(FramePhase phase) {
@@ -198,7 +204,7 @@ void setApplicationPaused(bool paused) {
   auto& comps = detail::world().components;
   for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
     Component* c = comps[i];
-    if (!c->isDestroyed() && EngineAccess::awoken(*c))
+    if (c && !c->isDestroyed() && EngineAccess::awoken(*c))
       detail::guarded("onApplicationPause", c, [&] { c->onApplicationPause(paused); });
   }
 }

@@ -40,9 +40,12 @@ class EngineObject {
   int instanceId() const { return instanceId_; }
   // True from the moment a destroy has been carried out (hooks may still be running).
   bool isDestroyed() const { return destroyed_; }
+  // A scene object rather than a component (the only two kinds there are); told without a cast.
+  bool isSceneObject() const { return sceneObject_; }
 
  protected:
   EngineObject();
+  explicit EngineObject(bool sceneObject) : EngineObject() { sceneObject_ = sceneObject; }
 
  private:
   template <class T>
@@ -54,6 +57,7 @@ class EngineObject {
   int instanceId_ = 0;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
+  bool sceneObject_ = false;
 };
 
 // A weak reference to a scene object or component: the slot plus its generation.

@@ -3,13 +3,36 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 // The Mersenne Twister, value for value the standard library's std::mt19937 and std::mt19937_64: the same
 // seeding, the same sequence and the same discard. Its state refresh selects the twist constant by a mask where
 // the standard library branches on a random bit (a mispredicted branch for every other word of the state).
 // The parameters are the standard engine's, in its order.
+//
+// On x86-64 processors with AVX2 the refresh twists 256 bits of the state at once (the same words, so the same
+// values); elsewhere it goes word by word, as the compiler vectorises it for the base instruction set.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MATCH3_MT_WIDE_REFRESH 1
+#else
+#define MATCH3_MT_WIDE_REFRESH 0
+#endif
+
 namespace engine {
+
+#if MATCH3_MT_WIDE_REFRESH
+namespace detail {
+typedef std::uint32_t WideWords32 __attribute__((vector_size(32)));
+typedef std::uint64_t WideWords64 __attribute__((vector_size(32)));
+
+inline bool wideTwistAvailable() {
+  static const bool available = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return available;
+}
+}  // namespace detail
+#endif
 
 template <class UInt, std::size_t Bits, std::size_t Words, std::size_t Shift, std::size_t MaskBits, UInt Matrix,
           std::size_t TemperU, UInt TemperD, std::size_t TemperS, UInt TemperB, std::size_t TemperT, UInt TemperC,
@@ -61,12 +84,51 @@ class MersenneTwisterEngine {
   }
 
   void refresh() {
+#if MATCH3_MT_WIDE_REFRESH
+    if (detail::wideTwistAvailable()) {
+      refreshWide();
+      return;
+    }
+#endif
     std::size_t k = 0;
     for (; k < Words - Shift; ++k) state_[k] = twist(state_[k], state_[k + 1], state_[k + Shift]);
     for (; k < Words - 1; ++k) state_[k] = twist(state_[k], state_[k + 1], state_[k + Shift - Words]);
     state_[Words - 1] = twist(state_[Words - 1], state_[0], state_[Shift - 1]);
     next_ = 0;
   }
+
+#if MATCH3_MT_WIDE_REFRESH
+  static constexpr std::size_t kLanes = 32 / sizeof(result_type);
+  static_assert(Shift >= kLanes && Words - Shift >= kLanes, "a block reads only words twisted before it, or none");
+
+  // The words out .. out + kLanes - 1 twisted at once; every word a block reads is read before it is written.
+  __attribute__((target("avx2"))) static void twistBlock(result_type* out, const result_type* far) {
+    using Lanes = std::conditional_t<sizeof(result_type) == 8, detail::WideWords64, detail::WideWords32>;
+    Lanes word;
+    Lanes nextWord;
+    Lanes farWord;
+    std::memcpy(&word, out, sizeof word);
+    std::memcpy(&nextWord, out + 1, sizeof nextWord);
+    std::memcpy(&farWord, far, sizeof farWord);
+    const Lanes y = (word & kUpper) | (nextWord & kLower);
+    const Lanes twisted = farWord ^ (y >> 1) ^ ((Lanes{} - (y & result_type{1})) & Matrix);
+    std::memcpy(out, &twisted, sizeof twisted);
+  }
+
+  // The word-by-word refresh in blocks, each part's remainder word by word.
+  __attribute__((target("avx2"))) void refreshWide() {
+    constexpr std::size_t kFirstEnd = Words - Shift;  // the words whose far word is not twisted yet
+    constexpr std::size_t kFirstBlocksEnd = kFirstEnd / kLanes * kLanes;
+    constexpr std::size_t kSecondBlocksEnd = kFirstEnd + (Words - 1 - kFirstEnd) / kLanes * kLanes;
+    result_type* s = state_.data();
+    for (std::size_t k = 0; k < kFirstBlocksEnd; k += kLanes) twistBlock(s + k, s + k + Shift);
+    for (std::size_t k = kFirstBlocksEnd; k < kFirstEnd; ++k) s[k] = twist(s[k], s[k + 1], s[k + Shift]);
+    for (std::size_t k = kFirstEnd; k < kSecondBlocksEnd; k += kLanes) twistBlock(s + k, s + k + Shift - Words);
+    for (std::size_t k = kSecondBlocksEnd; k < Words - 1; ++k) s[k] = twist(s[k], s[k + 1], s[k + Shift - Words]);
+    s[Words - 1] = twist(s[Words - 1], s[0], s[Shift - 1]);
+    next_ = 0;
+  }
+#endif
 
   std::array<result_type, Words> state_{};
   std::size_t next_ = Words;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -53,6 +55,17 @@ Queue queueOf(Kind kind) {
   return Queue::Polled;
 }
 
+constexpr std::uint32_t kNoCall = UINT32_MAX;
+
+// What Component::callAfterSeconds calls.
+struct TimedCall {
+  TimedCall(Callback<>&& c, Handle<EngineObject> a) : call(std::move(c)), alsoAlive(a) {}
+  Callback<> call;
+  Handle<EngineObject> alsoAlive;
+};
+
+// A routine, or a timed call that stands in for one: then `call` is its place in the list of calls and there is
+// no coroutine.
 struct Entry {
   Routine::CoroutineHandle handle;
   Handle<Component> owner;
@@ -61,8 +74,14 @@ struct Entry {
   bool running = false;
   bool cancelled = false;
   Queue queue = Queue::None;
+  std::uint32_t call = kNoCall;
   Wake wake;
 };
+
+// Not ended yet.
+bool live(const Entry& e) {
+  return e.handle || e.call != kNoCall;
+}
 
 // The walks skip what cannot go on: a fixed-step walk without routines waiting for a fixed step, and a frame
 // walk in which no routine waits for a frame, a condition or an operation and no wake time has come. The
@@ -76,11 +95,20 @@ struct Routines {
   std::size_t ended = 0;  // entries emptied since the last compaction
   RoutineId nextId = 1;
   int walking = 0;
+  // Each call keeps its address while it runs (it may add calls); places are reused, freeCalls lists the empty
+  // ones. A call is made in its place and destroyed there when its entry ends.
+  std::deque<std::optional<TimedCall>> calls;
+  std::vector<std::uint32_t> freeCalls;
 };
 
-Routines& routines() {
-  static Routines& r = *new Routines;
-  return r;
+// Made on first use and never destroyed; the test for "made yet" is inline (every resume asks).
+constinit Routines* routineList = nullptr;
+Routines& makeRoutines() {
+  routineList = new Routines;
+  return *routineList;
+}
+inline Routines& routines() {
+  return routineList ? *routineList : makeRoutines();
 }
 
 Entry* entryOf(RoutineId id) {
@@ -111,19 +139,32 @@ void unpark(Routines& r, Entry& e) {
   e.queue = Queue::None;
 }
 
-void finish(Routines& r, Entry& e) {
-  if (!e.handle) return;
+// Ends the entry: after the bookkeeping a routine's frame is destroyed, or a timed call's callback goes and its
+// place becomes free.
+void endEntry(Routines& r, Entry& e, Component* owner) {
   unpark(r, e);
-  Routine::CoroutineHandle h = std::exchange(e.handle, {});
   ++r.ended;
-  if (Component* owner = e.owner.get()) --EngineAccess::routineCount(*owner);
-  h.destroy();
+  if (e.call == kNoCall) {
+    Routine::CoroutineHandle h = std::exchange(e.handle, {});
+    if (owner) --EngineAccess::routineCount(*owner);
+    h.destroy();
+    return;
+  }
+  const std::uint32_t place = std::exchange(e.call, kNoCall);
+  if (owner) --EngineAccess::routineCount(*owner);
+  r.freeCalls.push_back(place);
+  r.calls[place].reset();
+}
+
+void finish(Routines& r, Entry& e) {
+  if (!live(e)) return;
+  endEntry(r, e, e.owner.get());
 }
 
 void compact() {
   Routines& r = routines();
   if (r.walking > 0 || r.ended == 0) return;
-  std::erase_if(r.entries, [](const Entry& e) { return !e.handle; });
+  std::erase_if(r.entries, [](const Entry& e) { return !live(e); });
   r.ended = 0;
 }
 
@@ -139,6 +180,18 @@ void resumeAt(Routines& r, std::size_t i) {
   auto& entries = r.entries;
   unpark(r, entries[i]);
   entries[i].running = true;
+  if (entries[i].call != kNoCall) {
+    // What the routine's body would do: call once, and end.
+    const TimedCall& timed = *r.calls[entries[i].call];
+    try {
+      if (timed.alsoAlive.alive()) timed.call.call();
+    } catch (...) {
+      logError("A routine ended with an exception");
+    }
+    entries[i].running = false;
+    finish(r, entries[i]);
+    return;
+  }
   entries[i].handle.resume();
   Entry& e = entries[i];
   e.running = false;
@@ -188,8 +241,9 @@ bool ready(const Entry& e, bool fixedStep, const Now& now) {
   return false;
 }
 
-// Whether a walk resumes the entry; a time wait that stays notes its wake time.
-bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, const Now& now) {
+// Whether a walk resumes the entry; a time wait that stays notes its wake time. A walk in which no wake time
+// has come (timesDue false) keeps the earliest wake times as they are and passes over every time wait.
+bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, bool timesDue, const Now& now) {
   switch (e.queue) {
     case Queue::None:
       return false;
@@ -199,7 +253,7 @@ bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, const Now& now) {
     case Queue::Timed:
       break;
   }
-  if (fixedStep) return false;
+  if (!timesDue) return false;
   if (timeHasCome(e.wake, now)) return true;
   noteWakeTime(r, e.wake.kind, e.wake.until);
   return false;
@@ -315,7 +369,7 @@ RoutineId Component::startRoutine(Routine routine) {
   }
   Routines& r = routines();
   RoutineId id = r.nextId++;
-  r.entries.push_back({h, this, this, id, false, false, Queue::None, {}});
+  r.entries.push_back({h, this, this, id, false, false, Queue::None, kNoCall, {}});
   ++routineCount_;
   ++r.walking;
   resumeAt(r, r.entries.size() - 1);
@@ -323,9 +377,32 @@ RoutineId Component::startRoutine(Routine routine) {
   return id;
 }
 
+RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<EngineObject> alsoAlive) {
+  if (isDestroyed()) return 0;
+  Routines& r = routines();
+  std::uint32_t place;
+  if (r.freeCalls.empty()) {
+    place = static_cast<std::uint32_t>(r.calls.size());
+    r.calls.emplace_back();
+  } else {
+    place = r.freeCalls.back();
+    r.freeCalls.pop_back();
+  }
+  r.calls[place].emplace(std::move(call), alsoAlive);
+  // Parked as a routine's waitSeconds(seconds) would park it.
+  const double until = time::time() + static_cast<double>(seconds);
+  const RoutineId id = r.nextId++;
+  Entry entry{{}, this, this, id, false, false, Queue::Timed, place, {}};
+  entry.wake = {Kind::ScaledTime, time::frameCount(), time::fixedStepCount(), until};
+  r.entries.push_back(entry);
+  noteWakeTime(r, Kind::ScaledTime, until);
+  ++routineCount_;
+  return id;
+}
+
 void Component::stopRoutine(RoutineId id) {
   Entry* e = entryOf(id);
-  if (!e || !e->handle || e->ownerPointer != this) return;
+  if (!e || !live(*e) || e->ownerPointer != this) return;
   if (e->running)
     e->cancelled = true;
   else
@@ -339,7 +416,7 @@ void Component::stopAllRoutines() {
 
 bool isRoutineRunning(RoutineId id) {
   const Entry* e = entryOf(id);
-  return e && e->handle && !e->cancelled;
+  return e && live(*e) && !e->cancelled;
 }
 
 namespace detail {
@@ -347,17 +424,13 @@ namespace detail {
 void endRoutinesOf(Component& component) {
   if (EngineAccess::routineCount(component) == 0) return;
   Routines& r = routines();
-  for (Entry& e : r.entries) {
-    if (e.ownerPointer != &component || !e.handle) continue;
-    if (e.running) {
+  for (std::size_t i = 0; i < r.entries.size(); ++i) {
+    Entry& e = r.entries[i];
+    if (e.ownerPointer != &component || !live(e)) continue;
+    if (e.running)
       e.cancelled = true;
-    } else {
-      unpark(r, e);
-      Routine::CoroutineHandle h = std::exchange(e.handle, {});
-      ++r.ended;
-      --EngineAccess::routineCount(component);
-      h.destroy();
-    }
+    else
+      endEntry(r, e, &component);
   }
   compactIfSparse();
 }
@@ -367,20 +440,21 @@ void resumeRoutines(bool fixedStep) {
   // Most fixed steps have no routine waiting for them: told before the clock is read.
   if (fixedStep && r.fixed == 0) return;
   const Now now;
-  if (fixedStep
-          ? r.fixed == 0
-          : r.polled == 0 && !(now.scaled + 1e-6 >= r.earliestScaled) && !(now.unscaled + 1e-6 >= r.earliestUnscaled)) {
-    return;
-  }
-  // The frame walk sees every time wait that stays, and routines parked meanwhile add theirs.
-  if (!fixedStep) r.earliestScaled = r.earliestUnscaled = INFINITY;
+  // A time wait whose wake time is not below the earliest one that has come cannot go on; a fixed-step walk
+  // resumes no time wait.
+  const bool timesDue =
+      !fixedStep && (now.scaled + 1e-6 >= r.earliestScaled || now.unscaled + 1e-6 >= r.earliestUnscaled);
+  if (fixedStep ? r.fixed == 0 : r.polled == 0 && !timesDue) return;
+  // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
+  // add theirs; in any other walk the earliest wake times stay lower bounds.
+  if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;
   ++r.walking;
   for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
     Entry& e = r.entries[i];
     // Only parked routines can go on (parked: it has a frame and is not running), and in a fixed-step walk
     // only those parked for a fixed step. Most of the routines met wait for a time that has not come, so
     // that is told first, from the wake time alone.
-    if (!mayGoOn(r, e, fixedStep, now)) continue;
+    if (!mayGoOn(r, e, fixedStep, timesDue, now)) continue;
     if (!e.owner.alive()) {
       finish(r, e);
       continue;
@@ -393,9 +467,13 @@ void resumeRoutines(bool fixedStep) {
 
 void resetRoutines() {
   Routines& r = routines();
-  for (Entry& e : r.entries)
+  for (Entry& e : r.entries) {
     if (e.handle) e.handle.destroy();
+    if (e.call != kNoCall) r.calls[e.call].reset();
+  }
   r.entries.clear();
+  r.calls.clear();
+  r.freeCalls.clear();
   r.polled = r.fixed = 0;
   r.earliestScaled = r.earliestUnscaled = INFINITY;
   r.ended = 0;

@@ -293,7 +293,7 @@ void wake(SceneObject& o) {
   if (o.isDestroyed() || !o.activeInHierarchy()) return;
   auto& comps = A::components(o);
   for (std::size_t i = 0; i < comps.size() && o.activeInHierarchy(); ++i) detail::activateComponent(*comps[i]);
-  std::vector<Transform*> children = o.transform().children();
+  const detail::ChildrenNow children(o.transform());
   for (Transform* child : children)
     if (child->parent() == &o.transform()) wake(child->object());
 }

@@ -17,9 +17,14 @@ using A = EngineAccess;
 // ---- slots ----------------------------------------------------------------------------------------------
 
 namespace {
-std::vector<std::uint32_t>& freeSlots() {
-  static std::vector<std::uint32_t>& free = *new std::vector<std::uint32_t>;
-  return free;
+// Made on first use and never destroyed; the test for "made yet" is inline (every object and component asks).
+constinit std::vector<std::uint32_t>* freeSlotList = nullptr;
+std::vector<std::uint32_t>& makeFreeSlots() {
+  freeSlotList = new std::vector<std::uint32_t>;
+  return *freeSlotList;
+}
+inline std::vector<std::uint32_t>& freeSlots() {
+  return freeSlotList ? *freeSlotList : makeFreeSlots();
 }
 }  // namespace
 
@@ -57,12 +62,55 @@ World& makeWorld() {
   return *worldInstance;
 }
 
+namespace {
+
+enum ListBits : unsigned { kStartQueue = 8 };
+static_assert((kStartQueue & (kFixedUpdate | kUpdate | kLateUpdate)) == 0, "one bit per list");
+
+// Empties the freed component's place in the list of all components, and tells which other lists hold it.
+unsigned leaveComponentList(World& w, Component& c) {
+  const std::uint32_t i = A::listIndex(c);
+  if (i < w.components.size() && w.components[i] == &c) {
+    w.components[i] = nullptr;
+    ++w.componentGaps;
+  }
+  return A::hooks(c) | (A::startQueued(c) ? kStartQueue : 0u);
+}
+
+void closeComponentGaps(World& w) {
+  std::uint32_t kept = 0;
+  for (Component* c : w.components) {
+    if (!c) continue;
+    A::listIndex(*c) = kept;
+    w.components[kept++] = c;
+  }
+  w.components.resize(kept);
+  w.componentGaps = 0;
+}
+
+}  // namespace
+
 void collect() {
   World& w = world();
   if (w.busy > 0 || w.graveyard.empty()) return;
+  // A component in the graveyard is one of its own or one of a buried object's.
+  unsigned lists = 0;
+  for (const auto& dead : w.graveyard) {
+    if (dead->isSceneObject()) {
+      for (const auto& c : A::components(static_cast<SceneObject&>(*dead))) lists |= leaveComponentList(w, *c);
+    } else {
+      lists |= leaveComponentList(w, static_cast<Component&>(*dead));
+    }
+  }
+  if (w.componentGaps * 2 >= w.components.size() && w.componentGaps > 0) closeComponentGaps(w);
   auto gone = [](Component* c) { return c->isDestroyed(); };
-  for (auto* list : {&w.components, &w.fixedUpdaters, &w.updaters, &w.lateUpdaters, &w.startQueue})
-    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  auto sweep = [&](std::vector<Component*>& list, unsigned bit) {
+    if (lists & bit) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+  };
+  sweep(w.fixedUpdaters, kFixedUpdate);
+  sweep(w.updaters, kUpdate);
+  sweep(w.lateUpdaters, kLateUpdate);
+  sweep(w.startQueue, kStartQueue);
   w.graveyard.clear();
 }
 
@@ -113,7 +161,7 @@ void propagateActive(SceneObject& o) {
         deactivateComponent(*comps[i]);
     }
   }
-  std::vector<Transform*> children = o.transform().children();
+  const detail::ChildrenNow children(o.transform());
   for (Transform* child : children)
     if (child->parent() == &o.transform()) propagateActive(child->object());
 }
@@ -154,7 +202,7 @@ void destroyHooksOfSubtree(SceneObject& o) {
     A::destroyed(c) = true;
     runDestroyHooks(c);
   }
-  std::vector<Transform*> children = o.transform().children();
+  const detail::ChildrenNow children(o.transform());
   for (Transform* child : children) destroyHooksOfSubtree(child->object());
 }
 
@@ -211,10 +259,10 @@ void queueDestroy(EngineObject& target) {
 }
 
 void destroyNow(EngineObject& target) {
-  if (auto* o = dynamic_cast<SceneObject*>(&target))
-    destroyObjectNow(*o);
-  else if (auto* c = dynamic_cast<Component*>(&target))
-    destroyComponentNow(*c);
+  if (target.isSceneObject())
+    destroyObjectNow(static_cast<SceneObject&>(target));
+  else
+    destroyComponentNow(static_cast<Component&>(target));
 }
 
 }  // namespace
@@ -239,12 +287,16 @@ void processDestroys() {
     }
   }
   // Hooks may destroy more; keep going until the queue stays empty.
+  // The batch and the queue trade storage, so that neither is allocated again from frame to frame.
+  std::vector<Handle<EngineObject>> batch = std::move(w.spareDestroyBatch);
   while (!w.destroyQueue.empty()) {
-    std::vector<Handle<EngineObject>> batch = std::move(w.destroyQueue);
-    w.destroyQueue.clear();
+    batch.clear();
+    batch.swap(w.destroyQueue);
     for (const auto& h : batch)
       if (EngineObject* target = h.get()) destroyNow(*target);
   }
+  batch.clear();
+  w.spareDestroyBatch = std::move(batch);
 }
 
 void destroyAllObjects() {
@@ -281,13 +333,17 @@ Component& attachComponent(SceneObject& o, std::unique_ptr<Component> component,
   Component& c = *component;
   A::object(c) = &o;
   A::hooks(c) = hooks;
-  A::components(o).push_back(std::move(component));
+  auto& comps = A::components(o);
+  // Room for a few from the first one on: most objects carry two to four, each a growth of the list otherwise.
+  if (comps.capacity() == 0) comps.reserve(4);
+  comps.push_back(std::move(component));
   if (o.isDestroyed()) {
     // Added while its object is being destroyed: it never comes to life.
     A::destroyed(c) = true;
     A::releaseSlot(c);
     return c;
   }
+  A::listIndex(c) = static_cast<std::uint32_t>(w.components.size());
   w.components.push_back(&c);
   if (hooks & kFixedUpdate) w.fixedUpdaters.push_back(&c);
   if (hooks & kUpdate) w.updaters.push_back(&c);
@@ -307,7 +363,10 @@ SceneObject& createObject(std::string name, SceneObject* parent) {
   SceneObject* o = A::newObject(std::move(name));
   if (parent && !parent->isDestroyed()) {
     A::parent(o->transform()) = &parent->transform();
-    A::children(parent->transform()).push_back(&o->transform());
+    auto& siblings = A::children(parent->transform());
+    // As with components: room for a few from the first child on.
+    if (siblings.capacity() == 0) siblings.reserve(4);
+    siblings.push_back(&o->transform());
     A::activeInHierarchy(*o) = parent->activeInHierarchy();
     A::underConstruction(*o) = A::underConstruction(*parent);
   } else {
@@ -361,7 +420,7 @@ std::vector<Component*> allComponents() {
   std::vector<Component*> live;
   live.reserve(detail::world().components.size());
   for (Component* c : detail::world().components)
-    if (!c->isDestroyed()) live.push_back(c);
+    if (c && !c->isDestroyed()) live.push_back(c);
   return live;
 }
 

@@ -43,7 +43,8 @@ std::vector<SceneObject*> rootObjects();
 std::vector<Component*> allComponents();
 
 namespace detail {
-// The engine's own list in creation order; it may still hold destroyed components, and grows while hooks run.
+// The engine's own list in creation order; it may still hold destroyed components and the empty places
+// (nullptr) of freed ones, and grows while hooks run.
 const std::vector<Component*>& componentList();
 }  // namespace detail
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -296,6 +298,78 @@ TEST_F(EngineTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(log.count(engine::LogLevel::Error), 2);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.update"), 2) << "later components still update";
   EXPECT_FALSE(engine::inFrame());
+}
+
+// After destroys of every pattern, the lists the engine keeps give the survivors in creation order: the list of
+// all components (which keeps the places of freed ones empty until they are many), the look-up by type and the
+// per-frame hooks, over frames that free a few and frames that free most.
+class Counted : public engine::Component {
+ public:
+  explicit Counted(int id, std::vector<int>* updated) : id_(id), updated_(updated) {}
+  void update() override { updated_->push_back(id_); }
+  int id() const { return id_; }
+
+ private:
+  int id_;
+  std::vector<int>* updated_;
+};
+class Quiet : public engine::Component {};
+
+TEST_F(EngineTest, TheEnginesListsHoldTheSurvivorsInCreationOrderAfterAnyDestroys) {
+  struct Pattern {
+    const char* name;
+    bool (*goes)(int id, int round);
+    bool wholeObject;
+  };
+  const Pattern patterns[] = {
+      {"every third, one round", [](int id, int round) { return round == 0 && id % 3 == 0; }, true},
+      {"the first half, then the rest but one", [](int id, int round) { return round == 0 ? id < 20 : id != 33; },
+       true},
+      {"components only, a few each round", [](int id, int round) { return id % 7 == round; }, false},
+      {"all but the last, one by one", [](int id, int round) { return id == round && id != 39; }, true},
+  };
+  for (const Pattern& pattern : patterns) {
+    SCOPED_TRACE(pattern.name);
+    engine::reset();
+    std::vector<int> updated;
+    std::vector<Counted*> counted;
+    for (int id = 0; id < 40; ++id) {
+      SceneObject& o = engine::createObject("o" + std::to_string(id));
+      if (id % 2 == 0) o.addComponent<Quiet>();
+      counted.push_back(&o.addComponent<Counted>(id, &updated));
+    }
+    frames(1);
+    std::vector<bool> alive(40, true);
+    for (int round = 0; round < 40; ++round) {
+      for (int id = 0; id < 40; ++id) {
+        if (!alive[static_cast<std::size_t>(id)] || !pattern.goes(id, round)) continue;
+        alive[static_cast<std::size_t>(id)] = false;
+        Counted& c = *counted[static_cast<std::size_t>(id)];
+        if (pattern.wholeObject)
+          engine::destroy(c.object());
+        else
+          engine::destroy(c);
+      }
+      frames(1);
+      std::vector<int> expected;
+      for (int id = 0; id < 40; ++id)
+        if (alive[static_cast<std::size_t>(id)]) expected.push_back(id);
+      std::vector<int> listed;
+      for (engine::Component* c : engine::allComponents())
+        if (auto* k = dynamic_cast<Counted*>(c)) listed.push_back(k->id());
+      std::vector<int> found;
+      for (Counted* k : engine::findObjectsOfType<Counted>()) found.push_back(k->id());
+      updated.clear();
+      frames(1);
+      ASSERT_EQ(listed, expected) << "round " << round;
+      ASSERT_EQ(found, expected) << "round " << round;
+      ASSERT_EQ(updated, expected) << "round " << round;
+      const std::size_t quiet = engine::findObjectsOfType<Quiet>().size();
+      ASSERT_EQ(quiet, pattern.wholeObject ? static_cast<std::size_t>(std::count_if(expected.begin(), expected.end(),
+                                                                                    [](int id) { return id % 2 == 0; }))
+                                           : 20u);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,76 @@ TEST_F(RoutineTest, WaitsThatNeverComeHoldNoOneBack) {
       log, "later", [] { return engine::waitSecondsUnscaled(0.1f); }, 1));
   frames(10);
   EXPECT_EQ(log, (Log{"3:soon", "6:soon", "6:later"}));
+}
+
+// ---- timed calls ------------------------------------------------------------------------------------------
+
+// The routine a timed call stands in for.
+Routine waitThenCall(float seconds, engine::Callback<> call, engine::Handle<engine::EngineObject> alsoAlive) {
+  co_await engine::waitSeconds(seconds);
+  if (alsoAlive.alive()) call.call();
+}
+
+// A timed call goes on as that routine would: in the same frame and the same place among the routines in start
+// order, also for no time or a time in the past, while the time scale is 0, when a call starts another one, and
+// when one throws; it does not call once what it waits with is gone, and ends with its component or its stop.
+TEST_F(RoutineTest, ATimedCallGoesOnLikeTheRoutineThatWaitsAndThenCalls) {
+  Log log;
+  auto run = [&log](bool asCalls) {
+    engine::reset();
+    log.clear();
+    engine::LogCapture errors;
+    Runner& r = engine::createObject("runner").addComponent<Runner>();
+    Runner& doomed = engine::createObject("doomed").addComponent<Runner>();
+    SceneObject& kept = engine::createObject("kept");
+    SceneObject& gone = engine::createObject("gone");
+    auto start = [asCalls](Runner& on, float seconds, engine::Callback<> call, const SceneObject& with) {
+      return asCalls ? on.callAfterSeconds(seconds, std::move(call), &with)
+                     : on.startRoutine(waitThenCall(seconds, std::move(call), &with));
+    };
+    auto noting = [&log](const std::string& name) {
+      return engine::Callback<>::keyed(name, [&log, name] { note(log, name); });
+    };
+    r.startRoutine(logs(
+        log, "frames", [] { return engine::nextFrame(); }, 8));
+    struct Wait {
+      const char* name;
+      float seconds;
+    };
+    const Wait waits[] = {{"late", 0.1f},  {"zero", 0},         {"past", -1},
+                          {"soon", 0.05f}, {"soon too", 0.05f}, {"one frame", 1.0f / 60.0f}};
+    for (const Wait& w : waits) start(r, w.seconds, noting(w.name), kept);
+    start(r, 0.02f, noting("with a gone object"), gone);
+    const engine::RoutineId stopped = start(r, 0.02f, noting("stopped"), kept);
+    EXPECT_TRUE(engine::isRoutineRunning(stopped));
+    r.stopRoutine(stopped);
+    EXPECT_FALSE(engine::isRoutineRunning(stopped));
+    start(doomed, 0.02f, noting("with a destroyed component"), kept);
+    start(r, 0.03f,
+          engine::Callback<>::keyed("starter",
+                                    [&, start, noting] {
+                                      note(log, "starter");
+                                      start(r, 0, noting("started"), kept);
+                                    }),
+          kept);
+    start(r, 0.03f, engine::Callback<>::keyed("thrower", [] { throw std::runtime_error("no"); }), kept);
+    frames(1);
+    engine::destroyImmediate(gone);
+    engine::destroyImmediate(doomed.object());
+    frames(2);
+    engine::time::setTimeScale(0);
+    frames(3);
+    engine::time::setTimeScale(1);
+    frames(6);
+    EXPECT_EQ(errors.lines().size(), 1u);
+  };
+  run(false);
+  const Log routines = log;
+  run(true);
+  EXPECT_EQ(log, routines);
+  EXPECT_EQ(routines,
+            (Log{"1:frames", "1:zero", "1:past", "1:one frame", "2:frames", "2:starter", "3:frames", "3:soon",
+                 "3:soon too", "3:started", "4:frames", "5:frames", "6:frames", "7:frames", "8:frames", "9:late"}));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // The engine's own state and its access to the private parts of objects and components. Only the engine's
 // source files include this.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -32,6 +35,7 @@ struct EngineAccess {
 
   static SceneObject*& object(Component& c) { return c.object_; }
   static unsigned& hooks(Component& c) { return c.hooks_; }
+  static std::uint32_t& listIndex(Component& c) { return c.listIndex_; }
   static int& routineCount(Component& c) { return c.routineCount_; }
   static bool& awoken(Component& c) { return c.awoken_; }
   static bool& enabledHookRan(Component& c) { return c.enabledHookRan_; }
@@ -49,12 +53,17 @@ struct TimedDestroy {
 
 struct World {
   std::vector<SceneObject*> roots;        // creation order
-  std::vector<Component*> components;     // creation order; destroyed ones until the next collect
-  std::vector<Component*> fixedUpdaters;  // the same, only types that override fixedUpdate
+  // Creation order. A collect empties the places of the freed components (nullptr) and closes the gaps once
+  // they make up half the list, so that it does not walk the whole list for every few objects freed.
+  std::vector<Component*> components;
+  std::size_t componentGaps = 0;
+  // Creation order, destroyed ones until the next collect, which walks only the lists they are in.
+  std::vector<Component*> fixedUpdaters;  // types that override fixedUpdate
   std::vector<Component*> updaters;       // ... update
   std::vector<Component*> lateUpdaters;   // ... lateUpdate
-  std::vector<Component*> startQueue;
+  std::vector<Component*> startQueue;     // until the next runStarts
   std::vector<Handle<EngineObject>> destroyQueue;
+  std::vector<Handle<EngineObject>> spareDestroyBatch;  // storage for processDestroys between frames
   std::vector<TimedDestroy> timedDestroys;
   double earliestTimedDestroy = INFINITY;  // a lower bound of their due times
   std::vector<std::unique_ptr<EngineObject>> graveyard;  // destroyed, freed at the next collect
@@ -96,6 +105,28 @@ void guarded(const char* hook, const Component* component, F&& call) {
     reportHookException(hook, component, "unknown exception");
   }
 }
+
+// The children of a transform as they are now, for a walk whose hooks may change them; a few are held in place,
+// so that most walks allocate nothing.
+class ChildrenNow {
+ public:
+  explicit ChildrenNow(const Transform& parent) {
+    const std::vector<Transform*>& children = parent.children();
+    count_ = children.size();
+    if (count_ <= kInPlace)
+      std::copy(children.begin(), children.end(), inPlace_.begin());
+    else
+      onHeap_.assign(children.begin(), children.end());
+  }
+  Transform* const* begin() const { return count_ <= kInPlace ? inPlace_.data() : onHeap_.data(); }
+  Transform* const* end() const { return begin() + count_; }
+
+ private:
+  static constexpr std::size_t kInPlace = 8;
+  std::array<Transform*, kInPlace> inPlace_;
+  std::vector<Transform*> onHeap_;
+  std::size_t count_ = 0;
+};
 
 // Hierarchy changes (Transform::setParent): keeps the roots list and the active state in step.
 void parentChanged(SceneObject& object, Transform* oldParent);

@@ -103,6 +103,7 @@ TEST_F(LevelDataTest, AResetReadsTheFileAgainAndKeepsTheVersionOfTheSameTextAndC
   const levelBean* again = gameConstData::getLevelData(3);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->LevelDB.MapValue, "1,2,20");
+  EXPECT_EQ(again->LevelDB.Movement, "20") << "the whole record, not only its map";
   EXPECT_EQ(gameConstData::levelDataVersion(3), version);
 
   assets.set("level3", levelWithMap("2,1"));
