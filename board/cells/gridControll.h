@@ -22,7 +22,7 @@ class conjoinedBody;
 
 // The scene component of one occupant of one board cell on one layer. Its data is shared with the board's
 // entry for the cell; it asks GameControll for its neighbours and never holds the board.
-class gridControll : public engine::Component {
+class gridControll final : public engine::Component {
  public:
   // Takes the occupant's data and names the object after its cell: namePrefix (at most its first 17
   // characters), then "-(x, y)". Called once, on a new view: the view and its occupant name each other for

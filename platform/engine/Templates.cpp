@@ -1,5 +1,6 @@
 #include "platform/engine/Templates.h"
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -226,11 +227,13 @@ class Preparer {
 // Builds an instance by running the steps of its template.
 class Builder {
  public:
-  explicit Builder(const Prepared& prepared) : prepared_(prepared) { objects_.reserve(prepared.objectCount); }
+  explicit Builder(const Prepared& prepared) : prepared_(prepared) {
+    if (prepared.objectCount > kInlineObjects) spill_.reserve(prepared.objectCount);
+  }
 
   SceneObject& build(SceneObject* parent) {
     for (const Prepared::ObjectStep& step : prepared_.objectSteps) std::visit([&](const auto& s) { run(s, parent); }, step);
-    return *objects_.front();  // the steps make the root first, or fail before
+    return *object(0);  // the steps make the root first, or fail before
   }
 
   // Every component first, then every reader, so that a field can name a component of any object.
@@ -245,20 +248,24 @@ class Builder {
     for (const Prepared::ComponentStep& step : prepared_.componentSteps) {
       if (const auto* fail = std::get_if<Prepared::Fail>(&step)) throw TemplateError(fail->what);
       const auto& add = std::get<Prepared::AddComponent>(step);
-      Component& c = add.type->create(*objects_[static_cast<std::size_t>(add.object)]);
+      Component& c = add.type->create(*object(add.object));
       if (add.enabled) A::enabled(c) = *add.enabled;
-      if (add.type->read) reads.push_back({&c, add.type, add.fields, objects_[static_cast<std::size_t>(add.refRoot)]});
+      if (add.type->read) reads.push_back({&c, add.type, add.fields, object(add.refRoot)});
     }
     for (const Read& r : reads) r.type->read(*r.component, TemplateFields(*r.fields, *r.refRoot, templateName));
   }
 
-  SceneObject* created() const { return objects_.empty() ? nullptr : objects_.front(); }
+  SceneObject* created() const { return made_ == 0 ? nullptr : object(0); }
 
  private:
   void run(const Prepared::MakeObject& make, SceneObject* parent) {
-    SceneObject& o = createObject(make.name, make.parent < 0 ? parent : objects_[static_cast<std::size_t>(make.parent)]);
+    SceneObject& o = createObject(make.name, make.parent < 0 ? parent : object(make.parent));
     A::underConstruction(o) = true;
-    objects_.push_back(&o);
+    if (made_ < kInlineObjects)
+      inline_[made_] = &o;
+    else
+      spill_.push_back(&o);
+    ++made_;
     Transform& t = o.transform();
     t.setLocalPosition(make.position);
     t.setLocalRotation(make.rotation);
@@ -266,10 +273,10 @@ class Builder {
     setOwnActive(o, make.active);
   }
   void run(const Prepared::Rename& rename, SceneObject*) {
-    objects_[static_cast<std::size_t>(rename.object)]->setName(rename.name);
+    object(rename.object)->setName(rename.name);
   }
   void run(const Prepared::SetActive& set, SceneObject*) {
-    setOwnActive(*objects_[static_cast<std::size_t>(set.object)], set.active);
+    setOwnActive(*object(set.object), set.active);
   }
   void run(const Prepared::Fail& fail, SceneObject*) { throw TemplateError(fail.what); }
 
@@ -280,8 +287,19 @@ class Builder {
     for (Transform* child : o.transform().children()) setOwnActive(child->object(), child->object().activeSelf());
   }
 
+  // The made object of a step's index (objects are made in index order).
+  SceneObject* object(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return i < kInlineObjects ? inline_[i] : spill_[i - kInlineObjects];
+  }
+
+  // The objects in the order of the steps that made them: the first few in place (most templates make one to
+  // a handful, and every new board piece is an instance), the rest in spill_.
+  static constexpr std::size_t kInlineObjects = 8;
   const Prepared& prepared_;
-  std::vector<SceneObject*> objects_;  // in the order of the steps that made them
+  std::array<SceneObject*, kInlineObjects> inline_{};
+  std::vector<SceneObject*> spill_;
+  std::size_t made_ = 0;
 };
 
 void finishConstruction(SceneObject& o) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -68,11 +69,17 @@ class ClipPlayer {
   void applyStep(const ClipData& clip, bool ended);
   // The index of the named clip, kNone for none.
   std::size_t find(std::string_view name) const;
+  ClipEntry& entry(std::size_t at) { return at < kInlineClips ? inline_[at] : more_[at - kInlineClips]; }
+  const ClipEntry& entry(std::size_t at) const { return at < kInlineClips ? inline_[at] : more_[at - kInlineClips]; }
 
   // A player holds a handful of clips (a piece's fall, its bounce, its clear), so they are kept in the order
-  // they were added and found by a walk, without a tree node per clip. Entries are never removed: an index
-  // stays good.
-  std::vector<ClipEntry> clips_;
+  // they were added and found by a walk, without a tree node per clip. The first ones sit in the player itself
+  // (every new piece makes two players: one for its fall, one for its visual's bounce and clear), the rest in
+  // more_. Entries are never removed: an index stays good.
+  static constexpr std::size_t kInlineClips = 2;
+  std::array<ClipEntry, kInlineClips> inline_;
+  std::vector<ClipEntry> more_;
+  std::size_t count_ = 0;
   std::size_t lastStarted_ = kNone;  // the entry the last play started
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;

@@ -38,6 +38,8 @@ Cache<ClipData>& clips() {
   return cache;
 }
 
+unsigned clipVersion = 0;
+
 bool isSafeName(std::string_view name) {
   if (name.empty() || name.front() == '/') return false;
   for (const char c : name) {
@@ -111,6 +113,7 @@ void registerSkeleton(std::string name, std::shared_ptr<const SkeletonData> data
 
 void registerClip(std::string name, std::shared_ptr<const ClipData> clip) {
   clips().insert_or_assign(std::move(name), std::move(clip));
+  ++clipVersion;
 }
 
 int registerMotionTable(const nlohmann::json& table) {
@@ -153,6 +156,11 @@ int registerMotionTable(const nlohmann::json& table) {
 void clearMotionAssetCache() {
   skeletons().clear();
   clips().clear();
+  ++clipVersion;
+}
+
+unsigned clipAssetsVersion() {
+  return clipVersion;
 }
 
 }  // namespace motion

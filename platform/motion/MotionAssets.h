@@ -39,4 +39,8 @@ int registerMotionTable(const nlohmann::json& table);
 // Forgets what was read or registered, so that changed files are read again.
 void clearMotionAssetCache();
 
+// Changes whenever a loaded clip may give another answer for a name (a clip registered, the cache cleared or
+// its root set): a caller that keeps loadClip's answers keeps them while this stays the same.
+unsigned clipAssetsVersion();
+
 }  // namespace motion

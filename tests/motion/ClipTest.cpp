@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/motion/ClipPlayer.h"
@@ -95,6 +96,35 @@ TEST(Clip, TimedPlayStartsLikePlayAndGivesTheLength) {
   EXPECT_EQ(player.playingName(), "element_clear");
   EXPECT_EQ(player.time(), 0.0);
   EXPECT_EQ(applied, 1);  // the start sample, as play() gives it
+}
+
+TEST(Clip, PlayerFindsReplacesAndPlaysEveryClipHoweverManyItHolds) {
+  // A player keeps its first clips in place and the rest beside: each added clip, early or late, is found by
+  // its name, replaced in place (also while it plays) and named while playing.
+  const ClipLibrary library = ClipLibrary::fromJson(
+      nlohmann::json::parse(R"({"clips": {"a": 0.1, "b": 0.2, "c": 0.3, "d": 0.4, "e": 0.5, "long": 2}})"));
+  const std::vector<std::string> names{"a", "b", "c", "d", "e"};
+  ClipPlayer player;
+  for (const std::string& name : names) player.addClip(*library.find(name), name);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_TRUE(player.hasClip(names[i]));
+    EXPECT_FLOAT_EQ(player.length(names[i]), 0.1f * static_cast<float>(i + 1));
+    const std::optional<float> length = player.playTimed(names[i]);
+    ASSERT_TRUE(length.has_value());
+    EXPECT_FLOAT_EQ(*length, 0.1f * static_cast<float>(i + 1));
+    EXPECT_EQ(player.playingName(), names[i]);
+    // Replaced while it plays: the playing clip becomes the new one, and its name stays.
+    player.addClip(*library.find("long"), names[i]);
+    EXPECT_FLOAT_EQ(player.length(names[i]), 2.0f);
+    player.advance(1.0);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.playingName(), names[i]);
+    player.advance(1.5);
+    EXPECT_FALSE(player.isPlaying());
+  }
+  EXPECT_FALSE(player.hasClip("f"));
+  EXPECT_FALSE(player.play("f"));
 }
 
 }  // namespace

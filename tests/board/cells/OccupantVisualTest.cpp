@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string_view>
 
 #include "board/cells/BoardVisualPool.h"
+#include "board/cells/LegacyClip.h"
 #include "board/cells/components/catWindow.h"
 #include "board/cells/components/ufo.h"
 #include "board/cells/components/useItemSpine.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
+#include "platform/motion/MotionAssets.h"
 #include "platform/motion/MotionComponents.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/board/support/BoardSceneFixture.h"
@@ -181,6 +185,35 @@ TEST_F(BoardScene, LandingBounceEndsTheLastFall) {
   auto* bounce = piece->visual()->getComponent<motion::ClipComponent>();
   ASSERT_NE(bounce, nullptr);
   EXPECT_EQ(bounce->player().playingName(), "element_bounce");
+}
+
+TEST_F(BoardScene, LegacyClipsFollowTheClipsRegisteredMeanwhile) {
+  // The board keeps the legacy clips it has loaded; a clip registered anew under the same name is what the
+  // next object to play it gets, and an unknown name stays unknown (length 0) until it is registered.
+  engine::SceneObject& first = engine::createObject("first");
+  const float authored = board::playLegacyClip(first, "element_bounce");
+  EXPECT_GT(authored, 0.0f);
+  std::shared_ptr<const motion::ClipData> original = motion::loadClip("element_bounce");
+  ASSERT_NE(original, nullptr);
+  EXPECT_EQ(board::playLegacyClip(engine::createObject("unknown"), "no_such_clip_here"), 0.0f);
+
+  struct Case {
+    const char* clip;
+    float length;
+  };
+  for (const Case& c : {Case{"element_bounce", 1.25f}, Case{"no_such_clip_here", 0.75f}}) {
+    SCOPED_TRACE(c.clip);
+    motion::ClipData changed;
+    changed.name = c.clip;
+    changed.length = c.length;
+    motion::registerClip(c.clip, std::make_shared<const motion::ClipData>(changed));
+    engine::SceneObject& next = engine::createObject("next");
+    EXPECT_FLOAT_EQ(board::playLegacyClip(next, c.clip), c.length);
+    // An object that already holds the clip keeps its own.
+    if (std::string_view(c.clip) == "element_bounce") EXPECT_FLOAT_EQ(board::playLegacyClip(first, c.clip), authored);
+  }
+  motion::registerClip("element_bounce", original);
+  EXPECT_FLOAT_EQ(board::playLegacyClip(engine::createObject("again"), "element_bounce"), authored);
 }
 
 TEST_F(BoardScene, NewSpecialPulsesThenBreathes) {
