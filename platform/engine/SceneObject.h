@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentList.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
 
@@ -125,7 +126,7 @@ class SceneObject final : public EngineObject {
 
   std::string name_;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   bool active_ = true;
   bool activeInHierarchy_ = true;
   bool survivesSceneLoad_ = false;

@@ -333,10 +333,7 @@ Component& attachComponent(SceneObject& o, std::unique_ptr<Component> component,
   Component& c = *component;
   A::object(c) = &o;
   A::hooks(c) = hooks;
-  auto& comps = A::components(o);
-  // Room for a few from the first one on: most objects carry two to four, each a growth of the list otherwise.
-  if (comps.capacity() == 0) comps.reserve(4);
-  comps.push_back(std::move(component));
+  A::components(o).push_back(std::move(component));
   if (o.isDestroyed()) {
     // Added while its object is being destroyed: it never comes to life.
     A::destroyed(c) = true;

@@ -372,4 +372,56 @@ TEST_F(EngineTest, TheEnginesListsHoldTheSurvivorsInCreationOrderAfterAnyDestroy
   }
 }
 
+// An object's own component list, whatever its length (the first few are held in the object, more move it all
+// elsewhere): components come back in the order added after removals anywhere, and an object's destruction
+// destroys its components first to last.
+class Tagged : public engine::Component {
+ public:
+  Tagged(int tag, std::vector<int>* gone) : tag_(tag), gone_(gone) {}
+  ~Tagged() override { gone_->push_back(tag_); }
+  int tag() const { return tag_; }
+
+ private:
+  int tag_;
+  std::vector<int>* gone_;
+};
+
+TEST_F(EngineTest, AnObjectsComponentsKeepTheirOrderThroughRemovalsAndGoFirstToLast) {
+  struct Case {
+    int count;
+    std::vector<int> removed;  // tags removed at once, in this order
+  };
+  const Case cases[] = {{1, {0}},       {4, {0, 3}},       {4, {1}},          {5, {4}},
+                        {5, {0, 2}},    {7, {3, 4, 5}},    {9, {0, 8, 4, 1}}, {6, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " components");
+    std::vector<int> gone;
+    SceneObject& o = engine::createObject("holder");
+    std::vector<Tagged*> made;
+    for (int tag = 0; tag < c.count; ++tag) made.push_back(&o.addComponent<Tagged>(tag, &gone));
+    std::vector<int> kept;
+    for (int tag = 0; tag < c.count; ++tag)
+      if (std::find(c.removed.begin(), c.removed.end(), tag) == c.removed.end()) kept.push_back(tag);
+    for (int tag : c.removed) engine::destroyImmediate(*made[static_cast<std::size_t>(tag)]);
+    std::vector<int> listed;
+    for (engine::Component* comp : o.components()) listed.push_back(static_cast<Tagged*>(comp)->tag());
+    EXPECT_EQ(listed, kept);
+    Tagged* first = o.getComponent<Tagged>();
+    EXPECT_EQ(first ? first->tag() : -1, kept.empty() ? -1 : kept.front());
+    // One more after the removals goes last.
+    o.addComponent<Tagged>(100, &gone);
+    kept.push_back(100);
+    listed.clear();
+    for (engine::Component* comp : o.components()) listed.push_back(static_cast<Tagged*>(comp)->tag());
+    EXPECT_EQ(listed, kept);
+
+    frames(1);  // the removed components are freed
+    gone.clear();
+    engine::destroyImmediate(o);
+    frames(1);
+    EXPECT_EQ(gone, kept);
+  }
+}
+
+
 }  // namespace

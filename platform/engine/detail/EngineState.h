@@ -25,7 +25,7 @@ struct EngineAccess {
   static bool& destroyQueued(EngineObject& o) { return o.destroyQueued_; }
   static void releaseSlot(EngineObject& o);
 
-  static std::vector<std::unique_ptr<Component>>& components(SceneObject& o) { return o.components_; }
+  static ComponentList& components(SceneObject& o) { return o.components_; }
   static bool& active(SceneObject& o) { return o.active_; }
   static bool& activeInHierarchy(SceneObject& o) { return o.activeInHierarchy_; }
   static bool& survives(SceneObject& o) { return o.survivesSceneLoad_; }

@@ -210,7 +210,9 @@ TEST_F(BoardScene, LegacyClipsFollowTheClipsRegisteredMeanwhile) {
     engine::SceneObject& next = engine::createObject("next");
     EXPECT_FLOAT_EQ(board::playLegacyClip(next, c.clip), c.length);
     // An object that already holds the clip keeps its own.
-    if (std::string_view(c.clip) == "element_bounce") EXPECT_FLOAT_EQ(board::playLegacyClip(first, c.clip), authored);
+    if (std::string_view(c.clip) == "element_bounce") {
+      EXPECT_FLOAT_EQ(board::playLegacyClip(first, c.clip), authored);
+    }
   }
   motion::registerClip("element_bounce", original);
   EXPECT_FLOAT_EQ(board::playLegacyClip(engine::createObject("again"), "element_bounce"), authored);
