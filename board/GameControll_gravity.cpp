@@ -198,7 +198,7 @@ int GameControll::getCreateGridRandomIdByDropId(int DropId) {
 gridControll* GameControll::placeNewPiece(int id, Cell cell, Cell from) {
   board::BoardBuilder builder(model_, dropList, boardRandom());
   builder.setHooks(buildHooks());
-  OccupantState* placed = builder.CreateGirdByStr(cell.x, cell.y, std::to_string(id), true, SKILL_NORMAL);
+  OccupantState* placed = builder.CreateGirdById(cell.x, cell.y, id, true, SKILL_NORMAL);
   if (!placed) return nullptr;
   gridControll* view = viewOf(model_.entry(placed->m_pos, placed->gridLayer));
   if (!view) return nullptr;

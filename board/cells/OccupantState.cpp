@@ -3,7 +3,6 @@
 #include "board/BoardLog.h"
 #include "board/data/MapValue.h"
 #include "board/data/TextSplit.h"
-#include "core/util/CommonFunction.h"
 
 void OccupantState::InitExtenValue(int value) {
   mBlood = -1;
@@ -41,17 +40,21 @@ namespace board {
 
 bool parseOccupantKey(OccupantState& occupant, const std::string& key, Cell cell, SKILL_TYPE createType,
                       const RandomColourSource& randomColour) {
+  return parseOccupantKey(occupant, key, parseCellKey(key), cell, createType, randomColour);
+}
+
+bool parseOccupantKey(OccupantState& occupant, const std::string& key, const CellKey& parsed, Cell cell,
+                      SKILL_TYPE createType, const RandomColourSource& randomColour) {
   occupant.m_pos = cell;
   occupant.keyValue = key;
   if (key == "-2" || key == "-3") {
-    occupant.m_Id = CommonFunction::ConvertInt(key);
+    occupant.m_Id = parsed.id;
     occupant.row = elimateGridInfo::GetInfoById(occupant.m_Id);
     if (occupant.row) occupant.gridLayer = occupant.row->layerIndex - 1;
     return occupant.row != nullptr;
   }
   occupant.selfSkill = createType;
   occupant.iscreateRandom = false;
-  CellKey parsed = parseCellKey(key);
   std::string visual;
   if (parsed.id == 0) {
     occupant.iscreateRandom = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/data/MapValue.h"
 #include "board/data/elimateGridInfo.h"
 #include "board/model/BoardEnums.h"
 #include "board/model/BoardGeometry.h"
@@ -96,5 +97,8 @@ using RandomColourSource = std::function<int(Cell)>;
 // line "elimateGridInfo is null " + key, when the key names no catalogue row.
 bool parseOccupantKey(OccupantState& occupant, const std::string& key, Cell cell, SKILL_TYPE createType,
                       const RandomColourSource& randomColour);
+// The same for a key whose parts the caller has already read: parsed is parseCellKey(key).
+bool parseOccupantKey(OccupantState& occupant, const std::string& key, const CellKey& parsed, Cell cell,
+                      SKILL_TYPE createType, const RandomColourSource& randomColour);
 
 }  // namespace board

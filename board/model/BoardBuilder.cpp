@@ -47,14 +47,24 @@ void BoardBuilder::ParseGird(int x, int y, const std::string& cellText, SKILL_TY
 
 OccupantState* BoardBuilder::CreateGirdByStr(int x, int y, const std::string& key, bool isCenter,
                                              SKILL_TYPE createType) {
-  Cell cell{x, y};
+  return place({x, y}, key, parseCellKey(key), isCenter, createType);
+}
+
+OccupantState* BoardBuilder::CreateGirdById(int x, int y, int id, bool isCenter, SKILL_TYPE createType) {
+  CellKey parsed;
+  parsed.id = id;
+  return place({x, y}, std::to_string(id), parsed, isCenter, createType);
+}
+
+OccupantState* BoardBuilder::place(Cell cell, const std::string& key, const CellKey& parsed, bool isCenter,
+                                   SKILL_TYPE createType) {
   if (key == "-1") {
     if (isCenter) dropped(model_.setMapGridData(nullptr, cell, GRID_CENTER));
     return nullptr;
   }
   if (key == "0" && model_.getMapGridData(cell, GRID_CENTER)) return nullptr;
   auto occupant = std::make_shared<OccupantState>();
-  if (!parseOccupantKey(*occupant, key, cell, createType, [this](Cell c) { return randomColourFor(c); })) {
+  if (!parseOccupantKey(*occupant, key, parsed, cell, createType, [this](Cell c) { return randomColourFor(c); })) {
     logError("elimateGridInfo is null " + key);
     return nullptr;
   }

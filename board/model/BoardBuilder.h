@@ -7,6 +7,7 @@
 
 #include "board/BoardRandom.h"
 #include "board/data/DropConfig.h"
+#include "board/data/MapValue.h"
 #include "board/model/BoardModel.h"
 
 // Builds the board of a level from its map: occupants on their layers, floor tiles in a checkerboard, the
@@ -43,6 +44,8 @@ class BoardBuilder {
   void ParseGird(int x, int y, const std::string& cellText, SKILL_TYPE createType);
   // Places one key; returns the occupant placed, or nothing.
   OccupantState* CreateGirdByStr(int x, int y, const std::string& key, bool isCenter, SKILL_TYPE createType);
+  // The same for the key of an element id alone (std::to_string(id)), without reading the key back.
+  OccupantState* CreateGirdById(int x, int y, int id, bool isCenter, SKILL_TYPE createType);
 
   void createCheckerboard(Cell cell) { model_.gridDiIsNotNullList.push_back(cell); }
   void createLightGrid(bool isLight);
@@ -64,6 +67,7 @@ class BoardBuilder {
   bool rekey(OccupantState& occupant, const std::string& key, SKILL_TYPE createType);
 
  private:
+  OccupantState* place(Cell cell, const std::string& key, const CellKey& parsed, bool isCenter, SKILL_TYPE createType);
   void afterInitGrid(OccupantState& occupant);
   void checkAfteRandom(Cell cell);
   void afterCreateTerrain(Cell cell, int direction);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "board/data/MapValue.h"
 #include "board/model/BoardBuilder.h"
 #include "board/model/FrameRules.h"
@@ -148,6 +151,59 @@ TEST_F(BoardBuild, TerrainGrowsTheBoardAndGoesAtTheEdge) {
   EXPECT_TRUE(model.hasTile({0, 8}));
   EXPECT_EQ(model.getMapGridData({0, 8}, GRID_ALTOP), nullptr) << "at the board's edge the piece is done";
   EXPECT_EQ(model.getMapGridData({0, 7}, GRID_ALTOP), nullptr);
+}
+
+// A new piece is placed by its element id, without writing the key and reading it back: every id gives what its
+// key gives, on an empty cell and on one that holds a piece, with the same random draws.
+TEST_F(BoardBuild, APiecePlacedByItsIdIsThePieceOfItsKey) {
+  const int ids[] = {-3, -2, -1, 0, 1, 3, 6, 17, 18, 20, 99, 1005, 2001, 3003, 4002, 5006};
+  for (const bool occupied : {false, true}) {
+    for (int id : ids) {
+      SCOPED_TRACE(testing::Message() << "id " << id << (occupied ? " on a piece" : " on an empty cell"));
+      const std::string map = mapOf({{{4, 4}, occupied ? "2" : "-1"}, {{3, 4}, "1"}, {{4, 3}, "1"}});
+      struct Side {
+        BoardModel model;
+        board::SeededRandom random{11};
+        int placed = 0;
+        int removed = 0;
+        board::BuildHooks hooks;
+      };
+      Side byKey, byId;
+      OccupantState* made[2] = {nullptr, nullptr};
+      Side* sides[2] = {&byKey, &byId};
+      for (int i = 0; i < 2; ++i) {
+        Side& side = *sides[i];
+        side.hooks.placed = [&side](const std::shared_ptr<OccupantState>&) { ++side.placed; };
+        side.hooks.removed = [&side](const std::shared_ptr<OccupantState>&) { ++side.removed; };
+        board::BoardBuilder build(side.model, drops, side.random);
+        build.setHooks(side.hooks);
+        build.initBylevelId(map);
+        side.placed = side.removed = 0;
+        made[i] = i == 0 ? build.CreateGirdByStr(4, 4, std::to_string(id), true, SKILL_NORMAL)
+                         : build.CreateGirdById(4, 4, id, true, SKILL_NORMAL);
+      }
+      ASSERT_EQ(made[0] == nullptr, made[1] == nullptr);
+      EXPECT_EQ(byKey.placed, byId.placed);
+      EXPECT_EQ(byKey.removed, byId.removed);
+      EXPECT_EQ(byKey.model.registries.currentBoardCountDic, byId.model.registries.currentBoardCountDic);
+      EXPECT_EQ(byKey.random.Range(0, 1 << 30), byId.random.Range(0, 1 << 30));
+      for (int layer = 0; layer < kGridLayerCount; ++layer) {
+        const OccupantState* a = byKey.model.getMapGridData({4, 4}, layer);
+        const OccupantState* b = byId.model.getMapGridData({4, 4}, layer);
+        ASSERT_EQ(a == nullptr, b == nullptr) << "layer " << layer;
+        if (!a) continue;
+        EXPECT_EQ(a->m_Id, b->m_Id);
+        EXPECT_EQ(a->keyValue, b->keyValue);
+        EXPECT_EQ(a->goal_objName, b->goal_objName);
+        EXPECT_EQ(a->gridLayer, b->gridLayer);
+        EXPECT_EQ(a->sKILL, b->sKILL);
+        EXPECT_EQ(a->selfSkill, b->selfSkill);
+        EXPECT_EQ(a->isCreateSkill, b->isCreateSkill);
+        EXPECT_EQ(a->iscreateRandom, b->iscreateRandom);
+        EXPECT_EQ(a->mBlood, b->mBlood);
+      }
+    }
+  }
 }
 
 }  // namespace
