@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ChildList.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class Transform {
 
   std::size_t childCount() const { return children_.size(); }
   Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
-  const std::vector<Transform*>& children() const { return children_; }
+  const ChildList& children() const { return children_; }
   int siblingIndex() const;
   void setSiblingIndex(int index);  // clamped to the sibling range
   void setAsFirstSibling() { setSiblingIndex(0); }
@@ -72,7 +73,7 @@ class Transform {
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  ChildList children_;
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};

@@ -211,8 +211,7 @@ void buryObject(SceneObject& o) {
     A::destroyed(*c) = true;
     A::releaseSlot(*c);
   }
-  std::vector<Transform*> children = std::move(A::children(o.transform()));
-  A::children(o.transform()).clear();
+  ChildList children = std::move(A::children(o.transform()));
   for (Transform* child : children) {
     A::parent(*child) = nullptr;
     buryObject(child->object());
@@ -360,10 +359,7 @@ SceneObject& createObject(std::string name, SceneObject* parent) {
   SceneObject* o = A::newObject(std::move(name));
   if (parent && !parent->isDestroyed()) {
     A::parent(o->transform()) = &parent->transform();
-    auto& siblings = A::children(parent->transform());
-    // As with components: room for a few from the first child on.
-    if (siblings.capacity() == 0) siblings.reserve(4);
-    siblings.push_back(&o->transform());
+    A::children(parent->transform()).push_back(&o->transform());
     A::activeInHierarchy(*o) = parent->activeInHierarchy();
     A::underConstruction(*o) = A::underConstruction(*parent);
   } else {

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -103,6 +104,43 @@ TEST_F(TransformTest, SiblingMovesKeepTheOthersInOrder) {
     std::string order;
     for (const engine::Transform* child : panel.transform().children()) order += child->object().name();
     EXPECT_EQ(order, c.order) << "from " << c.from << " to " << c.to;
+  }
+}
+
+// A transform's own child list, whatever its length (the first few are held in the transform, more move it all
+// elsewhere): children that leave and join keep the others' order, and a destroyed parent takes every child.
+TEST_F(TransformTest, ChildrenKeepTheirOrderAsTheyLeaveAndJoinAndGoWithTheirParent) {
+  struct Case {
+    int count;
+    std::string leaving;  // names of the children moved to another parent, in this order
+    std::string order;    // the children left, then the first leaver put back last
+  };
+  const Case cases[] = {{1, "A", "A"},        {4, "AD", "BCA"},      {4, "B", "ACDB"},     {5, "E", "ABCDE"},
+                        {5, "AC", "BDEA"},    {7, "DEF", "ABCGD"},   {9, "AIE", "BCDFGHA"}, {6, "", "ABCDEF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " children, " << c.leaving << " leaving");
+    SceneObject& parent = engine::createObject("Parent");
+    SceneObject& other = engine::createObject("Other");
+    std::vector<engine::Handle<SceneObject>> made;
+    for (int i = 0; i < c.count; ++i)
+      made.emplace_back(&engine::createObject(std::string(1, static_cast<char>('A' + i)), &parent));
+    for (char name : c.leaving) made[static_cast<std::size_t>(name - 'A')]->transform().setParent(&other.transform());
+    if (!c.leaving.empty())
+      made[static_cast<std::size_t>(c.leaving.front() - 'A')]->transform().setParent(&parent.transform());
+    std::string order;
+    for (const engine::Transform* child : parent.transform().children()) order += child->object().name();
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(parent.transform().childCount(), c.order.size());
+    EXPECT_EQ(other.transform().childCount(), c.leaving.empty() ? 0u : c.leaving.size() - 1);
+    engine::destroyImmediate(parent);
+    for (const engine::Handle<SceneObject>& child : made) {
+      const bool underOther = child && child->parent() == &other;
+      if (!underOther) {
+        EXPECT_FALSE(child) << "a child of the destroyed parent is gone";
+      }
+    }
+    EXPECT_EQ(other.transform().childCount(), c.leaving.empty() ? 0u : c.leaving.size() - 1);
+    engine::destroyImmediate(other);
   }
 }
 

@@ -30,7 +30,7 @@ struct EngineAccess {
   static bool& activeInHierarchy(SceneObject& o) { return o.activeInHierarchy_; }
   static bool& survives(SceneObject& o) { return o.survivesSceneLoad_; }
   static bool& underConstruction(SceneObject& o) { return o.underConstruction_; }
-  static std::vector<Transform*>& children(Transform& t) { return t.children_; }
+  static ChildList& children(Transform& t) { return t.children_; }
   static Transform*& parent(Transform& t) { return t.parent_; }
 
   static SceneObject*& object(Component& c) { return c.object_; }
@@ -111,7 +111,7 @@ void guarded(const char* hook, const Component* component, F&& call) {
 class ChildrenNow {
  public:
   explicit ChildrenNow(const Transform& parent) {
-    const std::vector<Transform*>& children = parent.children();
+    const ChildList& children = parent.children();
     count_ = children.size();
     if (count_ <= kInPlace)
       std::copy(children.begin(), children.end(), inPlace_.begin());
