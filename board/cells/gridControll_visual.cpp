@@ -1,5 +1,6 @@
 // gridControll: the occupant's visual, its skeleton states and its small animations.
 #include <array>
+#include <utility>
 
 #include "board/GameControll.h"
 #include "board/cells/BoardVisualPool.h"
@@ -61,8 +62,9 @@ const std::string& gridControll::getCreateObjName() const {
 }
 
 void gridControll::recycleMofan() {
-  motion::killTween(SeqPropAni);
-  motion::killTween(SeqPropAniLoop);
+  // Emptied once ended, so that the next change of visual has no handle to look up.
+  motion::killTween(std::exchange(SeqPropAni, {}));
+  motion::killTween(std::exchange(SeqPropAniLoop, {}));
   if (engine::SceneObject* shown = mofan.get()) board::visualPool().giveBack(mofanName_, *shown);
   mofan.reset();
   mofanName_.clear();

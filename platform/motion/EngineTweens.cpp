@@ -56,7 +56,7 @@ int killTweens(std::string_view id, bool complete) {
   return engineTweens().killById(id, complete);
 }
 
-bool killTween(TweenHandle handle, bool complete) {
+bool killPlayingTween(TweenHandle handle, bool complete) {
   return engineTweens().kill(handle, complete);
 }
 

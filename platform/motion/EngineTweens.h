@@ -35,7 +35,12 @@ void bindTo(Motion& motion, const engine::EngineObject& object);
 
 int killTweensOf(const engine::EngineObject& object, bool complete = false);
 int killTweens(std::string_view id, bool complete = false);
-bool killTween(TweenHandle handle, bool complete = false);
+bool killPlayingTween(TweenHandle handle, bool complete);
+// A handle never set names no motion, which is told inline: occupants end their pulse tweens on every change
+// of visual, mostly without one.
+inline bool killTween(TweenHandle handle, bool complete = false) {
+  return handle.generation != 0 && killPlayingTween(handle, complete);
+}
 
 // Local and world moves; per axis moves keep the other axes. setRelative() on the result moves by
 // the value instead of to it.

@@ -147,6 +147,36 @@ TEST_F(EngineMotionTest, KillTweensOfAnObjectLeavesOthersRunning) {
   EXPECT_EQ(killTweens("other"), 0);
 }
 
+TEST_F(EngineMotionTest, KillTweenByHandleEndsOnlyAPlayingMotion) {
+  struct Case {
+    const char* name;
+    bool set;       // the handle was given by a play
+    int framesRun;  // frames before the kill (the tween lasts 8)
+    bool complete;
+    bool killed;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"never set", false, 2, false, false, {}},
+      {"playing", true, 2, false, true, {}},
+      {"playing, completed", true, 2, true, true, {"done"}},
+      {"ended", true, 12, false, false, {"done"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    engine::SceneObject& target = engine::createObject("target");
+    TweenHandle handle;
+    if (c.set) handle = play(moveLocalX(target, 8.0f, 8 * kDt)).onComplete(note("done")).handle();
+    frames(c.framesRun);
+    EXPECT_EQ(killTween(handle, c.complete), c.killed);
+    EXPECT_FALSE(killTween(handle));
+    frames(10);
+    EXPECT_EQ(log, c.log);
+    engine::destroyImmediate(target);
+  }
+}
+
 TEST_F(EngineMotionTest, FadeAndColourReachUiStyleTargetsByHandle) {
   engine::SceneObject& text = engine::createObject("text");
   FakeLabel& label = text.addComponent<FakeLabel>();
