@@ -1,5 +1,8 @@
 #include "platform/motion/EngineTweens.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine/Reset.h"
 #include "platform/motion/AnimatedComponent.h"
 
@@ -39,7 +42,15 @@ Motion& play(std::unique_ptr<Motion> motion) {
   return engineTweens().play(std::move(motion));
 }
 
+namespace {
+// The newest object (by instance id, which grows with each object made) that a target key was taken of. Every
+// motion bound to an object got its key here, so an object made after it is the target of no motion: a new
+// board piece's visual and first fall end the tweens of objects that have none.
+int newestTargetId = std::numeric_limits<int>::min();
+}  // namespace
+
 TargetKey targetKey(const engine::EngineObject& object) {
+  newestTargetId = std::max(newestTargetId, object.instanceId());
   const engine::Handle<engine::EngineObject> h = &object;
   return (TargetKey{h.generation()} << 32) | h.slot();
 }
@@ -49,6 +60,7 @@ void bindTo(Motion& motion, const engine::EngineObject& object) {
 }
 
 int killTweensOf(const engine::EngineObject& object, bool complete) {
+  if (object.instanceId() > newestTargetId) return 0;
   return engineTweens().killByTarget(targetKey(object), complete);
 }
 

@@ -147,6 +147,34 @@ TEST_F(EngineMotionTest, KillTweensOfAnObjectLeavesOthersRunning) {
   EXPECT_EQ(killTweens("other"), 0);
 }
 
+TEST_F(EngineMotionTest, KillTweensOfFindsTheTweensOfObjectsMadeBeforeOrAfterOthersWereTweened) {
+  // Objects made before and after the last one tweened, tweened themselves or not, and tweened after others
+  // were made later: each kill ends exactly the tweens bound to its object.
+  engine::SceneObject& early = engine::createObject("early");
+  engine::SceneObject& quiet = engine::createObject("quiet");
+  engine::SceneObject& middle = engine::createObject("middle");
+  play(moveLocalX(middle, 5.0f, 1.0));
+  engine::SceneObject& late = engine::createObject("late");
+  engine::SceneObject& later = engine::createObject("later");
+  play(moveLocalX(early, 5.0f, 1.0));
+  play(scale(early, 2.0f, 1.0));
+  play(moveLocalX(later, 5.0f, 1.0));
+  engine::SceneObject& newest = engine::createObject("newest");
+  frames(2);
+  struct Case {
+    engine::SceneObject* object;
+    int killed;
+  };
+  for (const Case& c : {Case{&newest, 0}, Case{&quiet, 0}, Case{&late, 0}, Case{&early, 2}, Case{&later, 1},
+                        Case{&middle, 1}, Case{&early, 0}}) {
+    SCOPED_TRACE(c.object->name());
+    EXPECT_EQ(killTweensOf(*c.object), c.killed);
+  }
+  play(moveLocalX(newest, 5.0f, 1.0));
+  EXPECT_EQ(killTweensOf(newest), 1);
+  EXPECT_EQ(killTweensOf(engine::createObject("fresh")), 0);
+}
+
 TEST_F(EngineMotionTest, KillTweenByHandleEndsOnlyAPlayingMotion) {
   struct Case {
     const char* name;
