@@ -272,12 +272,8 @@ class Builder {
     t.setLocalScale(make.scale);
     setOwnActive(o, make.active);
   }
-  void run(const Prepared::Rename& rename, SceneObject*) {
-    object(rename.object)->setName(rename.name);
-  }
-  void run(const Prepared::SetActive& set, SceneObject*) {
-    setOwnActive(*object(set.object), set.active);
-  }
+  void run(const Prepared::Rename& rename, SceneObject*) { object(rename.object)->setName(rename.name); }
+  void run(const Prepared::SetActive& set, SceneObject*) { setOwnActive(*object(set.object), set.active); }
   void run(const Prepared::Fail& fail, SceneObject*) { throw TemplateError(fail.what); }
 
   static void setOwnActive(SceneObject& o, bool active) {

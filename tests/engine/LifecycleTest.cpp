@@ -391,8 +391,8 @@ TEST_F(EngineTest, AnObjectsComponentsKeepTheirOrderThroughRemovalsAndGoFirstToL
     int count;
     std::vector<int> removed;  // tags removed at once, in this order
   };
-  const Case cases[] = {{1, {0}},       {4, {0, 3}},       {4, {1}},          {5, {4}},
-                        {5, {0, 2}},    {7, {3, 4, 5}},    {9, {0, 8, 4, 1}}, {6, {}}};
+  const Case cases[] = {{1, {0}},    {4, {0, 3}},    {4, {1}},          {5, {4}},
+                        {5, {0, 2}}, {7, {3, 4, 5}}, {9, {0, 8, 4, 1}}, {6, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " components");
     std::vector<int> gone;
@@ -422,6 +422,5 @@ TEST_F(EngineTest, AnObjectsComponentsKeepTheirOrderThroughRemovalsAndGoFirstToL
     EXPECT_EQ(gone, kept);
   }
 }
-
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAsTheyLeaveAndJoinAndGoWithTheirPare
     std::string leaving;  // names of the children moved to another parent, in this order
     std::string order;    // the children left, then the first leaver put back last
   };
-  const Case cases[] = {{1, "A", "A"},        {4, "AD", "BCA"},      {4, "B", "ACDB"},     {5, "E", "ABCDE"},
-                        {5, "AC", "BDEA"},    {7, "DEF", "ABCGD"},   {9, "AIE", "BCDFGHA"}, {6, "", "ABCDEF"}};
+  const Case cases[] = {{1, "A", "A"},     {4, "AD", "BCA"},    {4, "B", "ACDB"},      {5, "E", "ABCDE"},
+                        {5, "AC", "BDEA"}, {7, "DEF", "ABCGD"}, {9, "AIE", "BCDFGHA"}, {6, "", "ABCDEF"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " children, " << c.leaving << " leaving");
     SceneObject& parent = engine::createObject("Parent");
