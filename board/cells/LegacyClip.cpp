@@ -60,8 +60,7 @@ float playOn(motion::ClipComponent& clips, std::string_view clipName) {
   ensureBoardVisualAssets();
   std::shared_ptr<const motion::ClipData> clip = loadLegacyClip(clipName);
   if (!clip) return 0;
-  clips.addClip(std::move(clip), clipName);
-  return clips.player().playTimed(clipName).value_or(0.0f);
+  return clips.player().addAndPlay(std::move(clip), clipName).value_or(0.0f);
 }
 
 }  // namespace

@@ -15,7 +15,17 @@ void ClipPlayer::addClip(const ClipData& clip, std::string_view name) {
 }
 
 void ClipPlayer::addClip(std::shared_ptr<const ClipData> clip, std::string_view name) {
-  if (!clip) return;
+  if (clip) add(std::move(clip), name);
+}
+
+std::optional<float> ClipPlayer::addAndPlay(std::shared_ptr<const ClipData> clip, std::string_view name) {
+  if (!clip) return std::nullopt;
+  const std::size_t at = add(std::move(clip), name);
+  lastStarted_ = at;
+  return start(at);
+}
+
+std::size_t ClipPlayer::add(std::shared_ptr<const ClipData> clip, std::string_view name) {
   std::size_t at = find(name);
   if (at == kNone) {
     at = count_;
@@ -33,6 +43,7 @@ void ClipPlayer::addClip(std::shared_ptr<const ClipData> clip, std::string_view 
     playing_ = entry(at).clip.get();
     playingSamples_ = playing_->hasChannels();
   }
+  return at;
 }
 
 bool ClipPlayer::hasClip(std::string_view name) const {
@@ -56,6 +67,10 @@ std::optional<float> ClipPlayer::playTimed(std::string_view name) {
     if (at == kNone) return std::nullopt;
     lastStarted_ = at;
   }
+  return start(at);
+}
+
+float ClipPlayer::start(std::size_t at) {
   playing_ = entry(at).clip.get();
   playingEntry_ = at;
   playingSamples_ = playing_->hasChannels();

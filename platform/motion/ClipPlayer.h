@@ -35,6 +35,9 @@ class ClipPlayer {
   bool play(std::string_view name);
   // play() and the started clip's length with one look-up; nothing (and nothing started) for an unknown name.
   std::optional<float> playTimed(std::string_view name);
+  // addClip(clip, name), then playTimed(name) without looking the name up again (a player set up at its first
+  // play). Null adds and starts nothing.
+  std::optional<float> addAndPlay(std::shared_ptr<const ClipData> clip, std::string_view name);
   void stop();
   bool isPlaying() const { return playing_ != nullptr; }
   const std::string& playingName() const;
@@ -69,6 +72,10 @@ class ClipPlayer {
   void applyStep(const ClipData& clip, bool ended);
   // The index of the named clip, kNone for none.
   std::size_t find(std::string_view name) const;
+  // Adds the clip under the name, or replaces the one of that name; returns its index.
+  std::size_t add(std::shared_ptr<const ClipData> clip, std::string_view name);
+  // Starts the clip at the index; returns its length.
+  float start(std::size_t at);
   ClipEntry& entry(std::size_t at) { return at < kInlineClips ? inline_[at] : more_[at - kInlineClips]; }
   const ClipEntry& entry(std::size_t at) const { return at < kInlineClips ? inline_[at] : more_[at - kInlineClips]; }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,25 @@ TEST(Clip, PlayerFindsReplacesAndPlaysEveryClipHoweverManyItHolds) {
   }
   EXPECT_FALSE(player.hasClip("f"));
   EXPECT_FALSE(player.play("f"));
+
+  // Added and started at once: a new name and a replaced one play as addClip then playTimed would.
+  int woken = 0;
+  player.setOnWake([&] { ++woken; });
+  for (const char* name : {"f", "b"}) {
+    SCOPED_TRACE(name);
+    const std::optional<float> length = player.addAndPlay(std::make_shared<const ClipData>(*library.find("c")), name);
+    ASSERT_TRUE(length.has_value());
+    EXPECT_FLOAT_EQ(*length, 0.3f);
+    EXPECT_EQ(player.playingName(), name);
+    EXPECT_FLOAT_EQ(player.length(name), 0.3f);
+    const std::optional<float> again = player.playTimed(name);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_FLOAT_EQ(*again, 0.3f);
+  }
+  EXPECT_EQ(woken, 4);
+  EXPECT_FALSE(player.addAndPlay(nullptr, "g").has_value());
+  EXPECT_FALSE(player.hasClip("g"));
+  EXPECT_EQ(player.playingName(), "b");
 }
 
 }  // namespace
