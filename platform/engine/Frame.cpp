@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/EngineState.h"
+#include "platform/engine/detail/MadeOnFirstUse.h"
 
 namespace engine {
 namespace {
@@ -38,15 +39,10 @@ struct FrameState {
   bool paused = false;
 };
 
-// Made on first use and never destroyed, like the world; the test for "made yet" is inline, since every phase
-// of every frame asks.
-constinit FrameState* frameState = nullptr;
-FrameState& makeFrameState() {
-  frameState = new FrameState;
-  return *frameState;
-}
+// Every phase of every frame asks for it.
+constinit detail::MadeOnFirstUse<FrameState> frameState;
 inline FrameState& state() {
-  return frameState ? *frameState : makeFrameState();
+  return frameState.get();
 }
 
 std::vector<std::shared_ptr<HookEntry>>& hooksOf(FramePhase phase) {

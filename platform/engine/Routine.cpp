@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/EngineState.h"
+#include "platform/engine/detail/MadeOnFirstUse.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MATCH3_ROUTINE_FRAME_POOL 0
@@ -101,14 +102,10 @@ struct Routines {
   std::vector<std::uint32_t> freeCalls;
 };
 
-// Made on first use and never destroyed; the test for "made yet" is inline (every resume asks).
-constinit Routines* routineList = nullptr;
-Routines& makeRoutines() {
-  routineList = new Routines;
-  return *routineList;
-}
+// Every resume asks for it.
+constinit detail::MadeOnFirstUse<Routines> routineList;
 inline Routines& routines() {
-  return routineList ? *routineList : makeRoutines();
+  return routineList.get();
 }
 
 Entry* entryOf(RoutineId id) {

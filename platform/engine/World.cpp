@@ -17,14 +17,10 @@ using A = EngineAccess;
 // ---- slots ----------------------------------------------------------------------------------------------
 
 namespace {
-// Made on first use and never destroyed; the test for "made yet" is inline (every object and component asks).
-constinit std::vector<std::uint32_t>* freeSlotList = nullptr;
-std::vector<std::uint32_t>& makeFreeSlots() {
-  freeSlotList = new std::vector<std::uint32_t>;
-  return *freeSlotList;
-}
+// Every object and component asks for it.
+constinit detail::MadeOnFirstUse<std::vector<std::uint32_t>> freeSlotList;
 inline std::vector<std::uint32_t>& freeSlots() {
-  return freeSlotList ? *freeSlotList : makeFreeSlots();
+  return freeSlotList.get();
 }
 }  // namespace
 
@@ -55,12 +51,7 @@ void EngineAccess::releaseSlot(EngineObject& o) {
 
 namespace detail {
 
-constinit World* worldInstance = nullptr;
-
-World& makeWorld() {
-  if (!worldInstance) worldInstance = new World;
-  return *worldInstance;
-}
+constinit MadeOnFirstUse<World> worldInstance;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/detail/MadeOnFirstUse.h"
 
 namespace engine {
 
@@ -71,13 +72,10 @@ struct World {
   int nextInstanceId = 1;
 };
 
-// The one world, made on first use and never destroyed (objects may outlive static destruction order). The
-// engine reaches it on nearly every call, so the test for "made yet" is inline; the pointer is constant
-// initialised, so a static initialiser elsewhere may reach it too.
-extern constinit World* worldInstance;
-World& makeWorld();
+// The one world.
+extern constinit MadeOnFirstUse<World> worldInstance;
 inline World& world() {
-  return worldInstance ? *worldInstance : makeWorld();
+  return worldInstance.get();
 }
 
 // Frees what was destroyed and drops it from the lists; does nothing while the engine is busy.
