@@ -141,14 +141,12 @@ void unpark(Routines& r, Entry& e) {
 void endEntry(Routines& r, Entry& e, Component* owner) {
   unpark(r, e);
   ++r.ended;
+  if (owner) --EngineAccess::routineCount(*owner);
   if (e.call == kNoCall) {
-    Routine::CoroutineHandle h = std::exchange(e.handle, {});
-    if (owner) --EngineAccess::routineCount(*owner);
-    h.destroy();
+    std::exchange(e.handle, {}).destroy();
     return;
   }
   const std::uint32_t place = std::exchange(e.call, kNoCall);
-  if (owner) --EngineAccess::routineCount(*owner);
   r.freeCalls.push_back(place);
   r.calls[place].reset();
 }
@@ -441,7 +439,7 @@ void resumeRoutines(bool fixedStep) {
   // resumes no time wait.
   const bool timesDue =
       !fixedStep && (now.scaled + 1e-6 >= r.earliestScaled || now.unscaled + 1e-6 >= r.earliestUnscaled);
-  if (fixedStep ? r.fixed == 0 : r.polled == 0 && !timesDue) return;
+  if (!fixedStep && r.polled == 0 && !timesDue) return;
   // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
   // add theirs; in any other walk the earliest wake times stay lower bounds.
   if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;

@@ -152,7 +152,7 @@ void propagateActive(SceneObject& o) {
         deactivateComponent(*comps[i]);
     }
   }
-  const detail::ChildrenNow children(o.transform());
+  const detail::ChildrenNow children = detail::childrenNow(o.transform());
   for (Transform* child : children)
     if (child->parent() == &o.transform()) propagateActive(child->object());
 }
@@ -193,7 +193,7 @@ void destroyHooksOfSubtree(SceneObject& o) {
     A::destroyed(c) = true;
     runDestroyHooks(c);
   }
-  const detail::ChildrenNow children(o.transform());
+  const detail::ChildrenNow children = detail::childrenNow(o.transform());
   for (Transform* child : children) destroyHooksOfSubtree(child->object());
 }
 

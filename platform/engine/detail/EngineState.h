@@ -3,8 +3,6 @@
 // The engine's own state and its access to the private parts of objects and components. Only the engine's
 // source files include this.
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -15,6 +13,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/InlineList.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/detail/MadeOnFirstUse.h"
 
@@ -104,27 +103,14 @@ void guarded(const char* hook, const Component* component, F&& call) {
   }
 }
 
-// The children of a transform as they are now, for a walk whose hooks may change them; a few are held in place,
-// so that most walks allocate nothing.
-class ChildrenNow {
- public:
-  explicit ChildrenNow(const Transform& parent) {
-    const ChildList& children = parent.children();
-    count_ = children.size();
-    if (count_ <= kInPlace)
-      std::copy(children.begin(), children.end(), inPlace_.begin());
-    else
-      onHeap_.assign(children.begin(), children.end());
-  }
-  Transform* const* begin() const { return count_ <= kInPlace ? inPlace_.data() : onHeap_.data(); }
-  Transform* const* end() const { return begin() + count_; }
-
- private:
-  static constexpr std::size_t kInPlace = 8;
-  std::array<Transform*, kInPlace> inPlace_;
-  std::vector<Transform*> onHeap_;
-  std::size_t count_ = 0;
-};
+// The children of a transform as they are now, for a walk whose hooks may change them; up to eight are held in
+// place, so that most walks allocate nothing.
+using ChildrenNow = InlineList<Transform*, 8>;
+inline ChildrenNow childrenNow(const Transform& parent) {
+  ChildrenNow copy;
+  for (Transform* child : parent.children()) copy.push_back(child);
+  return copy;
+}
 
 // Hierarchy changes (Transform::setParent): keeps the roots list and the active state in step.
 void parentChanged(SceneObject& object, Transform* oldParent);
