@@ -631,6 +631,8 @@ class GameControll : public engine::Component {
   void syncTiles();
   // The board's hooks for its builders, made on the first call and kept with the board.
   const board::BuildHooks& buildHooks();
+  // A builder over this board's model and drop table that tells the board of what it places, removes and re-keys.
+  board::BoardBuilder boardBuilder();
   board::BuildHooks buildHooks_;
   engine::SceneObject* layerContainer(int layer) const;
 

@@ -50,6 +50,12 @@ const board::BuildHooks& GameControll::buildHooks() {
   return buildHooks_;
 }
 
+board::BoardBuilder GameControll::boardBuilder() {
+  board::BoardBuilder builder(model_, dropList, boardRandom());
+  builder.setHooks(buildHooks());
+  return builder;
+}
+
 void GameControll::reSetMapGridData() {
   destroyChildren(bgParentTran.get());
   for (const auto& container : gridLayerControl) destroyChildren(container.get());
@@ -59,8 +65,7 @@ void GameControll::reSetMapGridData() {
 
 board::BoardExtent GameControll::initBylevelId(const std::string& mapData) {
   reSetMapGridData();
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
+  board::BoardBuilder builder = boardBuilder();
   board::BoardExtent extent = builder.initBylevelId(mapData);
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
@@ -119,8 +124,7 @@ void GameControll::syncTiles() {
 
 void GameControll::CreateTerrain(board::Cell cell) {
   std::shared_ptr<OccupantState> terrain = model_.entry(cell, GRID_ALTOP);
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
+  board::BoardBuilder builder = boardBuilder();
   builder.CreateTerrain(cell);
   if (!terrain || model_.entry(terrain->m_pos, GRID_ALTOP) != terrain) return;
   if (gridControll* view = terrain->view.cast<gridControll>().get()) {
@@ -130,8 +134,7 @@ void GameControll::CreateTerrain(board::Cell cell) {
 }
 
 void GameControll::rekeyOccupant(OccupantState& data, const std::string& key, SKILL_TYPE createType) {
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
+  board::BoardBuilder builder = boardBuilder();
   builder.rekey(data, key, createType);
 }
 

@@ -196,8 +196,7 @@ int GameControll::getCreateGridRandomIdByDropId(int DropId) {
 }
 
 gridControll* GameControll::placeNewPiece(int id, Cell cell, Cell from) {
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
+  board::BoardBuilder builder = boardBuilder();
   OccupantState* placed = builder.CreateGirdById(cell.x, cell.y, id, true, SKILL_NORMAL);
   if (!placed) return nullptr;
   gridControll* view = viewOf(model_.entry(placed->m_pos, placed->gridLayer));

@@ -301,8 +301,7 @@ engine::Vec3 GameControll::getWordPositionByPoint(int x, int y, float z) const {
 }
 
 void GameControll::ParseGird(int x, int y, const std::string& cellText, SKILL_TYPE createType) {
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
+  board::BoardBuilder builder = boardBuilder();
   builder.ParseGird(x, y, cellText, createType);
 }
 

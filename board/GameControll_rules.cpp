@@ -47,8 +47,7 @@ void GameControll::createYuni() {
 void GameControll::createYuniTop() {
   std::optional<board::CoverSpread> spread = board::slimeCoverSpreadTarget(model_, model_.registries.yuniTopList);
   if (!spread) return;
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
+  board::BoardBuilder builder = boardBuilder();
   builder.CreateGirdByStr(spread->cell.x, spread->cell.y, board::slimeCoverKey(spread->hitPoints), false, SKILL_NORMAL);
 }
 
@@ -106,8 +105,7 @@ void GameControll::moveBubble() {
 void GameControll::randomBubble() {
   if (!_levelBean || _levelBean->LevelDB.showMaxCountId != std::to_string(ID_BUBBLE)) return;
   int maxCount = CommonFunction::ConvertInt(_levelBean->LevelDB.showMaxCountNum);
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
+  board::BoardBuilder builder = boardBuilder();
   for (board::Cell cell : board::pickNewBubbles(board::newBubbleCandidates(model_), maxCount, boardRandom()))
     builder.CreateGirdByStr(cell.x, cell.y, std::to_string(ID_BUBBLE), false, SKILL_NORMAL);
 }
