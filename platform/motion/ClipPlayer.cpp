@@ -5,8 +5,8 @@
 namespace motion {
 
 std::size_t ClipPlayer::find(std::string_view name) const {
-  for (std::size_t i = 0; i < count_; ++i)
-    if (entry(i).name == name) return i;
+  for (std::size_t i = 0; i < clips_.size(); ++i)
+    if (clips_[i].name == name) return i;
   return kNone;
 }
 
@@ -28,19 +28,13 @@ std::optional<float> ClipPlayer::addAndPlay(std::shared_ptr<const ClipData> clip
 std::size_t ClipPlayer::add(std::shared_ptr<const ClipData> clip, std::string_view name) {
   std::size_t at = find(name);
   if (at == kNone) {
-    at = count_;
-    if (at < kInlineClips) {
-      inline_[at].name.assign(name);
-      inline_[at].clip = std::move(clip);
-    } else {
-      more_.push_back({std::string(name), std::move(clip)});
-    }
-    ++count_;
+    at = clips_.size();
+    clips_.push_back({std::string(name), std::move(clip)});
   } else {
-    entry(at).clip = std::move(clip);
+    clips_[at].clip = std::move(clip);
   }
   if (playing_ && playingEntry_ == at) {
-    playing_ = entry(at).clip.get();
+    playing_ = clips_[at].clip.get();
     playingSamples_ = playing_->hasChannels();
   }
   return at;
@@ -52,7 +46,7 @@ bool ClipPlayer::hasClip(std::string_view name) const {
 
 float ClipPlayer::length(std::string_view name) const {
   const std::size_t at = find(name);
-  return at == kNone ? 0.0f : entry(at).clip->length;
+  return at == kNone ? 0.0f : clips_[at].clip->length;
 }
 
 bool ClipPlayer::play(std::string_view name) {
@@ -62,7 +56,7 @@ bool ClipPlayer::play(std::string_view name) {
 std::optional<float> ClipPlayer::playTimed(std::string_view name) {
   // An owner mostly plays one clip again and again (a piece's fall, step after step).
   std::size_t at = lastStarted_;
-  if (at == kNone || entry(at).name != name) {
+  if (at == kNone || clips_[at].name != name) {
     at = find(name);
     if (at == kNone) return std::nullopt;
     lastStarted_ = at;
@@ -71,7 +65,7 @@ std::optional<float> ClipPlayer::playTimed(std::string_view name) {
 }
 
 float ClipPlayer::start(std::size_t at) {
-  playing_ = entry(at).clip.get();
+  playing_ = clips_[at].clip.get();
   playingEntry_ = at;
   playingSamples_ = playing_->hasChannels();
   time_ = 0.0;
@@ -89,7 +83,7 @@ void ClipPlayer::stop() {
 
 const std::string& ClipPlayer::playingName() const {
   static const std::string none;
-  return playingEntry_ != kNone ? entry(playingEntry_).name : none;
+  return playingEntry_ != kNone ? clips_[playingEntry_].name : none;
 }
 
 void ClipPlayer::applyStep(const ClipData& clip, bool ended) {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/engine/InlineList.h"
 #include "platform/motion/Clip.h"
 
 namespace motion {
@@ -76,17 +75,12 @@ class ClipPlayer {
   std::size_t add(std::shared_ptr<const ClipData> clip, std::string_view name);
   // Starts the clip at the index; returns its length.
   float start(std::size_t at);
-  ClipEntry& entry(std::size_t at) { return at < kInlineClips ? inline_[at] : more_[at - kInlineClips]; }
-  const ClipEntry& entry(std::size_t at) const { return at < kInlineClips ? inline_[at] : more_[at - kInlineClips]; }
 
   // A player holds a handful of clips (a piece's fall, its bounce, its clear), so they are kept in the order
-  // they were added and found by a walk, without a tree node per clip. The first ones sit in the player itself
-  // (every new piece makes two players: one for its fall, one for its visual's bounce and clear), the rest in
-  // more_. Entries are never removed: an index stays good.
-  static constexpr std::size_t kInlineClips = 2;
-  std::array<ClipEntry, kInlineClips> inline_;
-  std::vector<ClipEntry> more_;
-  std::size_t count_ = 0;
+  // they were added and found by a walk, without a tree node per clip. The first two sit in the player itself
+  // (every new piece makes two players: one for its fall, one for its visual's bounce and clear). Entries are
+  // never removed: an index stays good.
+  engine::InlineList<ClipEntry, 2> clips_;
   std::size_t lastStarted_ = kNone;  // the entry the last play started
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
