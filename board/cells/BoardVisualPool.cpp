@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "platform/engine/Reset.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/TextMap.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/motion/MotionAssets.h"
@@ -61,13 +61,8 @@ class TemplateVisualPool final : public VisualPool {
     return it->second.empty() ? nullptr : &it->second;
   }
 
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-  };
-
   std::filesystem::path templateFilesRoot_;
-  std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> templateFiles_;  // empty: no template
+  engine::TextMap<std::string> templateFiles_;  // empty: no template
 
   void giveBack(std::string_view /*name*/, engine::SceneObject& visual) override {
     // Off the occupant at once, so that nothing finds it there before the end of the frame.

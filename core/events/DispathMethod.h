@@ -12,6 +12,7 @@
 #include "core/schedule/OrderedTable.h"
 #include "platform/engine/Callback.h"
 #include "platform/engine/Reset.h"
+#include "platform/engine/TextMap.h"
 
 // The game side's event bus: a process-wide table from a command name to the handlers registered for it.
 // Components register in RegistEvent and remove in RemoveEvent (see MyBehaviour), most of them through a
@@ -59,15 +60,10 @@ class DispathMethod {
   // Empties every table; run by engine::reset().
   static void reset();
   static const engine::ResetHook resetHook_;
-  // Looks a command up by its text without making a string of it.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
   // A command maps to its list, or to an empty entry once it has been cleared. A sending holds the list it
   // started with: a change made meanwhile copies the list first (so a sending copies nothing).
   template <class Handler>
-  using Table = std::unordered_map<std::string, std::shared_ptr<std::vector<Handler>>, NameHash, std::equal_to<>>;
+  using Table = engine::TextMap<std::shared_ptr<std::vector<Handler>>>;
 
   static Table<MethodDelgate>& hash();
   static Table<OldMethodDelgate>& oldHash();

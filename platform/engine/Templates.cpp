@@ -5,10 +5,10 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <variant>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextMap.h"
 #include "platform/engine/World.h"
 #include "platform/engine/detail/EngineState.h"
 
@@ -26,18 +26,13 @@ struct TemplateError : std::runtime_error {
 
 struct Prepared;
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 struct TemplateState {
   std::map<std::string, detail::ComponentType, std::less<>> types;
   std::map<std::string, std::shared_ptr<const json>, std::less<>> registered;
   std::map<std::string, std::shared_ptr<const json>, std::less<>> fileCache;
   // The steps of each template instantiated by name that was good, while its trees and those of its child
   // templates stand: anything that changes which tree a name gives empties it.
-  std::unordered_map<std::string, std::shared_ptr<const Prepared>, NameHash, std::equal_to<>> prepared;
+  TextMap<std::shared_ptr<const Prepared>> prepared;
   std::filesystem::path root = MATCH3_ASSETS_DIR;
 };
 

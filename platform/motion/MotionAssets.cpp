@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextMap.h"
 
 namespace motion {
 namespace {
@@ -20,13 +20,8 @@ std::filesystem::path& root() {
 }
 
 // Found by a hash of the name: every new piece's first fall and bounce ask for their clip by name.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-};
-
 template <class T>
-using Cache = std::unordered_map<std::string, std::shared_ptr<const T>, NameHash, std::equal_to<>>;
+using Cache = engine::TextMap<std::shared_ptr<const T>>;
 
 Cache<SkeletonData>& skeletons() {
   static Cache<SkeletonData> cache;

@@ -3,10 +3,10 @@
 #include <any>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/base/MyBehaviour.h"
+#include "platform/engine/TextMap.h"
 #include "platform/media/AudioBackend.h"
 #include "screens/audio/AudioSource.h"
 #include "screens/audio/AudioSpace.h"
@@ -62,7 +62,7 @@ class AudioControl : public MyBehaviour {
  private:
   AudioSource* pickSoundSource();
 
-  std::unordered_map<std::string, media::ClipId, TextHash, std::equal_to<>> clips_;
+  engine::TextMap<media::ClipId> clips_;
 };
 
 }  // namespace screens

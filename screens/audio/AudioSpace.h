@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/engine/TextMap.h"
 
 // The audio key table: every sound and piece of music the game plays by a text key. The asset is the
 // configuration object of catalogue id "AudioSpace" (config/AudioSpace.json):
@@ -12,12 +12,6 @@
 //                          "m_delay": 0}, ...]}
 // m_clip is the catalogue id of the audio clip. Only m_key and m_clip are required.
 enum class AudioType { Sound = 0, BGM = 1 };
-
-// Lets the key tables be searched by a string_view without making a string.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
 
 struct MyAudioClip {
   std::string m_key;
@@ -32,7 +26,7 @@ class AudioSpace {
  public:
   std::vector<MyAudioClip> m_eliminateClips;
   // Built from the rows; a later row with the same key replaces an earlier one.
-  std::unordered_map<std::string, MyAudioClip, TextHash, std::equal_to<>> m_dicEliminateClips;
+  engine::TextMap<MyAudioClip> m_dicEliminateClips;
 
   // The table, loaded through the resource loader on first use (an empty table, with one log line, when the
   // asset is missing or bad). Forgotten by engine::reset().
