@@ -24,23 +24,23 @@ motion::ClipComponent& clipsOf(engine::SceneObject& object) {
 class KeptClips {
  public:
   std::shared_ptr<const motion::ClipData> load(std::string_view name) {
-    if (version_ != motion::clipAssetsVersion()) {
-      kept_.clear();
-      version_ = motion::clipAssetsVersion();
-    }
+    forgetIfStale();
     for (const Kept& k : kept_)
       if (k.name == name) return k.clip;
     std::shared_ptr<const motion::ClipData> clip = motion::loadClip(name);
     // The asset loads may have changed the version (a first read of the board's timings registers its clips).
-    if (version_ != motion::clipAssetsVersion()) {
-      kept_.clear();
-      version_ = motion::clipAssetsVersion();
-    }
+    forgetIfStale();
     if (clip && kept_.size() < kMaxKept) kept_.push_back({std::string(name), clip});
     return clip;
   }
 
  private:
+  void forgetIfStale() {
+    if (version_ == motion::clipAssetsVersion()) return;
+    kept_.clear();
+    version_ = motion::clipAssetsVersion();
+  }
+
   static constexpr std::size_t kMaxKept = 16;
   struct Kept {
     std::string name;
