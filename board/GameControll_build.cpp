@@ -51,9 +51,7 @@ const board::BuildHooks& GameControll::buildHooks() {
 }
 
 board::BoardBuilder GameControll::boardBuilder() {
-  board::BoardBuilder builder(model_, dropList, boardRandom());
-  builder.setHooks(buildHooks());
-  return builder;
+  return board::BoardBuilder(model_, dropList, boardRandom(), buildHooks());
 }
 
 void GameControll::reSetMapGridData() {

@@ -33,6 +33,9 @@ class BoardBuilder {
  public:
   BoardBuilder(BoardModel& model, const DropTable& dropList, BoardRandom& random)
       : model_(model), dropList_(dropList), random_(random) {}
+  // With its hooks from the start (see setHooks).
+  BoardBuilder(BoardModel& model, const DropTable& dropList, BoardRandom& random, const BuildHooks& hooks)
+      : hooks_(&hooks), model_(model), dropList_(dropList), random_(random) {}
 
   // The hooks are kept by reference: they outlive the builder (its owner keeps one set for its life).
   void setHooks(const BuildHooks& hooks) { hooks_ = &hooks; }

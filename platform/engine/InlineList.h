@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,17 @@ class InlineList {
   using const_iterator = const T*;
 
   InlineList() = default;
+  // The elements of [first, last), in order.
+  InlineList(const T* first, const T* last) {
+    const auto count = static_cast<std::size_t>(last - first);
+    if (count > N) {
+      heap_.assign(first, last);
+      onHeap_ = true;
+    } else {
+      std::copy(first, last, inline_.begin());
+    }
+    size_ = count;
+  }
   InlineList(const InlineList&) = delete;
   InlineList& operator=(const InlineList&) = delete;
   // Takes the other's elements; the other is left empty.
@@ -80,9 +92,11 @@ class InlineList {
   void clear() {
     // Each element is destroyed in place, not reset, so that it is still held while it goes (an owning pointer
     // keeps its object while deleting it); the ones before it are empty by then.
-    for (T& e : *this) {
-      std::destroy_at(&e);
-      std::construct_at(&e);
+    if constexpr (!std::is_trivially_destructible_v<T>) {
+      for (T& e : *this) {
+        std::destroy_at(&e);
+        std::construct_at(&e);
+      }
     }
     if (onHeap_) heap_.clear();
     size_ = 0;

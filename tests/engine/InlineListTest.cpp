@@ -20,7 +20,7 @@ Ints filled(int count) {
 }
 
 // Sizes on both sides of the move to the heap, each with a removal at the front, the middle and the back.
-TEST(InlineListTest, OrderHoldsThroughGrowthAndRemovalInPlaceAndOnTheHeap) {
+TEST(InlineListTest, OrderHoldsThroughGrowthCopyAndRemovalInPlaceAndOnTheHeap) {
   for (int count : {1, 3, 4, 5, 9}) {
     for (int removed : {0, count / 2, count - 1}) {
       SCOPED_TRACE(testing::Message() << count << " elements, removing " << removed);
@@ -28,6 +28,8 @@ TEST(InlineListTest, OrderHoldsThroughGrowthAndRemovalInPlaceAndOnTheHeap) {
       std::vector<int> expected(static_cast<std::size_t>(count));
       for (int i = 0; i < count; ++i) expected[static_cast<std::size_t>(i)] = i;
       EXPECT_EQ(contents(list), expected);
+      const Ints copy(list.begin(), list.end());
+      EXPECT_EQ(contents(copy), expected);
       auto next = list.erase(list.begin() + removed);
       expected.erase(expected.begin() + removed);
       EXPECT_EQ(next - list.begin(), removed);

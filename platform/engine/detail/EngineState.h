@@ -107,9 +107,7 @@ void guarded(const char* hook, const Component* component, F&& call) {
 // place, so that most walks allocate nothing.
 using ChildrenNow = InlineList<Transform*, 8>;
 inline ChildrenNow childrenNow(const Transform& parent) {
-  ChildrenNow copy;
-  for (Transform* child : parent.children()) copy.push_back(child);
-  return copy;
+  return ChildrenNow(parent.children().begin(), parent.children().end());
 }
 
 // Hierarchy changes (Transform::setParent): keeps the roots list and the active state in step.
