@@ -27,6 +27,16 @@ if(MATCH3_SANITIZE)
   add_compile_options(-g1)
 endif()
 
+# Programs allocate through mimalloc. A board frame makes and frees many small, short-lived blocks (routine
+# frames, lists, callbacks, scene objects); through mimalloc they cost about a third of what they cost through
+# the C library's allocator, about 4% of a frame. The sanitizer and fuzz builds keep the C library's
+# allocator, which the sanitizers replace with their own.
+option(MATCH3_MIMALLOC "Link every program with the mimalloc allocator" ON)
+if(MATCH3_MIMALLOC AND NOT MATCH3_SANITIZE AND NOT MATCH3_FUZZ)
+  find_package(mimalloc 2 CONFIG REQUIRED)
+  link_libraries(mimalloc)
+endif()
+
 # Debug information is most of a build's size on disk (plain -g made a sanitizer build about 7 GB, more than
 # some build machines have free): it is written compressed, and a static library is a thin archive that
 # names its objects instead of holding copies of them.
