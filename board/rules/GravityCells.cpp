@@ -74,17 +74,22 @@ bool isSolid(const BoardModel& model, Cell cell) {
          isSolidAt(model, below + BoardModel::kRight);
 }
 
+// isObstacle at the index of a board cell or of the border: the border has no tile.
+bool isObstacleAt(const BoardModel& model, Index i) {
+  for (int layer : {GRID_LAYER7, GRID_ALTOP, GRID_TOP}) {
+    if (model.layerEmpty(layer)) continue;
+    const OccupantState* o = model.at(i, layer);
+    if (o && !(o->row && o->row->middleDrop)) return true;
+  }
+  if (!model.hasTileAt(i)) return true;
+  const OccupantState* centre = model.at(i, GRID_CENTER);
+  return centre && !centre->isCanDrop();
+}
+
 }  // namespace
 
 bool isObstacle(const BoardModel& model, Cell cell) {
-  if (!onBoard(cell)) return true;
-  for (int layer : {GRID_LAYER7, GRID_ALTOP, GRID_TOP}) {
-    const OccupantState* o = model.getMapGridData(cell, layer);
-    if (o && !(o->row && o->row->middleDrop)) return true;
-  }
-  if (!model.hasTile(cell)) return true;
-  const OccupantState* centre = centreAt(model, cell);
-  return centre && !centre->isCanDrop();
+  return !onBoard(cell) || isObstacleAt(model, BoardModel::indexOf(cell));
 }
 
 bool checkIsCanSupplement(const BoardModel& model, Cell cell, PortalFeed portalFeed) {
@@ -102,12 +107,13 @@ bool filldownUpCanDrop(const BoardModel& model, Cell cell) {
 
 bool fillUpCanDrop(const BoardModel& model, Cell cell) {
   if (!onBoard(cell)) return false;
-  for (Cell c = cell; c.y >= 0; --c.y) {
-    const OccupantState* centre = centreAt(model, c);
+  Index i = BoardModel::indexOf(cell);
+  for (Cell c = cell; c.y >= 0; --c.y, i -= BoardModel::kDown) {
+    const OccupantState* centre = model.at(i, GRID_CENTER);
     if (c.y == 0 && !centre) return true;
-    if (!model.hasTile(c) && isPassThrough(centre)) return filldownUpCanDrop(model, c);
+    if (!model.hasTileAt(i) && isPassThrough(centre)) return filldownUpCanDrop(model, c);
     if (centre && centre->isCanDrop() && model.CheckCanClick(*centre)) return true;
-    if (isObstacle(model, c)) return false;
+    if (isObstacleAt(model, i)) return false;
   }
   return false;
 }
