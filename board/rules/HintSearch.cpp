@@ -10,105 +10,185 @@ namespace board {
 namespace {
 
 constexpr GRIDDIRECTION kDirections[] = {GRID_LEFT, GRID_RIGHT, GRID_UP, GRID_DOWN};
-constexpr BoardModel::CellIndex kSteps[] = {-BoardModel::kRight, BoardModel::kRight, -BoardModel::kDown,
-                                            BoardModel::kDown};
+using Index = BoardModel::CellIndex;
+constexpr Index kUp = -BoardModel::kDown, kDown = BoardModel::kDown, kLeft = -BoardModel::kRight,
+                kRight = BoardModel::kRight;
+constexpr Index kSteps[] = {kLeft, kRight, kUp, kDown};  // the index steps of kDirections
 
 bool isSpecial(const OccupantState& piece) {
   return piece.sKILL != SKILL_NORMAL;
 }
 
-// What the search asks of each centre cell, read once per search into flat arrays over the padded layout (the
-// border reads as empty): the search reads nothing but the board, so these stay true while it runs.
-class CellFacts {
- public:
-  enum : std::uint8_t {
-    kClick = 1,    // CheckCanClick
-    kPart = 2,     // isCanGetToElimate: counts in a line
-    kSquare = 4,   // closes a square: usable, still and not held by a cover
-    kSpecial = 8,  // a special piece
-  };
+// A set of cells of the padded layout, one bit per index. A board cell moved by up to two steps in any
+// direction stays in its own column's or a neighbour's padded range, so a moved set never wraps onto the board.
+// Left uninitialised unless value-initialised (CellSet{}): the search keeps a set per id, most never used.
+struct CellSet {
+  static constexpr int kWords = (BoardModel::kPaddedCells + 63) / 64;
+  std::array<std::uint64_t, kWords> words;
 
-  // Also clears every centre piece's visited mark.
-  explicit CellFacts(const BoardModel& model) {
-    lineIds_.fill(kNoLine);
+  void add(Index i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
+  bool has(Index i) const { return words[i >> 6] >> (i & 63) & 1; }
+  bool empty() const {
+    std::uint64_t any = 0;
+    for (std::uint64_t w : words) any |= w;
+    return any == 0;
+  }
+
+  // The set moved by K indices: index i is in it when i - K is in this set.
+  template <int K>
+  CellSet moved() const {
+    static_assert(K != 0 && K > -64 && K < 64);
+    CellSet r;  // every word is written below
+    for (int j = 0; j < kWords; ++j) {
+      if constexpr (K > 0) {
+        r.words[j] = words[j] << K | (j > 0 ? words[j - 1] >> (64 - K) : 0);
+      } else {
+        r.words[j] = words[j] >> -K | (j + 1 < kWords ? words[j + 1] << (64 + K) : 0);
+      }
+    }
+    return r;
+  }
+
+  friend CellSet operator&(CellSet a, const CellSet& b) {
+    for (int j = 0; j < kWords; ++j) a.words[j] &= b.words[j];
+    return a;
+  }
+  friend CellSet operator|(CellSet a, const CellSet& b) {
+    for (int j = 0; j < kWords; ++j) a.words[j] |= b.words[j];
+    return a;
+  }
+  // The cells of a that are not in b.
+  friend CellSet minus(CellSet a, const CellSet& b) {
+    for (int j = 0; j < kWords; ++j) a.words[j] &= ~b.words[j];
+    return a;
+  }
+};
+
+// Every candidate swap of a board at once, as one set of moving cells per direction (the order of kSteps).
+// A candidate is what getMoveToPointListCol and the two special pairings accept:
+// - the piece moved onto a clickable neighbour lines up with two of its id there, in the column or in the row
+//   (pieces that count in a line: isCanGetToElimate), or closes a square with one beside it in each and the
+//   piece on their diagonal (usable, still and not held by a cover); the moving piece counts in no line, so
+//   the run from the neighbour back toward it is empty;
+// - a rainbow beside any clickable piece; a special beside another special.
+// Reads the board once; also clears every centre piece's visited mark.
+class Candidates {
+ public:
+  explicit Candidates(const BoardModel& model) {
+    CellSet click{}, special{}, rainbow{};
     for (int x = 0; x < BoardModel::kColumns; ++x)
       for (int y = 0; y < BoardModel::kRows; ++y) {
-        const BoardModel::CellIndex i = BoardModel::indexOf({x, y});
+        const Index i = BoardModel::indexOf({x, y});
         OccupantState* o = model.at(i, GRID_CENTER);
         if (!o) continue;
         o->isChecked = false;
         pieces_[i] = o;
-        ids_[i] = o->m_Id;
-        flags_[i] = static_cast<std::uint8_t>(
-            (model.CheckCanClick(*o) ? kClick : 0) | (isCanGetToElimate(model, *o) ? kPart : 0) |
-            (o->isNormal() && !model.CheckTopStopElimate(*o) ? kSquare : 0) | (isSpecial(*o) ? kSpecial : 0));
-        stopMoving(i);
+        Colour& colour = colourOf(o->m_Id);
+        if (model.CheckCanClick(*o)) {
+          click.add(i);
+          colour.from.add(i);
+          if (o->sKILL == SKILL_RAINBOW) rainbow.add(i);
+        }
+        if (isSpecial(*o)) special.add(i);
+        if (isCanGetToElimate(model, *o)) colour.line.add(i);
+        if (o->isNormal() && !model.CheckTopStopElimate(*o)) colour.square.add(i);
       }
+    const CellSet clickSpecial = click & special;
+    from_[0] = (rainbow & click.moved<-kLeft>()) | (clickSpecial & special.moved<-kLeft>());
+    from_[1] = (rainbow & click.moved<-kRight>()) | (clickSpecial & special.moved<-kRight>());
+    from_[2] = (rainbow & click.moved<-kUp>()) | (clickSpecial & special.moved<-kUp>());
+    from_[3] = (rainbow & click.moved<-kDown>()) | (clickSpecial & special.moved<-kDown>());
+    for (int c = 0; c < colourCount_; ++c) addMatches(colours_[c], click);
   }
 
-  OccupantState* piece(BoardModel::CellIndex i) const { return pieces_[i]; }
-  bool has(BoardModel::CellIndex i, std::uint8_t flag) const { return flags_[i] & flag; }
-
-  // The piece at the cell counts in no line while it is the one moved (it is marked visited).
-  void moving(BoardModel::CellIndex i) { lineIds_[i] = kNoLine; }
-  void stopMoving(BoardModel::CellIndex i) { lineIds_[i] = (flags_[i] & kPart) ? ids_[i] : kNoLine; }
-
-  // getMoveToPointListCol for the moving piece at from moved onto the neighbour cell to: the counts of its id
-  // in the column and the row through to, then the square's diagonal.
-  bool movesIntoMatch(BoardModel::CellIndex from, BoardModel::CellIndex to) const {
-    if (!(flags_[to] & kClick)) return false;
-    const std::int64_t id = ids_[from];
-    auto run = [&](BoardModel::CellIndex step) {
-      int count = 0;
-      for (BoardModel::CellIndex i = to + step; lineIds_[i] == id; i += step) ++count;
-      return count;
-    };
-    const int up = run(-BoardModel::kDown), down = run(BoardModel::kDown);
-    if (up + down >= 2) return true;
-    const int left = run(-BoardModel::kRight), right = run(BoardModel::kRight);
-    if (left + right >= 2) return true;
-    if (up + down != 1 || left + right != 1) return false;
-    const BoardModel::CellIndex diagonal =
-        to + (left ? -BoardModel::kRight : BoardModel::kRight) + (up ? -BoardModel::kDown : BoardModel::kDown);
-    return pieces_[diagonal] && ids_[diagonal] == ids_[from] && (flags_[diagonal] & kSquare);
-  }
+  OccupantState* piece(Index i) const { return pieces_[i]; }
+  // The moving cells with a candidate toward direction d, and all of them.
+  const CellSet& from(int d) const { return from_[d]; }
+  CellSet anyFrom() const { return from_[0] | from_[1] | from_[2] | from_[3]; }
 
  private:
+  struct Colour {
+    int id;
+    CellSet from;    // clickable pieces of the id
+    CellSet line;    // pieces of the id that count in a line
+    CellSet square;  // pieces of the id that close a square
+  };
+
+  Colour& colourOf(int id) {
+    for (int c = 0; c < colourCount_; ++c)
+      if (colours_[c].id == id) return colours_[c];
+    Colour& colour = colours_[colourCount_++];
+    colour = Colour{id, CellSet{}, CellSet{}, CellSet{}};
+    return colour;
+  }
+
+  // The moves of one id: the neighbour cells t where a piece of the id, arriving from direction d, matches,
+  // moved back onto the cells it comes from.
+  void addMatches(const Colour& colour, const CellSet& click) {
+    if (colour.line.empty() || colour.from.empty()) return;
+    const CellSet& line = colour.line;
+    // up1: the cell above t counts in a line; up2: the cell two above. The same for the other sides.
+    const CellSet up1 = line.moved<-kUp>(), up2 = line.moved<-2 * kUp>();
+    const CellSet down1 = line.moved<-kDown>(), down2 = line.moved<-2 * kDown>();
+    const CellSet left1 = line.moved<-kLeft>(), left2 = line.moved<-2 * kLeft>();
+    const CellSet right1 = line.moved<-kRight>(), right2 = line.moved<-2 * kRight>();
+    const CellSet& sq = colour.square;
+    const CellSet upLeft = sq.moved<-(kUp + kLeft)>(), upRight = sq.moved<-(kUp + kRight)>();
+    const CellSet downLeft = sq.moved<-(kDown + kLeft)>(), downRight = sq.moved<-(kDown + kRight)>();
+    const CellSet none{};
+
+    // The side the piece arrives from has no run: its own cell is the first of it.
+    auto matchesAt = [&](bool fromAbove, bool fromBelow, bool fromLeft, bool fromRight) {
+      const CellSet& u1 = fromAbove ? none : up1;
+      const CellSet& u2 = fromAbove ? none : up2;
+      const CellSet& d1 = fromBelow ? none : down1;
+      const CellSet& d2 = fromBelow ? none : down2;
+      const CellSet& l1 = fromLeft ? none : left1;
+      const CellSet& l2 = fromLeft ? none : left2;
+      const CellSet& r1 = fromRight ? none : right1;
+      const CellSet& r2 = fromRight ? none : right2;
+      const CellSet column = (u1 & u2) | (u1 & d1) | (d1 & d2);
+      const CellSet row = (l1 & l2) | (l1 & r1) | (r1 & r2);
+      // Exactly one beside it in the column and in the row, each a run of one, and the diagonal between them.
+      const CellSet upOnly = minus(minus(u1, u2), d1), downOnly = minus(minus(d1, d2), u1);
+      const CellSet leftOnly = minus(minus(l1, l2), r1), rightOnly = minus(minus(r1, r2), l1);
+      const CellSet square = (upOnly & leftOnly & upLeft) | (upOnly & rightOnly & upRight) |
+                             (downOnly & leftOnly & downLeft) | (downOnly & rightOnly & downRight);
+      return (column | row | square) & click;
+    };
+    // Moving left, the piece arrives at t from its right; and so on.
+    from_[0] = from_[0] | (colour.from & matchesAt(false, false, false, true).moved<-kLeft>());
+    from_[1] = from_[1] | (colour.from & matchesAt(false, false, true, false).moved<-kRight>());
+    from_[2] = from_[2] | (colour.from & matchesAt(false, true, false, false).moved<-kUp>());
+    from_[3] = from_[3] | (colour.from & matchesAt(true, false, false, false).moved<-kDown>());
+  }
+
   std::array<OccupantState*, BoardModel::kPaddedCells> pieces_{};
-  // Wider than an id, so no id equals it: the cell takes part in no line.
-  static constexpr std::int64_t kNoLine = INT64_MIN;
-  std::array<int, BoardModel::kPaddedCells> ids_{};
-  std::array<std::int64_t, BoardModel::kPaddedCells> lineIds_;  // the id where the piece counts in a line
-  std::array<std::uint8_t, BoardModel::kPaddedCells> flags_{};
+  std::array<CellSet, 4> from_{};
+  std::array<Colour, BoardModel::kColumns * BoardModel::kRows> colours_;  // the first colourCount_ are set
+  int colourCount_ = 0;
 };
 
-// Walks every candidate swap in scan order; visit returns true to stop. Leaves the visited marks clear. A
-// candidate is what getMoveToPointListCol and the two special pairings accept, decided from the cell facts.
+// Walks every candidate swap in scan order (x outer, y inner: the padded layout's index order, then the
+// directions); visit returns true to stop. The moved piece is marked visited while its candidates are
+// visited: the ranking's run walks skip it. Leaves the visited marks clear.
 template <typename Visit>
 void forEachCandidate(const BoardModel& model, Visit&& visit) {
-  CellFacts facts(model);
-  for (int x = 0; x < BoardModel::kColumns; ++x)
-    for (int y = 0; y < BoardModel::kRows; ++y) {
-      Cell from{x, y};
-      const BoardModel::CellIndex f = BoardModel::indexOf(from);
-      OccupantState* piece = facts.piece(f);
-      if (!piece || !facts.has(f, CellFacts::kClick)) continue;
-      const bool rainbow = piece->sKILL == SKILL_RAINBOW;
-      const bool special = facts.has(f, CellFacts::kSpecial);
+  const Candidates candidates(model);
+  const CellSet any = candidates.anyFrom();
+  for (int j = 0; j < CellSet::kWords; ++j)
+    for (std::uint64_t bits = any.words[j]; bits; bits &= bits - 1) {
+      const Index f = j * 64 + __builtin_ctzll(bits);
+      const Cell from{f / BoardModel::kStride - BoardModel::kBorder, f % BoardModel::kStride - BoardModel::kBorder};
+      OccupantState* piece = candidates.piece(f);
       piece->isChecked = true;
-      facts.moving(f);
       for (int d = 0; d < 4; ++d) {
-        const BoardModel::CellIndex t = f + kSteps[d];
-        const OccupantState* neighbour = facts.piece(t);
-        if (!neighbour) continue;  // off the board or empty: no candidate
-        const bool candidate = (rainbow && facts.has(t, CellFacts::kClick)) ||
-                               (special && facts.has(t, CellFacts::kSpecial)) || facts.movesIntoMatch(f, t);
-        if (candidate && visit(*piece, neighbour, from, getArrountPos(from, kDirections[d]))) {
+        if (!candidates.from(d).has(f)) continue;
+        if (visit(*piece, candidates.piece(f + kSteps[d]), from, getArrountPos(from, kDirections[d]))) {
           piece->isChecked = false;
           return;
         }
       }
-      facts.stopMoving(f);
       piece->isChecked = false;
     }
 }
