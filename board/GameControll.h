@@ -548,15 +548,11 @@ class GameControll : public engine::Component {
   // which fails again. Only groups whose pieces stand where their positions say are kept.
   using FailedGroups = std::array<bool, board::BoardModel::kColumns * board::BoardModel::kRows>;
   bool checkGroupOf(gridControll* grid, FailedGroups* failed);
-  // Per cell, whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that
-  // can drop and nothing above it), as found at the model's stamp `at`: it holds while the cell's fallStamp
-  // is not newer. A cell with an occupant above its centre is not remembered.
-  struct HeldMemo {
-    bool valid = false;
-    bool held = false;
-    std::uint64_t at = 0;
-  };
-  std::array<std::array<HeldMemo, board::BoardModel::kRows>, board::BoardModel::kColumns> heldMemo_{};
+  // Per cell, kept as the model's fall note (BoardModel::fallNote, cleared by every change the fall depends on),
+  // whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that can drop and
+  // nothing above it). A cell with an occupant above its centre whose row follows the piece gets no note.
+  static constexpr std::uint8_t kNoteHeld = 1;
+  static constexpr std::uint8_t kNoteFree = 2;
   std::vector<engine::Handle<gridControll>> landedSpare_;  // fillDown's list of landings, kept for its storage
   board::GravityStep gravityScratch_;                      // a fall step's path, kept for its storage
   std::vector<board::Cell> newPiecePath_;                  // a new piece's one-cell fall, kept for its storage

@@ -133,12 +133,11 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
 
 bool GameControll::standsHeld(Cell cell) {
   if (isPosCrossBorder(cell)) return false;
-  HeldMemo& memo = heldMemo_[cell.x][cell.y];
-  if (memo.valid && model_.fallStamp(cell) <= memo.at) return memo.held;
+  const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+  if (const std::uint8_t note = model_.fallNote(index)) return note == kNoteHeld;
   // An occupant above the centre lets the piece drop by its row alone, unless its row follows the piece: then
   // its busy flags count too, and they change without a change of the board, so such a cell is tested every
-  // time. (Entries, tiles and rows changed in place renew the cell's fall stamp.)
-  const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+  // time. (Entries, tiles and rows changed in place clear the cell's note.)
   bool stable = true;
   for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && stable; ++layer) {
     const OccupantState* above = model_.at(index, layer);
@@ -146,7 +145,7 @@ bool GameControll::standsHeld(Cell cell) {
   }
   const bool held = model_.at(index, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
                     !isPortal(model_.getMapGridData(cell, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
-  memo = {stable, held, model_.lastStamp()};
+  if (stable) model_.setFallNote(index, held ? kNoteHeld : kNoteFree);
   return held;
 }
 
@@ -251,24 +250,32 @@ void GameControll::fillDown() {
 
   // The side draws of standing pieces are made together, before any draw whose value counts.
   int sidesOwed = 0;
+  int standing = 0;  // the remembered standing pieces, whose draws count with the pass's
   auto drawOwedSides = [&sidesOwed] { boardRandom().skipSides(std::exchange(sidesOwed, 0)); };
   // This frame's landings, in storage kept from frame to frame (taken out while in use).
   std::vector<engine::Handle<gridControll>> landed = std::move(landedSpare_);
   landed.clear();
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
-      OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
-      if (!data || !data->isNormal() || !data->isCanDrop()) continue;
-      gridControll* piece = viewOf(data);
-      if (!piece) continue;
+      const Cell cell{x, y};
+      const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+      OccupantState* data = model_.at(index, GRID_CENTER);
+      if (!data) continue;
       // The view shows the occupant it was bound to (gridControll::bind writes both links, once), so the
       // piece's own state is data: the tests below read it there, without a visit to the piece.
-      // The remembered standing piece first (sweepStep's own first test, without the call).
-      const HeldMemo& memo = heldMemo_[x][y];
-      if (memo.valid && memo.held && model_.fallStamp({x, y}) <= memo.at && data->m_pos == Cell{x, y}) {
-        ++fillDraws_;
+      // The remembered standing piece first, the most common case: its note was set by standsHeld for this
+      // occupant with this row (a store or a change of row clears it), which passed the tests of its row below
+      // then, so only its flags, its cell and its view are asked again. It has landed: sweepStep's answer.
+      if (model_.fallNote(index) == kNoteHeld && data->still() && !data->fellUnlanded && data->m_pos == cell &&
+          viewOf(data)) {
+        ++standing;
         ++sidesOwed;
-      } else if (sweepStep(*piece, sidesOwed)) {
+        continue;
+      }
+      if (!data->isNormal() || !data->isCanDrop()) continue;
+      gridControll* piece = viewOf(data);
+      if (!piece) continue;
+      if (sweepStep(*piece, sidesOwed)) {
         acted = true;
         dropGridList.emplace_back(piece);
         tempTipTime = 0;
@@ -287,6 +294,7 @@ void GameControll::fillDown() {
     }
   }
   drawOwedSides();
+  fillDraws_ += standing;
 
   for (const engine::Handle<gridControll>& handle : landed) {
     gridControll* piece = handle.get();

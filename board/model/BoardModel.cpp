@@ -66,7 +66,10 @@ void BoardModel::touch(Cell cell) {
   // A cell just off the board still has board cells above it.
   const std::uint64_t now = ++stampClock_;
   for (Cell above : {Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
-    if (onBoard(above)) fallStamps_[indexOf(above)] = now;
+    if (onBoard(above)) {
+      fallStamps_[indexOf(above)] = now;
+      fallNotes_[indexOf(above)] = 0;
+    }
 }
 
 std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {

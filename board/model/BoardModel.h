@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,6 +99,11 @@ class BoardModel {
   // The stamp of the latest change.
   std::uint64_t lastStamp() const { return stampClock_; }
   void touch(Cell cell);
+  // A note the game keeps per board cell about a fall from it (0 for none). Every renewal of the cell's fall
+  // stamp clears it, so a note set holds exactly while the cell's fall stamp stays: reading it takes one byte
+  // where a kept stamp would take two compared.
+  std::uint8_t fallNote(CellIndex index) const { return fallNotes_[index]; }
+  void setFallNote(CellIndex index, std::uint8_t note) { fallNotes_[index] = note; }
 
   const FloorTile* getGridFrame(Cell cell) const {
     if (!onBoard(cell)) return nullptr;
@@ -197,10 +203,10 @@ class BoardModel {
   // The cell and the three cells above it, whose pieces can fall into it, get a new fall stamp.
   void stamp(CellIndex index) { stampAt(index, ++stampClock_); }
   void stampAt(CellIndex index, std::uint64_t now) {
-    fallStamps_[index] = now;
-    fallStamps_[index - kDown] = now;
-    fallStamps_[index - kDown - kRight] = now;
-    fallStamps_[index - kDown + kRight] = now;
+    for (CellIndex i : {index, index - kDown, index - kDown - kRight, index - kDown + kRight}) {
+      fallStamps_[i] = now;
+      fallNotes_[i] = 0;
+    }
   }
   static constexpr int kBoardCells = kColumns * kRows;
 
@@ -216,6 +222,7 @@ class BoardModel {
   std::array<bool, kPaddedCells> hasTile_{};
   std::uint64_t revision_ = 0;
   std::array<std::uint64_t, kPaddedCells> fallStamps_{};
+  std::array<std::uint8_t, kPaddedCells> fallNotes_{};
   std::uint64_t stampClock_ = 0;
 };
 

@@ -89,6 +89,7 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       }
     const std::uint64_t before = model.lastStamp();
     ASSERT_LE(model.fallStamp(watched), before);
+    model.setFallNote(BoardModel::indexOf(watched), 1);
     switch (c.change) {
       case SetOnTop:
         model.setMapGridData(piece(1), c.at, GRID_TOP);
@@ -110,11 +111,14 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
         break;
     }
     EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
+    EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), c.renews ? 0 : 1) << "a renewal clears the note";
   }
   BoardModel model;
   const std::uint64_t before = model.lastStamp();
+  model.setFallNote(BoardModel::indexOf(watched), 1);
   model.reset();
   EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
+  EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), 0);
 }
 
 // The entries live in a padded layout with their owners in slots and a count per layer: after any mix of
