@@ -58,7 +58,8 @@ TEST(BoardModel, SwapsOnTheCentreAndOnAnyLayer) {
 }
 
 // The gravity sweep trusts a cell's remembered answer while its fall stamp stays: every kind of change of the
-// cell or of a cell it can fall into must renew it, and a change elsewhere must not.
+// cell or of a cell it can fall into must renew it, and a change elsewhere must not. The beside bits of its
+// note go as well with a change in the columns beside it, at its row or above.
 TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
   const Cell watched{4, 4};
   enum Change { SetOnTop, Take, SwapWithLeft, DropTile, TileFrames, Touch };
@@ -67,6 +68,7 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
     Change change;
     Cell at;
     bool renews;
+    bool clearsBeside = false;
   };
   const Case cases[] = {
       {"a piece set on the cell", SetOnTop, {4, 4}, true},
@@ -76,8 +78,12 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       {"a tile's frames below", TileFrames, {4, 5}, true},
       {"a row changed in place", Touch, {4, 4}, true},
       {"a piece two rows below", Take, {4, 6}, false},
-      {"a piece beside", Take, {5, 4}, false},
+      {"a piece beside", Take, {5, 4}, false, true},
       {"a piece above", Take, {4, 3}, false},
+      {"a piece above the left side", Take, {3, 0}, false, true},
+      {"a tile above the right side", DropTile, {5, 2}, false, true},
+      {"a piece below the right diagonal", Take, {5, 6}, false},
+      {"a piece two columns away", Take, {6, 4}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,7 +95,9 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       }
     const std::uint64_t before = model.lastStamp();
     ASSERT_LE(model.fallStamp(watched), before);
-    model.setFallNote(BoardModel::indexOf(watched), 1);
+    const std::uint8_t kept = 0x01, beside = 0x10;
+    static_assert((beside & BoardModel::kBesideBits) == beside && (kept & BoardModel::kBesideBits) == 0);
+    model.setFallNote(BoardModel::indexOf(watched), kept | beside);
     switch (c.change) {
       case SetOnTop:
         model.setMapGridData(piece(1), c.at, GRID_TOP);
@@ -111,7 +119,8 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
         break;
     }
     EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
-    EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), c.renews ? 0 : 1) << "a renewal clears the note";
+    const int note = c.renews ? 0 : c.clearsBeside ? kept : kept | beside;
+    EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), note) << "a renewal clears the note";
   }
   BoardModel model;
   const std::uint64_t before = model.lastStamp();
