@@ -378,6 +378,11 @@ void GameControll::autoCheckeAlbuttomElimate() {
   if (quietSelfClear_.holds(model_)) return;
   const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
   bool acted = false;
+  // Without a popsicle layer entry or a self-clearing piece no cell has anything to do.
+  if (model_.layerEmpty(GRID_ALBUTTOM) && model_.selfClearingCentres() == 0) {
+    quietSelfClear_ = before;
+    return;
+  }
   for (int x = 0; x < board::BoardModel::kColumns; ++x) {
     for (int y = 0; y < board::BoardModel::kRows; ++y) {
       // Most cells hold no popsicle and no self-clearing piece: both are told by the cell's entries.

@@ -128,6 +128,9 @@ class BoardModel {
 
   // No cell of the layer holds an occupant (layer in range).
   bool layerEmpty(int layer) const { return !(occupiedLayers_ >> layer & 1u); }
+  // The centre occupants whose row clears itself on contact (OccupantState::isCanAutoElimate), as the stores,
+  // swaps and touches of their cells leave them (a row changed in place is followed by a touch of its cell).
+  int selfClearingCentres() const { return selfClearingCount_; }
   // No cell of any layer above this one (in range) holds an occupant.
   bool emptyAbove(int layer) const { return (occupiedLayers_ >> layer >> 1) == 0; }
 
@@ -201,7 +204,10 @@ class BoardModel {
     auto& slots = slots_[layer];
     std::swap(cells[a], cells[b]);
     std::swap(slots[a], slots[b]);
-    if (layer == GRID_CENTER) std::swap(centreOrNone_[a], centreOrNone_[b]);
+    if (layer == GRID_CENTER) {
+      std::swap(centreOrNone_[a], centreOrNone_[b]);
+      std::swap(selfClearing_[a], selfClearing_[b]);
+    }
     if (cells[a]) cells[a]->m_pos = from;
     if (cells[b]) cells[b]->m_pos = to;
   }
@@ -259,6 +265,16 @@ class BoardModel {
   std::uint64_t revision_ = 0;
   std::array<std::uint64_t, kPaddedCells> fallStamps_{};
   std::array<std::uint8_t, kPaddedCells> fallNotes_{};
+  // Whether the centre occupant of the cell was counted in selfClearingCount_.
+  std::array<bool, kPaddedCells> selfClearing_{};
+  int selfClearingCount_ = 0;
+  // Counts the centre occupant of the cell again, after a store or a touch.
+  void recountSelfClearing(CellIndex index) {
+    const OccupantState* centre = cells_[GRID_CENTER][index];
+    const bool counts = centre && centre->isCanAutoElimate();
+    selfClearingCount_ += counts - selfClearing_[index];
+    selfClearing_[index] = counts;
+  }
   std::uint64_t stampClock_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <utility>
@@ -128,6 +129,59 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
   model.reset();
   EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
   EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), 0);
+}
+
+// The frame's self-clear check passes over a board whose centre holds no self-clearing piece: the model's
+// count of them must follow every store, swap, removal and row changed in place of the centre, and nothing
+// on the other layers.
+TEST(BoardModel, CountsTheSelfClearingCentres) {
+  elimateGridInfo plain, clearing, overlay;
+  clearing.isAutoElimate = 1;
+  overlay.isAutoElimate = 2;  // a trigger over a piece, not a piece that clears itself
+  auto occupant = [](const elimateGridInfo& row) {
+    auto o = std::make_unique<OccupantState>();
+    o->row = &row;
+    return o;
+  };
+  BoardModel model;
+  OccupantState* rekeyed = nullptr;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int count;
+  };
+  const Step steps[] = {
+      {"a self-clearing piece stored", [&] { model.setMapGridData(occupant(clearing), {1, 1}, GRID_CENTER); }, 1},
+      {"one on another layer", [&] { model.setMapGridData(occupant(clearing), {2, 2}, GRID_TOP); }, 1},
+      {"an overlay trigger", [&] { model.setMapGridData(occupant(overlay), {2, 3}, GRID_CENTER); }, 1},
+      {"a plain piece", [&] { model.setMapGridData(occupant(plain), {3, 3}, GRID_CENTER); }, 1},
+      {"swapped with the plain piece", [&] { model.reverSetGrid({1, 1}, {3, 3}); }, 1},
+      {"taken from where it was swapped to", [&] { model.setMapGridData(nullptr, {3, 3}, GRID_CENTER); }, 0},
+      {"swapped into an empty cell and back", [&] {
+         model.setMapGridData(occupant(clearing), {4, 4}, GRID_CENTER);
+         model.reverSetGridWithNull({4, 4}, {4, 5}, GRID_CENTER);
+         model.reverSetGridWithNull({4, 5}, {4, 4}, GRID_CENTER);
+       }, 1},
+      {"its row changed in place", [&] {
+         rekeyed = model.getMapGridData({4, 4}, GRID_CENTER);
+         rekeyed->row = &plain;
+         model.touch({4, 4});
+       }, 0},
+      {"and changed back", [&] {
+         rekeyed->row = &clearing;
+         model.touch({4, 4});
+       }, 1},
+      {"overwritten by a plain piece", [&] { model.setMapGridData(occupant(plain), {4, 4}, GRID_CENTER); }, 0},
+      {"two more stored", [&] {
+         model.setMapGridData(occupant(clearing), {5, 5}, GRID_CENTER);
+         model.setMapGridData(occupant(clearing), {0, 8}, GRID_CENTER);
+       }, 2},
+      {"a reset", [&] { model.reset(); }, 0},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(model.selfClearingCentres(), step.count) << step.name;
+  }
 }
 
 // The entries live in a padded layout with their owners in slots and a count per layer: after any mix of
