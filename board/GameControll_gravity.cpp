@@ -360,13 +360,16 @@ void GameControll::autoCheckelimate() {
   FailedGroups failed{};
   std::vector<engine::Handle<gridControll>> dropped;
   dropped.swap(dropGridList);
+  // A view shows the occupant it is bound to, so its test is the model's test of that occupant.
   for (const engine::Handle<gridControll>& handle : dropped)
-    if (gridControll* piece = handle.get(); piece && piece->isCanCheckElimate())
+    if (gridControll* piece = handle.get(); piece && piece->data() && model_.isCanCheckElimate(piece->info()))
       found = checkGroupOf(piece, &failed) || found;
   for (int x = 0; x < board::BoardModel::kColumns; ++x)
-    for (int y = 0; y < board::BoardModel::kRows; ++y)
-      if (gridControll* piece = getMapGridData({x, y}, GRID_CENTER); piece && piece->isCanCheckElimate())
-        found = checkGroupOf(piece, &failed) || found;
+    for (int y = 0; y < board::BoardModel::kRows; ++y) {
+      const OccupantState* data = model_.at(board::BoardModel::indexOf({x, y}), GRID_CENTER);
+      if (!data || !model_.isCanCheckElimate(*data)) continue;
+      if (gridControll* piece = viewOf(data)) found = checkGroupOf(piece, &failed) || found;
+    }
   // The list's storage goes back for the next landings, unless this check's clears have started a new list.
   dropped.clear();
   if (dropGridList.empty()) dropGridList.swap(dropped);
