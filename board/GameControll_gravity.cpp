@@ -139,12 +139,13 @@ bool GameControll::standsHeld(Cell cell) {
   // its busy flags count too, and they change without a change of the board, so such a cell is tested every
   // time. (Entries, tiles and rows changed in place clear the cell's note.)
   bool stable = true;
-  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && stable; ++layer) {
-    const OccupantState* above = model_.at(index, layer);
-    stable = !above || !(above->row && above->row->isFollow);
-  }
+  if (!model_.emptyAbove(GRID_CENTER))
+    for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && stable; ++layer) {
+      const OccupantState* above = model_.at(index, layer);
+      stable = !above || !(above->row && above->row->isFollow);
+    }
   const bool held = model_.at(index, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
-                    !isPortal(model_.getMapGridData(cell, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
+                    !isPortal(model_.at(index, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
   if (stable) model_.setFallNote(index, held ? kNoteHeld : kNoteFree);
   return held;
 }
