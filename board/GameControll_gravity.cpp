@@ -341,11 +341,15 @@ void GameControll::fillDown() {
   }
   landedSpare_ = std::move(landed);
 
-  for (int x = 0; x < board::BoardModel::kColumns; ++x)
+  for (int x = 0; x < board::BoardModel::kColumns; ++x) {
+    // Most columns are full: a top cell holding a piece that is not pass-through takes no new piece.
+    const OccupantState* top = model_.at(board::BoardModel::indexOf({x, 0}), GRID_CENTER);
+    if (top && !(top->row && top->row->isCanPass)) continue;
     if (checkIsCanSupplement({x, 0}, true)) {
       acted = true;
       createNewGridByPoint("0", {x, -1});
     }
+  }
 
   quietFill_ = before;
   quietFill_.valid = !acted && before.holds(model_);
