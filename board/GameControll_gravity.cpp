@@ -150,28 +150,29 @@ bool GameControll::standsHeld(Cell cell) {
   return held;
 }
 
-bool GameControll::stuckForNow(Cell cell) const {
+std::uint8_t GameControll::stuckForNow(Cell cell) const {
   using Index = board::BoardModel::CellIndex;
   constexpr Index kDown = board::BoardModel::kDown, kRight = board::BoardModel::kRight;
   const Index at = board::BoardModel::indexOf(cell);
   auto passThrough = [](const OccupantState* o) { return o && o->row && o->row->isCanPass; };
   // No portal can feed or take the piece: nothing over the centre of the cell, the one below or the diagonals.
   for (Index i : {at, at + kDown, at + kDown - kRight, at + kDown + kRight})
-    if (model_.at(i, GRID_ALTOP)) return false;
+    if (model_.at(i, GRID_ALTOP)) return 0;
   // A pass-through piece below or on a diagonal makes the step read further down.
-  if (passThrough(model_.at(at + kDown, GRID_CENTER))) return false;
+  if (passThrough(model_.at(at + kDown, GRID_CENTER))) return 0;
+  std::uint8_t note = kNoteStuck;
   for (Index side : {at - kRight, at + kRight}) {
     const Index diagonal = side + kDown;
     if (!model_.hasTileAt(diagonal)) continue;  // nothing can slide there, whatever stands beside
     const OccupantState* onDiagonal = model_.at(diagonal, GRID_CENTER);
-    if (passThrough(onDiagonal)) return false;
+    if (passThrough(onDiagonal)) return 0;
     // An open diagonal is refused for the piece beside it, or for an empty side that its column above can fill
     // (what the slide asks first: a side refused so reads no further than that column).
-    if (!onDiagonal && !model_.at(side, GRID_CENTER) &&
-        !board::fillUpCanDrop(model_, {side > at ? cell.x + 1 : cell.x - 1, cell.y}))
-      return false;
+    if (onDiagonal || model_.at(side, GRID_CENTER)) continue;
+    if (!board::fillUpCanDrop(model_, {side > at ? cell.x + 1 : cell.x - 1, cell.y})) return 0;
+    note = kNoteStuckBelowColumn;
   }
-  return true;
+  return note;
 }
 
 bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
@@ -188,8 +189,8 @@ bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
   // A free piece (noted so by standsHeld: nothing above it follows it) that drew its side and went nowhere.
   if (own && fillDraws_ == drawsBefore + 1) {
     const board::BoardModel::CellIndex index = board::BoardModel::indexOf(info.m_pos);
-    if (model_.fallNote(index) == kNoteFree && stuckForNow(info.m_pos))
-      model_.setFallNote(index, kNoteFree | kNoteStuck);
+    if (model_.fallNote(index) == kNoteFree)
+      if (const std::uint8_t stuck = stuckForNow(info.m_pos)) model_.setFallNote(index, kNoteFree | stuck);
   }
   return false;
 }
@@ -301,8 +302,8 @@ void GameControll::fillDown() {
       // this occupant with this row (a store or a change of row clears it), which passed the tests of its row
       // below then, so only its flags, its cell and its view are asked again. It has landed, and its step makes
       // its one side draw and goes nowhere: sweepStep's answer.
-      if ((model_.fallNote(index) & (kNoteHeld | kNoteStuck)) && data->still() && !data->fellUnlanded &&
-          data->m_pos == cell && viewOf(data)) {
+      if ((model_.fallNote(index) & (kNoteHeld | kNoteStuck | kNoteStuckBelowColumn)) && data->still() &&
+          !data->fellUnlanded && data->m_pos == cell && viewOf(data)) {
         ++standing;
         ++sidesOwed;
         continue;

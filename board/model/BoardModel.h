@@ -104,9 +104,11 @@ class BoardModel {
   // Notes the game keeps per board cell about a fall from it (0 for none). Every renewal of the cell's fall
   // stamp clears the note, so a note set holds exactly while the cell's fall stamp stays: reading it takes one
   // byte where a kept stamp would take two compared. The bits of kBesideBits are cleared as well by a change
-  // of a cell in the columns left and right of it, at its row or above, for what a fall from the cell reads
-  // there (a diagonal slide's sides, and what could fall into them).
+  // of the cell left or right of it (what a diagonal slide reads of its sides), and those of kColumnBesideBits
+  // by a change in the columns left and right of it at its row or above (what could fall into an empty side).
   static constexpr std::uint8_t kBesideBits = 0xF0;
+  static constexpr std::uint8_t kColumnBesideBits = 0xC0;
+  static_assert((kColumnBesideBits & kBesideBits) == kColumnBesideBits);
   std::uint8_t fallNote(CellIndex index) const { return fallNotes_[index]; }
   void setFallNote(CellIndex index, std::uint8_t note) { fallNotes_[index] = note; }
 
@@ -218,16 +220,17 @@ class BoardModel {
       fallStamps_[i] = now;
       fallNotes_[i] = 0;
     }
-    // The cells that have the changed one beside them or above a cell beside them: its row and those below, in
-    // the two columns beside (with their lower border, which keeps no note).
+    // The cells that have the changed one beside them, and those that have it above a cell beside them: its
+    // row and those below, in the two columns beside (with their lower border, which keeps no note).
+    for (CellIndex i : {index - kRight, index + kRight}) fallNotes_[i] &= ~kBesideBits;
     const CellIndex column = index & ~(kStride - 1);
     const int row = index & (kStride - 1);
-    clearBesideFrom(&fallNotes_[column - kRight], row);
-    clearBesideFrom(&fallNotes_[column + kRight], row);
+    clearColumnBesideFrom(&fallNotes_[column - kRight], row);
+    clearColumnBesideFrom(&fallNotes_[column + kRight], row);
   }
-  // Clears kBesideBits in the notes of one padded column from the row offset first to its end, eight notes at
-  // a time through the masks of kBesideMasks.
-  static void clearBesideFrom(std::uint8_t* column, int first) {
+  // Clears kColumnBesideBits in the notes of one padded column from the row offset first to its end, eight
+  // notes at a time through the masks of kBesideMasks.
+  static void clearColumnBesideFrom(std::uint8_t* column, int first) {
     if constexpr (std::endian::native == std::endian::little) {
       std::uint64_t words[2];
       std::memcpy(words, column, sizeof words);
@@ -235,17 +238,17 @@ class BoardModel {
       words[1] &= kBesideMasks[first][1];
       std::memcpy(column, words, sizeof words);
     } else {
-      for (int i = first; i < kStride; ++i) column[i] &= ~kBesideBits;
+      for (int i = first; i < kStride; ++i) column[i] &= ~kColumnBesideBits;
     }
   }
   // By the first row offset cleared, the masks of a column's two words of notes: the notes before it keep all
-  // their bits, the others lose kBesideBits.
+  // their bits, the others lose kColumnBesideBits.
   static_assert(kStride == 16);
   static constexpr std::array<std::array<std::uint64_t, 2>, kStride> kBesideMasks = [] {
     std::array<std::array<std::uint64_t, 2>, kStride> masks{};
     for (int first = 0; first < kStride; ++first)
       for (int i = 0; i < kStride; ++i) {
-        const std::uint64_t keep = i < first ? 0xFF : 0xFF & ~kBesideBits;
+        const std::uint64_t keep = i < first ? 0xFF : 0xFF & ~kColumnBesideBits;
         masks[first][i / 8] |= keep << (8 * (i % 8));
       }
     return masks;

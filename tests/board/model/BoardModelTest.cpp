@@ -60,7 +60,8 @@ TEST(BoardModel, SwapsOnTheCentreAndOnAnyLayer) {
 
 // The gravity sweep trusts a cell's remembered answer while its fall stamp stays: every kind of change of the
 // cell or of a cell it can fall into must renew it, and a change elsewhere must not. The beside bits of its
-// note go as well with a change in the columns beside it, at its row or above.
+// note go as well with a change of a cell beside it, and the column-beside bits with a change in the columns
+// beside it at its row or above.
 TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
   const Cell watched{4, 4};
   enum Change { SetOnTop, Take, SwapWithLeft, DropTile, TileFrames, Touch };
@@ -70,6 +71,7 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
     Cell at;
     bool renews;
     bool clearsBeside = false;
+    bool clearsColumnBeside = false;
   };
   const Case cases[] = {
       {"a piece set on the cell", SetOnTop, {4, 4}, true},
@@ -79,10 +81,10 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       {"a tile's frames below", TileFrames, {4, 5}, true},
       {"a row changed in place", Touch, {4, 4}, true},
       {"a piece two rows below", Take, {4, 6}, false},
-      {"a piece beside", Take, {5, 4}, false, true},
+      {"a piece beside", Take, {5, 4}, false, true, true},
       {"a piece above", Take, {4, 3}, false},
-      {"a piece above the left side", Take, {3, 0}, false, true},
-      {"a tile above the right side", DropTile, {5, 2}, false, true},
+      {"a piece above the left side", Take, {3, 0}, false, false, true},
+      {"a tile above the right side", DropTile, {5, 2}, false, false, true},
       {"a piece below the right diagonal", Take, {5, 6}, false},
       {"a piece two columns away", Take, {6, 4}, false},
   };
@@ -96,9 +98,11 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       }
     const std::uint64_t before = model.lastStamp();
     ASSERT_LE(model.fallStamp(watched), before);
-    const std::uint8_t kept = 0x01, beside = 0x10;
+    const std::uint8_t kept = 0x01, beside = 0x10, columnBeside = 0x40;
     static_assert((beside & BoardModel::kBesideBits) == beside && (kept & BoardModel::kBesideBits) == 0);
-    model.setFallNote(BoardModel::indexOf(watched), kept | beside);
+    static_assert((beside & BoardModel::kColumnBesideBits) == 0);
+    static_assert((columnBeside & BoardModel::kColumnBesideBits) == columnBeside);
+    model.setFallNote(BoardModel::indexOf(watched), kept | beside | columnBeside);
     switch (c.change) {
       case SetOnTop:
         model.setMapGridData(piece(1), c.at, GRID_TOP);
@@ -120,12 +124,12 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
         break;
     }
     EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
-    const int note = c.renews ? 0 : c.clearsBeside ? kept : kept | beside;
+    const int note = c.renews ? 0 : kept | (c.clearsBeside ? 0 : beside) | (c.clearsColumnBeside ? 0 : columnBeside);
     EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), note) << "a renewal clears the note";
   }
   BoardModel model;
   const std::uint64_t before = model.lastStamp();
-  model.setFallNote(BoardModel::indexOf(watched), 1);
+  model.setFallNote(BoardModel::indexOf(watched), 0x51);
   model.reset();
   EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
   EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), 0);
