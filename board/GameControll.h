@@ -548,15 +548,24 @@ class GameControll : public engine::Component {
   // which fails again. Only groups whose pieces stand where their positions say are kept.
   using FailedGroups = std::array<bool, board::BoardModel::kColumns * board::BoardModel::kRows>;
   bool checkGroupOf(gridControll* grid, FailedGroups* failed);
-  // Per cell, whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that
-  // can drop and nothing above it), as found at the model's stamp `at`: it holds while the cell's fallStamp
-  // is not newer. A cell with an occupant above its centre is not remembered.
-  struct HeldMemo {
-    bool valid = false;
-    bool held = false;
-    std::uint64_t at = 0;
-  };
-  std::array<std::array<HeldMemo, board::BoardModel::kRows>, board::BoardModel::kColumns> heldMemo_{};
+  // Per cell, kept as the model's fall note (BoardModel::fallNote, cleared by every change the fall depends on),
+  // whether the piece standing there has nowhere to fall (board::isHeldInPlace, with a centre that can drop and
+  // nothing above it). A cell with an occupant above its centre whose row follows the piece gets no note.
+  // A free piece also gets a stuck note when its step found nowhere to go after its one side draw, from cells
+  // whose answer a change of the cell, of the three below it or of the two beside it would renew (stuckForNow):
+  // until then the same step finds nowhere again and makes the same one draw. kNoteStuck (one of
+  // BoardModel::kBesideBits) is for a step that read no further; kNoteStuckBelowColumn (one of
+  // kColumnBesideBits) for one whose empty side was refused for what its column above can drop into it.
+  static constexpr std::uint8_t kNoteHeld = 1;
+  static constexpr std::uint8_t kNoteFree = 2;
+  static constexpr std::uint8_t kNoteStuck = 0x10;
+  static constexpr std::uint8_t kNoteStuckBelowColumn = 0x40;
+  static_assert((kNoteStuck & board::BoardModel::kBesideBits) == kNoteStuck &&
+                (kNoteStuck & board::BoardModel::kColumnBesideBits) == 0);
+  static_assert((kNoteStuckBelowColumn & board::BoardModel::kColumnBesideBits) == kNoteStuckBelowColumn);
+  // The stuck note for the failed step of the free piece at the cell, or 0 when that step read more than a
+  // stuck note covers.
+  std::uint8_t stuckForNow(board::Cell cell) const;
   std::vector<engine::Handle<gridControll>> landedSpare_;  // fillDown's list of landings, kept for its storage
   board::GravityStep gravityScratch_;                      // a fall step's path, kept for its storage
   std::vector<board::Cell> newPiecePath_;                  // a new piece's one-cell fall, kept for its storage

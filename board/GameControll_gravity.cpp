@@ -133,32 +133,66 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
 
 bool GameControll::standsHeld(Cell cell) {
   if (isPosCrossBorder(cell)) return false;
-  HeldMemo& memo = heldMemo_[cell.x][cell.y];
-  if (memo.valid && model_.fallStamp(cell) <= memo.at) return memo.held;
+  const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+  if (const std::uint8_t note = model_.fallNote(index)) return note == kNoteHeld;
   // An occupant above the centre lets the piece drop by its row alone, unless its row follows the piece: then
   // its busy flags count too, and they change without a change of the board, so such a cell is tested every
-  // time. (Entries, tiles and rows changed in place renew the cell's fall stamp.)
-  const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+  // time. (Entries, tiles and rows changed in place clear the cell's note.)
   bool stable = true;
-  for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && stable; ++layer) {
-    const OccupantState* above = model_.at(index, layer);
-    stable = !above || !(above->row && above->row->isFollow);
-  }
+  if (!model_.emptyAbove(GRID_CENTER))
+    for (int layer = GRID_CENTER + 1; layer < kGridLayerCount && stable; ++layer) {
+      const OccupantState* above = model_.at(index, layer);
+      stable = !above || !(above->row && above->row->isFollow);
+    }
   const bool held = model_.at(index, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
-                    !isPortal(model_.getMapGridData(cell, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
-  memo = {stable, held, model_.lastStamp()};
+                    !isPortal(model_.at(index, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
+  if (stable) model_.setFallNote(index, held ? kNoteHeld : kNoteFree);
   return held;
+}
+
+std::uint8_t GameControll::stuckForNow(Cell cell) const {
+  using Index = board::BoardModel::CellIndex;
+  constexpr Index kDown = board::BoardModel::kDown, kRight = board::BoardModel::kRight;
+  const Index at = board::BoardModel::indexOf(cell);
+  auto passThrough = [](const OccupantState* o) { return o && o->row && o->row->isCanPass; };
+  // No portal can feed or take the piece: nothing over the centre of the cell, the one below or the diagonals.
+  for (Index i : {at, at + kDown, at + kDown - kRight, at + kDown + kRight})
+    if (model_.at(i, GRID_ALTOP)) return 0;
+  // A pass-through piece below or on a diagonal makes the step read further down.
+  if (passThrough(model_.at(at + kDown, GRID_CENTER))) return 0;
+  std::uint8_t note = kNoteStuck;
+  for (Index side : {at - kRight, at + kRight}) {
+    const Index diagonal = side + kDown;
+    if (!model_.hasTileAt(diagonal)) continue;  // nothing can slide there, whatever stands beside
+    const OccupantState* onDiagonal = model_.at(diagonal, GRID_CENTER);
+    if (passThrough(onDiagonal)) return 0;
+    // An open diagonal is refused for the piece beside it, or for an empty side that its column above can fill
+    // (what the slide asks first: a side refused so reads no further than that column).
+    if (onDiagonal || model_.at(side, GRID_CENTER)) continue;
+    if (!board::fillUpCanDrop(model_, {side > at ? cell.x + 1 : cell.x - 1, cell.y})) return 0;
+    note = kNoteStuckBelowColumn;
+  }
+  return note;
 }
 
 bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
   const OccupantState& info = piece.info();
-  if (model_.getMapGridData(info.m_pos, GRID_CENTER) == &info && standsHeld(info.m_pos)) {
+  const bool own = model_.getMapGridData(info.m_pos, GRID_CENTER) == &info;
+  if (own && standsHeld(info.m_pos)) {
     ++fillDraws_;
     ++sidesOwed;
     return false;
   }
   boardRandom().skipSides(std::exchange(sidesOwed, 0));
-  return Stepbystepilling(&piece, true);
+  const int drawsBefore = fillDraws_;
+  if (Stepbystepilling(&piece, true)) return true;
+  // A free piece (noted so by standsHeld: nothing above it follows it) that drew its side and went nowhere.
+  if (own && fillDraws_ == drawsBefore + 1) {
+    const board::BoardModel::CellIndex index = board::BoardModel::indexOf(info.m_pos);
+    if (model_.fallNote(index) == kNoteFree)
+      if (const std::uint8_t stuck = stuckForNow(info.m_pos)) model_.setFallNote(index, kNoteFree | stuck);
+  }
+  return false;
 }
 
 // New pieces.
@@ -251,24 +285,33 @@ void GameControll::fillDown() {
 
   // The side draws of standing pieces are made together, before any draw whose value counts.
   int sidesOwed = 0;
+  int standing = 0;  // the remembered standing pieces, whose draws count with the pass's
   auto drawOwedSides = [&sidesOwed] { boardRandom().skipSides(std::exchange(sidesOwed, 0)); };
   // This frame's landings, in storage kept from frame to frame (taken out while in use).
   std::vector<engine::Handle<gridControll>> landed = std::move(landedSpare_);
   landed.clear();
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
-      OccupantState* data = model_.getMapGridData({x, y}, GRID_CENTER);
-      if (!data || !data->isNormal() || !data->isCanDrop()) continue;
-      gridControll* piece = viewOf(data);
-      if (!piece) continue;
+      const Cell cell{x, y};
+      const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+      OccupantState* data = model_.at(index, GRID_CENTER);
+      if (!data) continue;
       // The view shows the occupant it was bound to (gridControll::bind writes both links, once), so the
       // piece's own state is data: the tests below read it there, without a visit to the piece.
-      // The remembered standing piece first (sweepStep's own first test, without the call).
-      const HeldMemo& memo = heldMemo_[x][y];
-      if (memo.valid && memo.held && model_.fallStamp({x, y}) <= memo.at && data->m_pos == Cell{x, y}) {
-        ++fillDraws_;
+      // The remembered standing or stuck piece first, the most common case: its note was set by sweepStep for
+      // this occupant with this row (a store or a change of row clears it), which passed the tests of its row
+      // below then, so only its flags, its cell and its view are asked again. It has landed, and its step makes
+      // its one side draw and goes nowhere: sweepStep's answer.
+      if ((model_.fallNote(index) & (kNoteHeld | kNoteStuck | kNoteStuckBelowColumn)) && data->still() &&
+          !data->fellUnlanded && data->m_pos == cell && viewOf(data)) {
+        ++standing;
         ++sidesOwed;
-      } else if (sweepStep(*piece, sidesOwed)) {
+        continue;
+      }
+      if (!data->isNormal() || !data->isCanDrop()) continue;
+      gridControll* piece = viewOf(data);
+      if (!piece) continue;
+      if (sweepStep(*piece, sidesOwed)) {
         acted = true;
         dropGridList.emplace_back(piece);
         tempTipTime = 0;
@@ -287,6 +330,7 @@ void GameControll::fillDown() {
     }
   }
   drawOwedSides();
+  fillDraws_ += standing;
 
   for (const engine::Handle<gridControll>& handle : landed) {
     gridControll* piece = handle.get();
@@ -298,11 +342,15 @@ void GameControll::fillDown() {
   }
   landedSpare_ = std::move(landed);
 
-  for (int x = 0; x < board::BoardModel::kColumns; ++x)
+  for (int x = 0; x < board::BoardModel::kColumns; ++x) {
+    // Most columns are full: a top cell holding a piece that is not pass-through takes no new piece.
+    const OccupantState* top = model_.at(board::BoardModel::indexOf({x, 0}), GRID_CENTER);
+    if (top && !(top->row && top->row->isCanPass)) continue;
     if (checkIsCanSupplement({x, 0}, true)) {
       acted = true;
       createNewGridByPoint("0", {x, -1});
     }
+  }
 
   quietFill_ = before;
   quietFill_.valid = !acted && before.holds(model_);
@@ -318,13 +366,16 @@ void GameControll::autoCheckelimate() {
   FailedGroups failed{};
   std::vector<engine::Handle<gridControll>> dropped;
   dropped.swap(dropGridList);
+  // A view shows the occupant it is bound to, so its test is the model's test of that occupant.
   for (const engine::Handle<gridControll>& handle : dropped)
-    if (gridControll* piece = handle.get(); piece && piece->isCanCheckElimate())
+    if (gridControll* piece = handle.get(); piece && piece->data() && model_.isCanCheckElimate(piece->info()))
       found = checkGroupOf(piece, &failed) || found;
   for (int x = 0; x < board::BoardModel::kColumns; ++x)
-    for (int y = 0; y < board::BoardModel::kRows; ++y)
-      if (gridControll* piece = getMapGridData({x, y}, GRID_CENTER); piece && piece->isCanCheckElimate())
-        found = checkGroupOf(piece, &failed) || found;
+    for (int y = 0; y < board::BoardModel::kRows; ++y) {
+      const OccupantState* data = model_.at(board::BoardModel::indexOf({x, y}), GRID_CENTER);
+      if (!data || !model_.isCanCheckElimate(*data)) continue;
+      if (gridControll* piece = viewOf(data)) found = checkGroupOf(piece, &failed) || found;
+    }
   // The list's storage goes back for the next landings, unless this check's clears have started a new list.
   dropped.clear();
   if (dropGridList.empty()) dropGridList.swap(dropped);
@@ -336,6 +387,11 @@ void GameControll::autoCheckeAlbuttomElimate() {
   if (quietSelfClear_.holds(model_)) return;
   const QuietPass before{true, model_.revision(), BusyCounters::changes, 0};
   bool acted = false;
+  // Without a popsicle layer entry or a self-clearing piece no cell has anything to do.
+  if (model_.layerEmpty(GRID_ALBUTTOM) && model_.selfClearingCentres() == 0) {
+    quietSelfClear_ = before;
+    return;
+  }
   for (int x = 0; x < board::BoardModel::kColumns; ++x) {
     for (int y = 0; y < board::BoardModel::kRows; ++y) {
       // Most cells hold no popsicle and no self-clearing piece: both are told by the cell's entries.

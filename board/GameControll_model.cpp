@@ -17,11 +17,14 @@ class EngineRandom final : public board::BoardRandom {
   }
 };
 
+// Made before any code runs, so that the source is reached without a test of whether it is made yet (the
+// gravity sweep asks for it on every step).
+constinit EngineRandom engineRandom;
+
 }  // namespace
 
 board::BoardRandom& GameControll::boardRandom() {
-  static EngineRandom random;
-  return random;
+  return engineRandom;
 }
 
 gridControll* GameControll::getMapGridData(board::Cell cell, int layer) const {

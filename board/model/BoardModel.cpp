@@ -52,6 +52,8 @@ void BoardModel::reset() {
   for (auto& column : tiles_)
     for (auto& tile : column) tile.reset();
   hasTile_ = {};
+  selfClearing_ = {};
+  selfClearingCount_ = 0;
   for (int x = 0; x < kColumns; ++x)
     for (int y = 0; y < kRows; ++y) stamp(indexOf({x, y}));
   gridDiIsNotNullList.clear();
@@ -61,12 +63,16 @@ void BoardModel::reset() {
 void BoardModel::touch(Cell cell) {
   if (onBoard(cell)) {
     stamp(indexOf(cell));
+    recountSelfClearing(indexOf(cell));
     return;
   }
   // A cell just off the board still has board cells above it.
   const std::uint64_t now = ++stampClock_;
   for (Cell above : {Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
-    if (onBoard(above)) fallStamps_[indexOf(above)] = now;
+    if (onBoard(above)) {
+      fallStamps_[indexOf(above)] = now;
+      fallNotes_[indexOf(above)] = 0;
+    }
 }
 
 std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {
@@ -84,7 +90,10 @@ std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<Occupa
   layerCounts_[layer] += (occupant != nullptr) - (cells_[layer][index] != nullptr);
   occupiedLayers_ = layerCounts_[layer] ? occupiedLayers_ | 1u << layer : occupiedLayers_ & ~(1u << layer);
   cells_[layer][index] = occupant.get();
-  if (layer == GRID_CENTER) centreOrNone_[index] = occupant ? occupant.get() : &kNoOccupant;
+  if (layer == GRID_CENTER) {
+    centreOrNone_[index] = occupant ? occupant.get() : &kNoOccupant;
+    recountSelfClearing(index);
+  }
   std::swap(owners_[layer][slots_[layer][index]], occupant);
   return occupant;
 }

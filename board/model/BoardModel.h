@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,6 +101,16 @@ class BoardModel {
   // The stamp of the latest change.
   std::uint64_t lastStamp() const { return stampClock_; }
   void touch(Cell cell);
+  // Notes the game keeps per board cell about a fall from it (0 for none). Every renewal of the cell's fall
+  // stamp clears the note, so a note set holds exactly while the cell's fall stamp stays: reading it takes one
+  // byte where a kept stamp would take two compared. The bits of kBesideBits are cleared as well by a change
+  // of the cell left or right of it (what a diagonal slide reads of its sides), and those of kColumnBesideBits
+  // by a change in the columns left and right of it at its row or above (what could fall into an empty side).
+  static constexpr std::uint8_t kBesideBits = 0xF0;
+  static constexpr std::uint8_t kColumnBesideBits = 0xC0;
+  static_assert((kColumnBesideBits & kBesideBits) == kColumnBesideBits);
+  std::uint8_t fallNote(CellIndex index) const { return fallNotes_[index]; }
+  void setFallNote(CellIndex index, std::uint8_t note) { fallNotes_[index] = note; }
 
   const FloorTile* getGridFrame(Cell cell) const {
     if (!onBoard(cell)) return nullptr;
@@ -117,6 +130,9 @@ class BoardModel {
 
   // No cell of the layer holds an occupant (layer in range).
   bool layerEmpty(int layer) const { return !(occupiedLayers_ >> layer & 1u); }
+  // The centre occupants whose row clears itself on contact (OccupantState::isCanAutoElimate), as the stores,
+  // swaps and touches of their cells leave them (a row changed in place is followed by a touch of its cell).
+  int selfClearingCentres() const { return selfClearingCount_; }
   // No cell of any layer above this one (in range) holds an occupant.
   bool emptyAbove(int layer) const { return (occupiedLayers_ >> layer >> 1) == 0; }
 
@@ -190,18 +206,53 @@ class BoardModel {
     auto& slots = slots_[layer];
     std::swap(cells[a], cells[b]);
     std::swap(slots[a], slots[b]);
-    if (layer == GRID_CENTER) std::swap(centreOrNone_[a], centreOrNone_[b]);
+    if (layer == GRID_CENTER) {
+      std::swap(centreOrNone_[a], centreOrNone_[b]);
+      std::swap(selfClearing_[a], selfClearing_[b]);
+    }
     if (cells[a]) cells[a]->m_pos = from;
     if (cells[b]) cells[b]->m_pos = to;
   }
   // The cell and the three cells above it, whose pieces can fall into it, get a new fall stamp.
   void stamp(CellIndex index) { stampAt(index, ++stampClock_); }
   void stampAt(CellIndex index, std::uint64_t now) {
-    fallStamps_[index] = now;
-    fallStamps_[index - kDown] = now;
-    fallStamps_[index - kDown - kRight] = now;
-    fallStamps_[index - kDown + kRight] = now;
+    for (CellIndex i : {index, index - kDown, index - kDown - kRight, index - kDown + kRight}) {
+      fallStamps_[i] = now;
+      fallNotes_[i] = 0;
+    }
+    // The cells that have the changed one beside them, and those that have it above a cell beside them: its
+    // row and those below, in the two columns beside (with their lower border, which keeps no note).
+    for (CellIndex i : {index - kRight, index + kRight}) fallNotes_[i] &= ~kBesideBits;
+    const CellIndex column = index & ~(kStride - 1);
+    const int row = index & (kStride - 1);
+    clearColumnBesideFrom(&fallNotes_[column - kRight], row);
+    clearColumnBesideFrom(&fallNotes_[column + kRight], row);
   }
+  // Clears kColumnBesideBits in the notes of one padded column from the row offset first to its end, eight
+  // notes at a time through the masks of kBesideMasks.
+  static void clearColumnBesideFrom(std::uint8_t* column, int first) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint64_t words[2];
+      std::memcpy(words, column, sizeof words);
+      words[0] &= kBesideMasks[first][0];
+      words[1] &= kBesideMasks[first][1];
+      std::memcpy(column, words, sizeof words);
+    } else {
+      for (int i = first; i < kStride; ++i) column[i] &= ~kColumnBesideBits;
+    }
+  }
+  // By the first row offset cleared, the masks of a column's two words of notes: the notes before it keep all
+  // their bits, the others lose kColumnBesideBits.
+  static_assert(kStride == 16);
+  static constexpr std::array<std::array<std::uint64_t, 2>, kStride> kBesideMasks = [] {
+    std::array<std::array<std::uint64_t, 2>, kStride> masks{};
+    for (int first = 0; first < kStride; ++first)
+      for (int i = 0; i < kStride; ++i) {
+        const std::uint64_t keep = i < first ? 0xFF : 0xFF & ~kColumnBesideBits;
+        masks[first][i / 8] |= keep << (8 * (i % 8));
+      }
+    return masks;
+  }();
   static constexpr int kBoardCells = kColumns * kRows;
 
   // Per layer, the occupant of each padded cell, and for each board cell the slot of owners_ that keeps it:
@@ -216,6 +267,17 @@ class BoardModel {
   std::array<bool, kPaddedCells> hasTile_{};
   std::uint64_t revision_ = 0;
   std::array<std::uint64_t, kPaddedCells> fallStamps_{};
+  std::array<std::uint8_t, kPaddedCells> fallNotes_{};
+  // Whether the centre occupant of the cell was counted in selfClearingCount_.
+  std::array<bool, kPaddedCells> selfClearing_{};
+  int selfClearingCount_ = 0;
+  // Counts the centre occupant of the cell again, after a store or a touch.
+  void recountSelfClearing(CellIndex index) {
+    const OccupantState* centre = cells_[GRID_CENTER][index];
+    const bool counts = centre && centre->isCanAutoElimate();
+    selfClearingCount_ += counts - selfClearing_[index];
+    selfClearing_[index] = counts;
+  }
   std::uint64_t stampClock_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <utility>
@@ -58,7 +59,9 @@ TEST(BoardModel, SwapsOnTheCentreAndOnAnyLayer) {
 }
 
 // The gravity sweep trusts a cell's remembered answer while its fall stamp stays: every kind of change of the
-// cell or of a cell it can fall into must renew it, and a change elsewhere must not.
+// cell or of a cell it can fall into must renew it, and a change elsewhere must not. The beside bits of its
+// note go as well with a change of a cell beside it, and the column-beside bits with a change in the columns
+// beside it at its row or above.
 TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
   const Cell watched{4, 4};
   enum Change { SetOnTop, Take, SwapWithLeft, DropTile, TileFrames, Touch };
@@ -67,6 +70,8 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
     Change change;
     Cell at;
     bool renews;
+    bool clearsBeside = false;
+    bool clearsColumnBeside = false;
   };
   const Case cases[] = {
       {"a piece set on the cell", SetOnTop, {4, 4}, true},
@@ -76,8 +81,12 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       {"a tile's frames below", TileFrames, {4, 5}, true},
       {"a row changed in place", Touch, {4, 4}, true},
       {"a piece two rows below", Take, {4, 6}, false},
-      {"a piece beside", Take, {5, 4}, false},
+      {"a piece beside", Take, {5, 4}, false, true, true},
       {"a piece above", Take, {4, 3}, false},
+      {"a piece above the left side", Take, {3, 0}, false, false, true},
+      {"a tile above the right side", DropTile, {5, 2}, false, false, true},
+      {"a piece below the right diagonal", Take, {5, 6}, false},
+      {"a piece two columns away", Take, {6, 4}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,6 +98,11 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
       }
     const std::uint64_t before = model.lastStamp();
     ASSERT_LE(model.fallStamp(watched), before);
+    const std::uint8_t kept = 0x01, beside = 0x10, columnBeside = 0x40;
+    static_assert((beside & BoardModel::kBesideBits) == beside && (kept & BoardModel::kBesideBits) == 0);
+    static_assert((beside & BoardModel::kColumnBesideBits) == 0);
+    static_assert((columnBeside & BoardModel::kColumnBesideBits) == columnBeside);
+    model.setFallNote(BoardModel::indexOf(watched), kept | beside | columnBeside);
     switch (c.change) {
       case SetOnTop:
         model.setMapGridData(piece(1), c.at, GRID_TOP);
@@ -110,11 +124,68 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
         break;
     }
     EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
+    const int note = c.renews ? 0 : kept | (c.clearsBeside ? 0 : beside) | (c.clearsColumnBeside ? 0 : columnBeside);
+    EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), note) << "a renewal clears the note";
   }
   BoardModel model;
   const std::uint64_t before = model.lastStamp();
+  model.setFallNote(BoardModel::indexOf(watched), 0x51);
   model.reset();
   EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
+  EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), 0);
+}
+
+// The frame's self-clear check passes over a board whose centre holds no self-clearing piece: the model's
+// count of them must follow every store, swap, removal and row changed in place of the centre, and nothing
+// on the other layers.
+TEST(BoardModel, CountsTheSelfClearingCentres) {
+  elimateGridInfo plain, clearing, overlay;
+  clearing.isAutoElimate = 1;
+  overlay.isAutoElimate = 2;  // a trigger over a piece, not a piece that clears itself
+  auto occupant = [](const elimateGridInfo& row) {
+    auto o = std::make_unique<OccupantState>();
+    o->row = &row;
+    return o;
+  };
+  BoardModel model;
+  OccupantState* rekeyed = nullptr;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int count;
+  };
+  const Step steps[] = {
+      {"a self-clearing piece stored", [&] { model.setMapGridData(occupant(clearing), {1, 1}, GRID_CENTER); }, 1},
+      {"one on another layer", [&] { model.setMapGridData(occupant(clearing), {2, 2}, GRID_TOP); }, 1},
+      {"an overlay trigger", [&] { model.setMapGridData(occupant(overlay), {2, 3}, GRID_CENTER); }, 1},
+      {"a plain piece", [&] { model.setMapGridData(occupant(plain), {3, 3}, GRID_CENTER); }, 1},
+      {"swapped with the plain piece", [&] { model.reverSetGrid({1, 1}, {3, 3}); }, 1},
+      {"taken from where it was swapped to", [&] { model.setMapGridData(nullptr, {3, 3}, GRID_CENTER); }, 0},
+      {"swapped into an empty cell and back", [&] {
+         model.setMapGridData(occupant(clearing), {4, 4}, GRID_CENTER);
+         model.reverSetGridWithNull({4, 4}, {4, 5}, GRID_CENTER);
+         model.reverSetGridWithNull({4, 5}, {4, 4}, GRID_CENTER);
+       }, 1},
+      {"its row changed in place", [&] {
+         rekeyed = model.getMapGridData({4, 4}, GRID_CENTER);
+         rekeyed->row = &plain;
+         model.touch({4, 4});
+       }, 0},
+      {"and changed back", [&] {
+         rekeyed->row = &clearing;
+         model.touch({4, 4});
+       }, 1},
+      {"overwritten by a plain piece", [&] { model.setMapGridData(occupant(plain), {4, 4}, GRID_CENTER); }, 0},
+      {"two more stored", [&] {
+         model.setMapGridData(occupant(clearing), {5, 5}, GRID_CENTER);
+         model.setMapGridData(occupant(clearing), {0, 8}, GRID_CENTER);
+       }, 2},
+      {"a reset", [&] { model.reset(); }, 0},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(model.selfClearingCentres(), step.count) << step.name;
+  }
 }
 
 // The entries live in a padded layout with their owners in slots and a count per layer: after any mix of
