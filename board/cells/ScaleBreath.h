@@ -28,10 +28,29 @@ class ScaleBreath final : public motion::Motion {
     bool captured = false;
   };
 
+  // The visual of one step, looked up on first use.
+  class Visual {
+   public:
+    explicit Visual(const engine::Handle<engine::SceneObject>& handle) : handle_(handle) {}
+    engine::SceneObject* get() {
+      if (!looked_) {
+        shown_ = handle_.get();
+        looked_ = true;
+      }
+      return shown_;
+    }
+
+   private:
+    const engine::Handle<engine::SceneObject>& handle_;
+    engine::SceneObject* shown_ = nullptr;
+    bool looked_ = false;
+  };
+
   void sweep(double from, double to, bool forward, bool includeStart) override;
   // Tween::seekLocal for a tween of one pass without delay.
-  void seek(Leg& leg, double local);
-  void apply(const Leg& leg, float progress);
+  void seek(Visual& visual, Leg& leg, double local);
+  // Sets the leg's scale at the progress on the visual, if it is there.
+  static void apply(engine::SceneObject* shown, const Leg& leg, float progress);
 
   engine::Handle<engine::SceneObject> visual_;
   double legLength_;
