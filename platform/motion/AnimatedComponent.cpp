@@ -97,11 +97,14 @@ struct AwakeAccess {
       }
     } done{s};
     s.advancing = true;
-    // The walk keeps its place in a local; s.cursor holds it while a step may wake others.
+    // The walk keeps its place, the entries and their count in locals; s.cursor holds the place while a step may
+    // wake others, and the entries are read back after any step that may have added some.
     std::vector<Entry>& entries = s.entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].order >= end) break;
-      AnimatedComponent* c = entries[i].component;
+    Entry* list = entries.data();
+    std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (list[i].order >= end) break;
+      AnimatedComponent* c = list[i].component;
       if (!c) continue;
       if (c->isDestroyed()) {
         drop(s, i, c);
@@ -126,10 +129,12 @@ struct AwakeAccess {
       // What hasWork() answers right after the step; a step that destroys its component drops it below.
       const std::uint64_t edits = s.edits;
       const bool work = c->animateThenHasWork(dt);
+      list = entries.data();
+      count = entries.size();
       // Wakes during the step may have moved the entries; the cursor follows its entry.
       if (s.edits != edits) {
         i = s.cursor;
-        c = entries[i].component;
+        c = list[i].component;
         if (!c) continue;
       }
       if (c->isDestroyed() || !work) drop(s, i, c);
