@@ -114,8 +114,8 @@ class Motion {
   friend class TweenRunner;
   friend class Sequence;
   void startIfDue();
-  // passLength: passDuration(), asked by the caller.
-  void run(double dt, int maxPasses, double passLength);
+  // passLength: passDuration(), asked by the caller. `endless`: the loop never ends (a few passes a step at most).
+  void run(double dt, bool endless, double passLength);
 
   std::shared_ptr<const Curve> easeCurve_;
   std::function<bool()> alive_;
