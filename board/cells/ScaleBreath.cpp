@@ -24,8 +24,10 @@ ScaleBreath::ScaleBreath(engine::SceneObject& visual, float low, double leg)
 }
 
 void ScaleBreath::sweep(double from, double to, bool forward, bool) {
+  // What a leg would capture from a gone visual is never applied.
+  if (visualGone_) return;
   // The visual is looked up once a step, when a leg is reached: nothing a leg does can end it.
-  Visual visual{visual_};
+  Visual visual{*this};
   if (to > from || (to == from && forward)) {
     for (Leg& leg : legs_) {
       if (leg.start > to) break;

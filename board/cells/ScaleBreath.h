@@ -28,20 +28,21 @@ class ScaleBreath final : public motion::Motion {
     bool captured = false;
   };
 
-  // The visual of one step, looked up on first use.
+  // The visual of one step, looked up on first use; a lookup that finds it gone marks the breath's visual gone.
   class Visual {
    public:
-    explicit Visual(const engine::Handle<engine::SceneObject>& handle) : handle_(handle) {}
+    explicit Visual(ScaleBreath& breath) : breath_(breath) {}
     engine::SceneObject* get() {
       if (!looked_) {
-        shown_ = handle_.get();
+        shown_ = breath_.visual_.get();
+        breath_.visualGone_ = !shown_;
         looked_ = true;
       }
       return shown_;
     }
 
    private:
-    const engine::Handle<engine::SceneObject>& handle_;
+    ScaleBreath& breath_;
     engine::SceneObject* shown_ = nullptr;
     bool looked_ = false;
   };
@@ -53,6 +54,8 @@ class ScaleBreath final : public motion::Motion {
   static void apply(engine::SceneObject* shown, const Leg& leg, float progress);
 
   engine::Handle<engine::SceneObject> visual_;
+  // Once gone, a visual never comes back (its handle never matches again), so the breath has nothing left to set.
+  bool visualGone_ = false;
   double legLength_;
   double length_;
   Leg legs_[2];
