@@ -19,8 +19,9 @@ ScaleBreath::ScaleBreath(engine::SceneObject& visual, float low, double leg)
   legs_[1].start = legs_[0].end;
   legs_[1].end = legs_[1].start + legLength_;
   legs_[1].to = 1.0f;
-  length_ = legs_[1].end;
-  if (leg > 0.0) length_ += leg;
+  double length = legs_[1].end;
+  if (leg > 0.0) length += leg;
+  setPassDuration(length);
 }
 
 void ScaleBreath::sweep(double from, double to, bool forward, bool) {

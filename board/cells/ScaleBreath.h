@@ -17,8 +17,6 @@ class ScaleBreath final : public motion::Motion {
  public:
   ScaleBreath(engine::SceneObject& visual, float low, double leg);
 
-  double passDuration() const override { return length_; }
-
  private:
   struct Leg {
     double start = 0.0;  // on the timeline
@@ -57,7 +55,6 @@ class ScaleBreath final : public motion::Motion {
   // Once gone, a visual never comes back (its handle never matches again), so the breath has nothing left to set.
   bool visualGone_ = false;
   double legLength_;
-  double length_;
   Leg legs_[2];
 };
 

@@ -22,11 +22,13 @@ Motion& Motion::setLoops(int count, LoopType type) {
 
 Motion& Motion::setEase(Ease ease) {
   ease_ = ease;
+  linear_ = !easeCurve_ && ease_ == Ease::Linear;
   return *this;
 }
 
 Motion& Motion::setEaseCurve(std::shared_ptr<const Curve> curve) {
   easeCurve_ = std::move(curve);
+  linear_ = !easeCurve_ && ease_ == Ease::Linear;
   return *this;
 }
 
@@ -102,10 +104,9 @@ void Motion::startIfDue() {
   if (onStart_) onStart_();
 }
 
-double Motion::eased(double position, double duration) const {
+double Motion::easedOnCurve(double position, double duration) const {
   if (!(duration > 0.0)) return position;
   if (easeCurve_) return duration * easeCurve_->evaluate(static_cast<float>(position / duration));
-  if (ease_ == Ease::Linear) return position;
   return duration * applyEase(ease_, static_cast<float>(position / duration));
 }
 
@@ -170,8 +171,7 @@ void Motion::advance(double dt) {
     startIfDue();
     if (done_) return;
   }
-  // The pass length is asked once per step (a virtual call).
-  run(dt, loops_ < 0, passDuration());
+  run(dt, loops_ < 0, passLength_);
 }
 
 void Motion::complete() {
@@ -181,7 +181,7 @@ void Motion::complete() {
     if (done_) return;
   }
   if (loops_ < 0) loops_ = loopsDone_ + 1;
-  run(std::numeric_limits<double>::infinity(), false, passDuration());
+  run(std::numeric_limits<double>::infinity(), false, passLength_);
 }
 
 }  // namespace motion
