@@ -24,6 +24,26 @@ ScaleBreath::ScaleBreath(engine::SceneObject& visual, float low, double leg)
   setPassDuration(length);
 }
 
+// Inline in the sweep: a breath reaches one leg or two each step of its legs.
+[[gnu::always_inline]] inline void ScaleBreath::seek(Visual& visual, Leg& leg, double local) {
+  if (local < 0.0) {
+    if (leg.captured) apply(visual.get(), leg, 0.0f);
+    return;
+  }
+  engine::SceneObject* shown = visual.get();
+  if (!leg.captured) {
+    leg.from = shown ? shown->transform().localScale().x : 0.0f;
+    leg.captured = true;
+  }
+  double position = std::min(local, legLength_);
+  if (legLength_ > 0.0) {
+    position = legLength_ * motion::applyEase(motion::kDefaultEase, static_cast<float>(position / legLength_));
+    apply(shown, leg, static_cast<float>(position / legLength_));
+  } else {
+    apply(shown, leg, 1.0f);
+  }
+}
+
 void ScaleBreath::sweep(double from, double to, bool forward, bool) {
   // What a leg would capture from a gone visual is never applied.
   if (visualGone_) return;
@@ -41,25 +61,6 @@ void ScaleBreath::sweep(double from, double to, bool forward, bool) {
     Leg& leg = legs_[i];
     if (leg.start > from) continue;
     if (leg.end >= to) seek(visual, leg, std::max(to - leg.start, 0.0));
-  }
-}
-
-void ScaleBreath::seek(Visual& visual, Leg& leg, double local) {
-  if (local < 0.0) {
-    if (leg.captured) apply(visual.get(), leg, 0.0f);
-    return;
-  }
-  engine::SceneObject* shown = visual.get();
-  if (!leg.captured) {
-    leg.from = shown ? shown->transform().localScale().x : 0.0f;
-    leg.captured = true;
-  }
-  double position = std::min(local, legLength_);
-  if (legLength_ > 0.0) {
-    position = legLength_ * motion::applyEase(motion::kDefaultEase, static_cast<float>(position / legLength_));
-    apply(shown, leg, static_cast<float>(position / legLength_));
-  } else {
-    apply(shown, leg, 1.0f);
   }
 }
 
