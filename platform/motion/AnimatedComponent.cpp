@@ -97,13 +97,14 @@ struct AwakeAccess {
       }
     } done{s};
     s.advancing = true;
-    // The walk keeps its place, the entries and their count in locals; s.cursor holds the place while a step may
-    // wake others, and the entries are read back after any step that may have added some.
+    // The walk keeps its place, the entries and how many of them it visits in locals; s.cursor holds the place while
+    // a step may wake others, and the entries are read back after any step that may have added some. Components
+    // created meanwhile are added at the end, after every other (they begin next frame): the walk stops before them.
     std::vector<Entry>& entries = s.entries;
     Entry* list = entries.data();
-    std::size_t count = entries.size();
+    std::size_t size = entries.size();
+    std::size_t count = size;
     for (std::size_t i = 0; i < count; ++i) {
-      if (list[i].order >= end) break;
       AnimatedComponent* c = list[i].component;
       if (!c) continue;
       if (c->isDestroyed()) {
@@ -130,7 +131,10 @@ struct AwakeAccess {
       const std::uint64_t edits = s.edits;
       const bool work = c->animateThenHasWork(dt);
       list = entries.data();
-      count = entries.size();
+      if (entries.size() != size) {
+        size = entries.size();
+        for (count = size; count > 0 && list[count - 1].order >= end;) --count;
+      }
       // Wakes during the step may have moved the entries; the cursor follows its entry.
       if (s.edits != edits) {
         i = s.cursor;
