@@ -164,7 +164,9 @@ void AnimatedComponent::wakeUp() {
 void ensureMotionFrameHook() {
   static const bool added = [] {
     engine::addFrameHook(engine::FramePhase::Animation, "motion", [] {
-      engineTweens().advance(engine::time::deltaTime(), engine::time::unscaledDeltaTime());
+      // Taken at the first frame (engineTweens() adds this hook, so not while adding it).
+      static TweenRunner& tweens = engineTweens();
+      tweens.advance(engine::time::deltaTime(), engine::time::unscaledDeltaTime());
       AwakeAccess::advance();
     });
     return true;
