@@ -84,7 +84,7 @@ int TweenRunner::killWhere(Match match, bool complete) {
   std::vector<TweenHandle> hits;
   for (const auto* list : {&running_, &incoming_}) {
     for (const auto& motion : *list) {
-      if (!motion->isDone() && match(*motion)) hits.push_back(motion->handle());
+      if (match(*motion) && !motion->isDone()) hits.push_back(motion->handle());
     }
   }
   int stopped = 0;
