@@ -84,6 +84,7 @@ struct AwakeAccess {
 
   static void advance() {
     State& s = state();
+    if (s.entries.empty()) return;  // a frame without animated work (the board between moves)
     const float scaled = engine::time::deltaTime();
     const float unscaled = engine::time::unscaledDeltaTime();
     // Components created from here on begin next frame.
