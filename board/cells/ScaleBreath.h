@@ -17,8 +17,6 @@ class ScaleBreath final : public motion::Motion {
  public:
   ScaleBreath(engine::SceneObject& visual, float low, double leg);
 
-  double passDuration() const override { return length_; }
-
  private:
   struct Leg {
     double start = 0.0;  // on the timeline
@@ -28,14 +26,35 @@ class ScaleBreath final : public motion::Motion {
     bool captured = false;
   };
 
+  // The visual of one step, looked up on first use; a lookup that finds it gone marks the breath's visual gone.
+  class Visual {
+   public:
+    explicit Visual(ScaleBreath& breath) : breath_(breath) {}
+    engine::SceneObject* get() {
+      if (!looked_) {
+        shown_ = breath_.visual_.get();
+        breath_.visualGone_ = !shown_;
+        looked_ = true;
+      }
+      return shown_;
+    }
+
+   private:
+    ScaleBreath& breath_;
+    engine::SceneObject* shown_ = nullptr;
+    bool looked_ = false;
+  };
+
   void sweep(double from, double to, bool forward, bool includeStart) override;
   // Tween::seekLocal for a tween of one pass without delay.
-  void seek(Leg& leg, double local);
-  void apply(const Leg& leg, float progress);
+  void seek(Visual& visual, Leg& leg, double local);
+  // Sets the leg's scale at the progress on the visual, if it is there.
+  static void apply(engine::SceneObject* shown, const Leg& leg, float progress);
 
   engine::Handle<engine::SceneObject> visual_;
+  // Once gone, a visual never comes back (its handle never matches again), so the breath has nothing left to set.
+  bool visualGone_ = false;
   double legLength_;
-  double length_;
   Leg legs_[2];
 };
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Frame.h"
 #include "platform/engine/Time.h"
 #include "platform/motion/EngineTweens.h"
+#include "platform/motion/MotionComponents.h"
 
 namespace motion {
 
@@ -75,14 +76,15 @@ struct AwakeAccess {
     }
   }
 
-  static void drop(State& s, AnimatedComponent* c) {
+  static void drop(State& s, std::size_t at, AnimatedComponent* c) {
     if (c) c->awake_ = false;
-    s.entries[s.cursor].component = nullptr;
+    s.entries[at].component = nullptr;
     s.holes = true;
   }
 
   static void advance() {
     State& s = state();
+    if (s.entries.empty()) return;  // a frame without animated work (the board between moves)
     const float scaled = engine::time::deltaTime();
     const float unscaled = engine::time::unscaledDeltaTime();
     // Components created from here on begin next frame.
@@ -96,41 +98,58 @@ struct AwakeAccess {
       }
     } done{s};
     s.advancing = true;
-    // The walk keeps its place in a local; s.cursor holds it while a step may wake others (and for drop).
+    // The walk keeps its place, the entries and how many of them it visits in locals; s.cursor holds the place while
+    // a step may wake others, and the entries are read back after any step that may have added some. Components
+    // created meanwhile are added at the end, after every other (they begin next frame): the walk stops before them.
     std::vector<Entry>& entries = s.entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].order >= end) break;
-      AnimatedComponent* c = entries[i].component;
+    Entry* list = entries.data();
+    std::size_t size = entries.size();
+    std::size_t count = size;
+    for (std::size_t i = 0; i < count; ++i) {
+      AnimatedComponent* c = list[i].component;
       if (!c) continue;
-      s.cursor = i;
       if (c->isDestroyed()) {
-        drop(s, c);
+        drop(s, i, c);
         continue;
       }
-      bool work;
-      if (c->isActiveAndEnabled()) {
-        // What hasWork() answers right after the step; a step that destroys its component drops it below.
-        const std::uint64_t edits = s.edits;
-        work = c->animateThenHasWork(c->useUnscaledTime ? unscaled : scaled);
-        // Wakes during the step may have moved the entries; the cursor follows its entry.
-        if (s.edits != edits) {
-          i = s.cursor;
-          c = entries[i].component;
-          if (!c) continue;
-        }
-        if (c->isDestroyed()) {
-          drop(s, c);
+      if (!c->isActiveAndEnabled()) {
+        if (!c->hasWork()) drop(s, i, c);
+        continue;
+      }
+      const float dt = c->useUnscaledTime ? unscaled : scaled;
+      // Most awake components are clip players timing a clip of a length only: that step calls nothing, so it
+      // wakes, creates and destroys nothing, and needs neither the virtual call nor the second look after it.
+      if (c->kind_ == AnimatedComponent::Kind::Clip) {
+        ClipPlayer& player = static_cast<ClipComponent*>(c)->player();
+        if (player.onlyTimes()) {
+          player.advance(dt);
+          if (!player.isPlaying()) drop(s, i, c);
           continue;
         }
-      } else {
-        work = c->hasWork();
       }
-      if (!work) drop(s, c);
+      s.cursor = i;
+      // What hasWork() answers right after the step; a step that destroys its component drops it below.
+      const std::uint64_t edits = s.edits;
+      const bool work = c->animateThenHasWork(dt);
+      list = entries.data();
+      if (entries.size() != size) {
+        size = entries.size();
+        for (count = size; count > 0 && list[count - 1].order >= end;) --count;
+      }
+      // Wakes during the step may have moved the entries; the cursor follows its entry.
+      if (s.edits != edits) {
+        i = s.cursor;
+        c = list[i].component;
+        if (!c) continue;
+      }
+      if (c->isDestroyed() || !work) drop(s, i, c);
     }
   }
 };
 
-AnimatedComponent::AnimatedComponent() {
+AnimatedComponent::AnimatedComponent() : AnimatedComponent(Kind::Other) {}
+
+AnimatedComponent::AnimatedComponent(Kind kind) : kind_(kind) {
   ensureMotionFrameHook();
   AwakeAccess::add(*this);
 }
@@ -146,7 +165,9 @@ void AnimatedComponent::wakeUp() {
 void ensureMotionFrameHook() {
   static const bool added = [] {
     engine::addFrameHook(engine::FramePhase::Animation, "motion", [] {
-      engineTweens().advance(engine::time::deltaTime(), engine::time::unscaledDeltaTime());
+      // Taken at the first frame (engineTweens() adds this hook, so not while adding it).
+      static TweenRunner& tweens = engineTweens();
+      tweens.advance(engine::time::deltaTime(), engine::time::unscaledDeltaTime());
       AwakeAccess::advance();
     });
     return true;

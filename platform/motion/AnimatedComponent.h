@@ -38,6 +38,10 @@ class AnimatedComponent : public engine::Component {
   }
 
  protected:
+  // The final types whose step the phase knows and runs inline, without a virtual call.
+  enum class Kind : std::uint8_t { Other, Clip };
+  explicit AnimatedComponent(Kind kind);
+
   // Puts the component back among those the phase visits (idempotent).
   void wakeUp();
 
@@ -46,6 +50,7 @@ class AnimatedComponent : public engine::Component {
 
   std::uint64_t order_ = 0;  // creation order
   bool awake_ = false;
+  Kind kind_ = Kind::Other;
 };
 
 // Adds the motion layer's hook to the animation phase of the frame (tweens, then animated

@@ -39,6 +39,8 @@ class ClipPlayer {
   std::optional<float> addAndPlay(std::shared_ptr<const ClipData> clip, std::string_view name);
   void stop();
   bool isPlaying() const { return playing_ != nullptr; }
+  // A clip without channels plays: a step only moves its time (and may end it), handing nothing and calling nothing.
+  bool onlyTimes() const { return playing_ != nullptr && !playingSamples_; }
   const std::string& playingName() const;
   double time() const { return time_; }
 

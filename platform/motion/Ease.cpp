@@ -28,14 +28,16 @@ float outBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-float evaluate(Ease ease, float t) {
+}  // namespace
+
+float detail::evaluateEase(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear:
       return t;
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
-      return 1.0f - (1.0f - t) * (1.0f - t);
+      return outQuad(t);
     case Ease::InOutQuad:
       return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
     case Ease::InCubic:
@@ -92,6 +94,8 @@ float evaluate(Ease ease, float t) {
   return t;
 }
 
+namespace {
+
 constexpr std::array<std::string_view, 22> kNames = {
     "Linear",    "InQuad",     "OutQuad",      "InOutQuad", "InCubic",   "OutCubic",    "InOutCubic", "InSine",
     "OutSine",   "InOutSine",  "InExpo",       "OutExpo",   "InOutExpo", "InBack",      "OutBack",    "InOutBack",
@@ -99,14 +103,6 @@ constexpr std::array<std::string_view, 22> kNames = {
 };
 
 }  // namespace
-
-float applyEase(Ease ease, float t) {
-  // The end points are pinned so that a finished tween lands exactly on its target,
-  // whatever rounding the formula would leave.
-  if (!(t > 0.0f)) return 0.0f;
-  if (t >= 1.0f) return 1.0f;
-  return evaluate(ease, t);
-}
 
 std::optional<Ease> easeFromName(std::string_view name) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {

@@ -1,12 +1,10 @@
 #include "platform/motion/Motion.h"
 
 #include <algorithm>
-#include <climits>
 #include <limits>
 
 namespace motion {
 namespace {
-// An endless loop of very short passes must not spin a frame away.
 constexpr int kMaxEndlessPassesPerStep = 1000;
 }  // namespace
 
@@ -24,11 +22,13 @@ Motion& Motion::setLoops(int count, LoopType type) {
 
 Motion& Motion::setEase(Ease ease) {
   ease_ = ease;
+  linear_ = !easeCurve_ && ease_ == Ease::Linear;
   return *this;
 }
 
 Motion& Motion::setEaseCurve(std::shared_ptr<const Curve> curve) {
   easeCurve_ = std::move(curve);
+  linear_ = !easeCurve_ && ease_ == Ease::Linear;
   return *this;
 }
 
@@ -104,17 +104,17 @@ void Motion::startIfDue() {
   if (onStart_) onStart_();
 }
 
-double Motion::eased(double position, double duration) const {
+double Motion::easedOnCurve(double position, double duration) const {
   if (!(duration > 0.0)) return position;
   if (easeCurve_) return duration * easeCurve_->evaluate(static_cast<float>(position / duration));
-  if (ease_ == Ease::Linear) return position;
   return duration * applyEase(ease_, static_cast<float>(position / duration));
 }
 
-// Inlined into advance, which every running motion calls each frame.
-[[gnu::always_inline]] inline void Motion::run(double dt, int maxPasses, double passLength) {
+// Inlined into advance, which every running motion calls each frame. The pass limit of an endless loop is
+// only asked once a pass ends, which most steps do not reach.
+[[gnu::always_inline]] inline void Motion::run(double dt, bool endless, double passLength) {
   const double duration = std::max(passLength, 0.0);
-  for (int passes = 0; passes < maxPasses;) {
+  for (int passes = 0;;) {
     const bool forward = !(loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1);
     const double take = std::min(dt, duration - passPos_);
     const double next = passPos_ + take;
@@ -149,6 +149,9 @@ double Motion::eased(double position, double duration) const {
     passPos_ = 0.0;
     passFresh_ = true;
     if (!(dt > 0.0)) return;
+    // An endless loop of very short passes must not spin a frame away, and one of passes of no length takes one
+    // pass a step.
+    if (endless && passes >= (duration > 0.0 ? kMaxEndlessPassesPerStep : 1)) return;
   }
 }
 
@@ -168,10 +171,7 @@ void Motion::advance(double dt) {
     startIfDue();
     if (done_) return;
   }
-  // The pass length is asked once per step (a virtual call), for the pass limit and for the run.
-  const double duration = passDuration();
-  const bool endless = loops_ < 0;
-  run(dt, !endless ? INT_MAX : (duration > 0.0 ? kMaxEndlessPassesPerStep : 1), duration);
+  run(dt, loops_ < 0, passLength_);
 }
 
 void Motion::complete() {
@@ -181,7 +181,7 @@ void Motion::complete() {
     if (done_) return;
   }
   if (loops_ < 0) loops_ = loopsDone_ + 1;
-  run(std::numeric_limits<double>::infinity(), INT_MAX, passDuration());
+  run(std::numeric_limits<double>::infinity(), false, passLength_);
 }
 
 }  // namespace motion

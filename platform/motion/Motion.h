@@ -63,7 +63,8 @@ class Motion {
   Motion& onComplete(std::function<void()> callback);
   Motion& setPaused(bool paused);
 
-  virtual double passDuration() const = 0;
+  // Seconds of one pass; a subclass sets it as its length changes (every step reads it).
+  double passDuration() const { return passLength_; }
   // Delay plus every pass; infinite for an endless loop.
   double totalDuration() const;
 
@@ -93,7 +94,10 @@ class Motion {
 
  protected:
   // `sweepReadsFrom` false: sweep() looks at `to` only, so `from` is not eased for it (and is 0).
-  explicit Motion(Ease ease, bool sweepReadsFrom = true) : ease_(ease), sweepReadsFrom_(sweepReadsFrom) {}
+  explicit Motion(Ease ease, bool sweepReadsFrom = true)
+      : ease_(ease), sweepReadsFrom_(sweepReadsFrom), linear_(ease == Ease::Linear) {}
+
+  void setPassDuration(double seconds) { passLength_ = seconds; }
 
   // The delay is over and the first pass begins: read start values here.
   virtual void begin() {}
@@ -103,7 +107,9 @@ class Motion {
   virtual void sweep(double from, double to, bool forward, bool includeStart) = 0;
 
   // A position within a pass of `duration` seconds, eased.
-  double eased(double position, double duration) const;
+  double eased(double position, double duration) const {
+    return linear_ ? position : easedOnCurve(position, duration);
+  }
 
   bool hasOnComplete() const { return static_cast<bool>(onComplete_); }
   void fireOnComplete() {
@@ -114,8 +120,10 @@ class Motion {
   friend class TweenRunner;
   friend class Sequence;
   void startIfDue();
-  // passLength: passDuration(), asked by the caller.
-  void run(double dt, int maxPasses, double passLength);
+  // eased() of a motion with an ease other than Linear or an ease curve.
+  double easedOnCurve(double position, double duration) const;
+  // passLength: passDuration(), asked by the caller. `endless`: the loop never ends (a few passes a step at most).
+  void run(double dt, bool endless, double passLength);
 
   std::shared_ptr<const Curve> easeCurve_;
   std::function<bool()> alive_;
@@ -128,6 +136,7 @@ class Motion {
   double delay_ = 0.0;
   double delayLeft_ = 0.0;
   double passPos_ = 0.0;
+  double passLength_ = 0.0;
   double timeScale_ = 1.0;
   int loops_ = 1;
   int loopsDone_ = 0;
@@ -142,6 +151,7 @@ class Motion {
   bool killed_ = false;
   bool sweepReadsFrom_;
   bool aliveByObject_ = false;
+  bool linear_;  // the Linear ease and no ease curve: eased() gives the position as it is
 };
 
 }  // namespace motion

@@ -30,7 +30,7 @@ bool SkeletonComponent::play(std::string_view animation, bool loop) {
   return false;
 }
 
-ClipComponent::ClipComponent() {
+ClipComponent::ClipComponent() : AnimatedComponent(Kind::Clip) {
   player_.setApply([this](const ClipSample& s) { apply(s); });
   player_.setOnWake([this] { wakeUp(); });
 }

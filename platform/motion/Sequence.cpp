@@ -6,7 +6,7 @@ namespace motion {
 
 void Sequence::place(Item item) {
   item.start = std::max(item.start, 0.0);
-  length_ = std::max(length_, item.start + item.length);
+  setPassDuration(std::max(passDuration(), item.start + item.length));
   const auto at =
       std::upper_bound(items_.begin(), items_.end(), item.start, [](double t, const Item& i) { return t < i.start; });
   items_.insert(at, std::move(item));
@@ -28,7 +28,7 @@ Sequence& Sequence::insert(double at, std::unique_ptr<Tween> tween) {
 }
 
 Sequence& Sequence::append(std::unique_ptr<Tween> tween) {
-  return insert(length_, std::move(tween));
+  return insert(passDuration(), std::move(tween));
 }
 
 Sequence& Sequence::join(std::unique_ptr<Tween> tween) {
@@ -36,12 +36,12 @@ Sequence& Sequence::join(std::unique_ptr<Tween> tween) {
 }
 
 Sequence& Sequence::appendInterval(double seconds) {
-  if (seconds > 0.0) length_ += seconds;
+  if (seconds > 0.0) setPassDuration(passDuration() + seconds);
   return *this;
 }
 
 Sequence& Sequence::appendCallback(std::function<void()> callback) {
-  return insertCallback(length_, std::move(callback));
+  return insertCallback(passDuration(), std::move(callback));
 }
 
 Sequence& Sequence::insertCallback(double at, std::function<void()> callback) {

@@ -29,7 +29,6 @@ class Sequence final : public Motion {
   Sequence& appendCallback(std::function<void()> callback);
   Sequence& insertCallback(double at, std::function<void()> callback);
 
-  double passDuration() const override { return length_; }
   bool empty() const { return items_.empty(); }
 
  private:
@@ -44,7 +43,6 @@ class Sequence final : public Motion {
   void sweep(double from, double to, bool forward, bool includeStart) override;
 
   std::vector<Item> items_;  // by start time; equal starts keep the order they were added in
-  double length_ = 0.0;
   double lastStart_ = 0.0;
 };
 

@@ -13,15 +13,15 @@ namespace motion {
 // TweenRunner; inside a Sequence the sequence drives it by position.
 class Tween : public Motion {
  public:
-  double passDuration() const override { return duration_; }
-
   // Applies the value this tween has `local` seconds after its slot in a sequence begins
   // (its delay and loops included). Before its delay is first over it touches nothing.
   void seekLocal(double local);
 
  protected:
   explicit Tween(double duration)
-      : Motion(kDefaultEase, /*sweepReadsFrom=*/false), duration_(duration > 0.0 ? duration : 0.0) {}
+      : Motion(kDefaultEase, /*sweepReadsFrom=*/false), duration_(duration > 0.0 ? duration : 0.0) {
+    setPassDuration(duration_);
+  }
 
   // Reads the start value (the delay is over). Called once per run.
   virtual void capture() = 0;

@@ -33,8 +33,9 @@ void TweenRunner::release(Motion& motion) {
 
 void TweenRunner::advance(double scaledDt, double unscaledDt) {
   advancing_ = true;
-  for (std::size_t i = 0; i < running_.size(); ++i) {
-    Motion& motion = *running_[i];
+  // Motions played meanwhile go to incoming_ and none leaves running_ before the loop ends, so its range holds.
+  for (const std::unique_ptr<Motion>& entry : running_) {
+    Motion& motion = *entry;
     if (!motion.isDone()) motion.advance(motion.timeSource() == TimeSource::Scaled ? scaledDt : unscaledDt);
     if (motion.isDone()) release(motion);
   }
@@ -83,7 +84,7 @@ int TweenRunner::killWhere(Match match, bool complete) {
   std::vector<TweenHandle> hits;
   for (const auto* list : {&running_, &incoming_}) {
     for (const auto& motion : *list) {
-      if (!motion->isDone() && match(*motion)) hits.push_back(motion->handle());
+      if (match(*motion) && !motion->isDone()) hits.push_back(motion->handle());
     }
   }
   int stopped = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/motion/EngineTweens.h"
 #include "platform/motion/MotionAssets.h"
 #include "platform/motion/MotionComponents.h"
@@ -427,6 +428,71 @@ TEST_F(AnimationPhaseTest, ACompletionStartsLaterClipsInItsOwnFrame) {
   frames(1);
   EXPECT_EQ(before.player().time(), kDt);
   EXPECT_EQ(after.player().time(), 2 * kDt);
+}
+
+// A clip of a length only is timed by the phase's walk itself. Its time must be, to the bit, what the player's own
+// step gives under the deltas of the frames in which its component was enabled and active, and it must end (and
+// start again when played again) in the same frame, on either clock, while switched off for a while, and after a
+// clip with channels played on the same component.
+TEST_F(AnimationPhaseTest, ALengthOnlyClipTimesAsThePlayersOwnStepWould) {
+  struct Case {
+    const char* what;
+    bool unscaled;
+    float timeScale;
+    int offFrom, offTo;  // frames switched off
+    bool offByDisable;   // else by deactivating the object
+    bool sampledFirst;   // the component played a clip with channels before
+  };
+  const std::vector<Case> cases = {
+      {"always on", false, 1.0f, -1, -1, true, false},
+      {"disabled a while", false, 1.0f, 5, 9, true, false},
+      {"inactive a while", false, 1.0f, 3, 12, false, false},
+      {"unscaled under a time scale of 0", true, 0.0f, -1, -1, true, false},
+      {"scaled at half speed, disabled a while", false, 0.5f, 2, 4, true, false},
+      {"after a clip with channels", false, 1.0f, 20, 22, false, true},
+  };
+  const float deltas[] = {kDt, 0.01f, 0.03f, 1.0f / 60.0f, 0.0f};
+  ClipData wait;
+  wait.length = 0.3f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::reset();
+    engine::time::setTimeScale(c.timeScale);
+    engine::SceneObject& object = engine::createObject("timer");
+    ClipComponent& clip = object.addComponent<ClipComponent>();
+    clip.useUnscaledTime = c.unscaled;
+    clip.addClip(wait, "wait");
+    ClipPlayer reference;
+    reference.addClip(wait, "wait");
+    if (c.sampledFirst) {
+      ASSERT_TRUE(clip.addClip("pop"));
+      clip.play("pop");
+      frames(4);
+    }
+    clip.play("wait");
+    reference.play("wait");
+    int ends = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      const bool on = frame < c.offFrom || frame >= c.offTo;
+      if (c.offByDisable) {
+        clip.setEnabled(on);
+      } else {
+        object.setActive(on);
+      }
+      if (frame == 70) {  // long ended: both start again
+        clip.play("wait");
+        reference.play("wait");
+      }
+      const bool stepped = clip.isActiveAndEnabled();
+      engine::stepFrame(deltas[frame % 5]);
+      if (stepped) reference.advance(c.unscaled ? engine::time::unscaledDeltaTime() : engine::time::deltaTime());
+      ASSERT_EQ(clip.player().time(), reference.time()) << "frame " << frame;
+      ASSERT_EQ(clip.isPlaying(), reference.isPlaying()) << "frame " << frame;
+      if (frame > 0 && !reference.isPlaying() && ends == 0) ends = frame;
+    }
+    EXPECT_GT(ends, 0);  // it ended within the run
+  }
+  engine::time::setTimeScale(1.0f);
 }
 
 }  // namespace
