@@ -169,22 +169,29 @@ void compactIfSparse() {
   if (r.ended * 2 >= r.entries.size()) compact();
 }
 
+// What a timed call's routine body would do: call once, and end. The call may add entries, so the entry is
+// looked up again after it.
+[[gnu::noinline]] void runTimedCall(Routines& r, std::size_t i) {
+  const TimedCall& timed = *r.calls[r.entries[i].call];
+  try {
+    if (timed.alsoAlive.alive()) timed.call.call();
+  } catch (...) {
+    logError("A routine ended with an exception");
+  }
+  Entry& e = r.entries[i];
+  e.running = false;
+  finish(r, e);
+}
+
 // Resumes the routine at index i; entries may be added meanwhile, so it is looked up again after (the index
 // holds: the list is compacted only outside walks and resumes). One that goes on waiting is parked again.
-void resumeAt(Routines& r, std::size_t i) {
+// Inline in the walk, which resumes a routine for nearly every entry it does not pass over.
+[[gnu::always_inline]] inline void resumeAt(Routines& r, std::size_t i) {
   auto& entries = r.entries;
   unpark(r, entries[i]);
   entries[i].running = true;
   if (entries[i].call != kNoCall) {
-    // What the routine's body would do: call once, and end.
-    const TimedCall& timed = *r.calls[entries[i].call];
-    try {
-      if (timed.alsoAlive.alive()) timed.call.call();
-    } catch (...) {
-      logError("A routine ended with an exception");
-    }
-    entries[i].running = false;
-    finish(r, entries[i]);
+    runTimedCall(r, i);
     return;
   }
   entries[i].handle.resume();
@@ -243,7 +250,10 @@ bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, bool timesDue, const N
     case Queue::None:
       return false;
     case Queue::Fixed:
+      return ready(e, fixedStep, now);
     case Queue::Polled:
+      // Most polled routines wait for the next frame.
+      if (e.wake.kind == Kind::NextFrame) return !fixedStep && now.frame > e.wake.frame;
       return ready(e, fixedStep, now);
     case Queue::Timed:
       break;
@@ -307,17 +317,6 @@ void Routine::promise_type::unhandled_exception() {
   logError("A routine ended with an exception");
 }
 
-detail::RoutineWait& Routine::promise_type::suspend(detail::RoutineWait::Kind kind) {
-  // Field by field: most waits carry neither a condition nor an operation, and then nothing is torn down.
-  wait.kind = kind;
-  wait.frame = time::frameCount();
-  wait.fixedStep = time::fixedStepCount();
-  wait.until = 0;
-  if (wait.condition) wait.condition = nullptr;
-  if (wait.operation) wait.operation.reset();
-  return wait;
-}
-
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {
     if (handle_) handle_.destroy();
@@ -328,29 +327,6 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 
 Routine::~Routine() {
   if (handle_) handle_.destroy();
-}
-
-void WaitAwaitable::await_suspend(Routine::CoroutineHandle h) {
-  detail::RoutineWait& w = h.promise().suspend(kind);
-  if (kind == Kind::ScaledTime) w.until = time::time() + amount;
-  if (kind == Kind::UnscaledTime) w.until = time::unscaledTime() + amount;
-  if (kind == Kind::Condition) w.condition = std::move(condition);
-}
-
-WaitAwaitable nextFrame() {
-  return {Kind::NextFrame, 0, {}};
-}
-WaitAwaitable waitSeconds(float seconds) {
-  return {Kind::ScaledTime, seconds, {}};
-}
-WaitAwaitable waitSecondsUnscaled(float seconds) {
-  return {Kind::UnscaledTime, seconds, {}};
-}
-WaitAwaitable nextFixedStep() {
-  return {Kind::FixedStep, 0, {}};
-}
-WaitAwaitable waitUntil(std::function<bool()> condition) {
-  return {Kind::Condition, 0, std::move(condition)};
 }
 
 // ---- Component's routines -------------------------------------------------------------------------------
