@@ -10,19 +10,9 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/BlockPool.h"
 #include "platform/engine/detail/EngineState.h"
 #include "platform/engine/detail/MadeOnFirstUse.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MATCH3_ROUTINE_FRAME_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MATCH3_ROUTINE_FRAME_POOL 0
-#endif
-#endif
-#ifndef MATCH3_ROUTINE_FRAME_POOL
-#define MATCH3_ROUTINE_FRAME_POOL 1
-#endif
 
 namespace engine {
 namespace {
@@ -264,53 +254,16 @@ bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, bool timesDue, const N
   return false;
 }
 
-// ---- frame pool -----------------------------------------------------------------------------------------
-
-#if MATCH3_ROUTINE_FRAME_POOL
-constexpr std::size_t kGrain = 64;
-constexpr std::size_t kPooledClasses = 32;  // frames up to 2 KiB
-
-struct FreeFrame {
-  FreeFrame* next;
-};
-// Per thread, so that no lock is needed; a frame freed on another thread than the one that made it just
-// joins that thread's list. The lists are never given back: they hold at most the peak of live routines.
-thread_local FreeFrame* freeFrames[kPooledClasses];
-
-std::size_t sizeClass(std::size_t size) {
-  return (size + kGrain - 1) / kGrain - 1;
-}
-#endif
-
 }  // namespace
 
 // ---- Routine --------------------------------------------------------------------------------------------
 
 void* Routine::promise_type::operator new(std::size_t size) {
-#if MATCH3_ROUTINE_FRAME_POOL
-  const std::size_t c = sizeClass(size);
-  if (c < kPooledClasses) {
-    if (FreeFrame* f = freeFrames[c]) {
-      freeFrames[c] = f->next;
-      return f;
-    }
-    return ::operator new((c + 1) * kGrain);
-  }
-#endif
-  return ::operator new(size);
+  return detail::takeBlock(size);
 }
 
-void Routine::promise_type::operator delete(void* frame, [[maybe_unused]] std::size_t size) noexcept {
-#if MATCH3_ROUTINE_FRAME_POOL
-  const std::size_t c = sizeClass(size);
-  if (c < kPooledClasses) {
-    auto* f = static_cast<FreeFrame*>(frame);
-    f->next = freeFrames[c];
-    freeFrames[c] = f;
-    return;
-  }
-#endif
-  ::operator delete(frame);
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  detail::giveBlock(frame, size);
 }
 
 void Routine::promise_type::unhandled_exception() {

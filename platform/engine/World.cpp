@@ -8,6 +8,7 @@
 #include "platform/engine/Reset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeName.h"
+#include "platform/engine/detail/BlockPool.h"
 #include "platform/engine/detail/EngineState.h"
 
 namespace engine {
@@ -39,6 +40,14 @@ EngineObject::EngineObject() : instanceId_(detail::world().nextInstanceId++) {
 
 EngineObject::~EngineObject() {
   EngineAccess::releaseSlot(*this);
+}
+
+void* EngineObject::operator new(std::size_t size) {
+  return detail::takeBlock(size);
+}
+
+void EngineObject::operator delete(void* block, std::size_t size) noexcept {
+  detail::giveBlock(block, size);
 }
 
 void EngineAccess::releaseSlot(EngineObject& o) {
