@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <array>
 #include <new>
 #include <optional>
 #include <vector>
@@ -55,6 +56,28 @@ struct TimedCall {
   Handle<EngineObject> alsoAlive;
 };
 
+// The places of the timed calls, in blocks that never move, so that a call keeps its address while it runs (it
+// may add calls); a place is found by two shifts instead of a deque's arithmetic. Blocks are kept once made.
+class CallPlaces {
+ public:
+  std::optional<TimedCall>& operator[](std::uint32_t place) { return (*blocks_[place >> kShift])[place & kMask]; }
+  std::uint32_t size() const { return count_; }
+  // One more place, empty.
+  void grow() {
+    if ((count_ >> kShift) == blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+    ++count_;
+  }
+  // Every place is empty by then.
+  void forget() { count_ = 0; }
+
+ private:
+  static constexpr std::uint32_t kShift = 6;
+  static constexpr std::uint32_t kMask = (1u << kShift) - 1;
+  using Block = std::array<std::optional<TimedCall>, 1u << kShift>;
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::uint32_t count_ = 0;
+};
+
 // A routine, or a timed call that stands in for one: then `call` is its place in the list of calls and there is
 // no coroutine.
 struct Entry {
@@ -88,7 +111,7 @@ struct Routines {
   int walking = 0;
   // Each call keeps its address while it runs (it may add calls); places are reused, freeCalls lists the empty
   // ones. A call is made in its place and destroyed there when its entry ends.
-  std::deque<std::optional<TimedCall>> calls;
+  CallPlaces calls;
   std::vector<std::uint32_t> freeCalls;
 };
 
@@ -306,8 +329,8 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   Routines& r = routines();
   std::uint32_t place;
   if (r.freeCalls.empty()) {
-    place = static_cast<std::uint32_t>(r.calls.size());
-    r.calls.emplace_back();
+    place = r.calls.size();
+    r.calls.grow();
   } else {
     place = r.freeCalls.back();
     r.freeCalls.pop_back();
@@ -396,7 +419,7 @@ void resetRoutines() {
     if (e.call != kNoCall) r.calls[e.call].reset();
   }
   r.entries.clear();
-  r.calls.clear();
+  r.calls.forget();
   r.freeCalls.clear();
   r.polled = r.fixed = 0;
   r.earliestScaled = r.earliestUnscaled = INFINITY;

@@ -100,7 +100,7 @@ class SceneObject final : public EngineObject {
 
  private:
   friend struct EngineAccess;
-  explicit SceneObject(std::string name) : EngineObject(true), name_(std::move(name)), transform_(*this) {}
+  explicit SceneObject(std::string&& name) : EngineObject(true), name_(std::move(name)), transform_(*this) {}
 
   // The component as a T, or null. A final component type is told by the exact type, which costs less than
   // a cast's search of the class tree.

@@ -266,7 +266,7 @@ void destroyNow(EngineObject& target) {
 
 }  // namespace
 
-void processDestroys() {
+void carryOutDestroys() {
   World& w = world();
   BusyScope busy;
   const double now = time::time() + 1e-6;
