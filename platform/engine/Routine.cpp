@@ -20,10 +20,10 @@ namespace {
 
 using Kind = detail::RoutineWait::Kind;
 
-// What a suspended routine waits for, copied from its promise when it suspends, so that a walk can tell which
-// routines may go on without reaching into their frames.
+// When a suspended routine may go on, copied from its promise when it suspends (with the kind of its wait, which
+// the entry keeps beside its flags), so that a walk can tell which routines may go on without reaching into
+// their frames.
 struct Wake {
-  Kind kind = Kind::None;
   std::int64_t frame = 0;
   std::int64_t fixedStep = 0;
   double until = 0;
@@ -88,9 +88,12 @@ struct Entry {
   bool running = false;
   bool cancelled = false;
   Queue queue = Queue::None;
+  Kind kind = Kind::None;  // of the wait it is parked in
   std::uint32_t call = kNoCall;
   Wake wake;
 };
+// A walk steps over an entry for every routine, one cache line each.
+static_assert(sizeof(Entry) <= 64);
 
 // Not ended yet.
 bool live(const Entry& e) {
@@ -136,7 +139,8 @@ void noteWakeTime(Routines& r, Kind kind, double until) {
 // Takes a suspended routine's wait from its promise.
 void park(Routines& r, Entry& e) {
   const detail::RoutineWait& w = e.handle.promise().wait;
-  e.wake = {w.kind, w.frame, w.fixedStep, w.until};
+  e.kind = w.kind;
+  e.wake = {w.frame, w.fixedStep, w.until};
   e.queue = queueOf(w.kind);
   if (e.queue == Queue::Polled) ++r.polled;
   if (e.queue == Queue::Fixed) ++r.fixed;
@@ -225,56 +229,74 @@ struct Now {
 };
 
 // A time wait's time has come, on a later frame than the one it started in.
-bool timeHasCome(const Wake& w, const Now& now) {
-  const double clock = w.kind == Kind::ScaledTime ? now.scaled : now.unscaled;
+bool timeHasCome(Kind kind, const Wake& w, const Now& now) {
+  const double clock = kind == Kind::ScaledTime ? now.scaled : now.unscaled;
   return clock + 1e-6 >= w.until && now.frame > w.frame;
 }
 
-bool ready(const Entry& e, bool fixedStep, const Now& now) {
-  const Wake& w = e.wake;
-  const bool laterFrame = now.frame > w.frame;
-  switch (w.kind) {
-    case Kind::FixedStep:
-      return fixedStep && now.fixedStep > w.fixedStep;
+// Whether a polled routine (one that waits for a frame, a condition or an operation) may go on in a frame walk.
+bool polledReady(const Entry& e, const Now& now) {
+  const bool laterFrame = now.frame > e.wake.frame;
+  switch (e.kind) {
     case Kind::Operation: {
-      if (fixedStep) return false;
       const auto& operation = e.handle.promise().wait.operation;
       return !operation || operation->done();
     }
-    case Kind::None:
-    case Kind::NextFrame:
-      return !fixedStep && laterFrame;
-    case Kind::ScaledTime:
-    case Kind::UnscaledTime:
-      return !fixedStep && timeHasCome(w, now);
     case Kind::Condition: {
-      if (fixedStep || !laterFrame) return false;
+      if (!laterFrame) return false;
       const auto& condition = e.handle.promise().wait.condition;
       return !condition || condition();
     }
+    case Kind::None:
+    case Kind::NextFrame:
+      return laterFrame;
+    case Kind::ScaledTime:
+    case Kind::UnscaledTime:
+    case Kind::FixedStep:
+      break;
   }
   return false;
 }
 
-// Whether a walk resumes the entry; a time wait that stays notes its wake time. A walk in which no wake time
-// has come (timesDue false) keeps the earliest wake times as they are and passes over every time wait.
-bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, bool timesDue, const Now& now) {
-  switch (e.queue) {
-    case Queue::None:
-      return false;
-    case Queue::Fixed:
-      return ready(e, fixedStep, now);
-    case Queue::Polled:
-      // Most polled routines wait for the next frame.
-      if (e.wake.kind == Kind::NextFrame) return !fixedStep && now.frame > e.wake.frame;
-      return ready(e, fixedStep, now);
-    case Queue::Timed:
-      break;
+// Whether a frame walk resumes the entry; a time wait that stays notes its wake time. A walk in which no wake
+// time has come (timesDue false) keeps the earliest wake times as they are and passes over every time wait.
+// Routines parked for a fixed step wait for a fixed-step walk.
+bool goesOnInFrame(Routines& r, const Entry& e, bool timesDue, const Now& now) {
+  if (e.queue == Queue::Polled) {
+    // Most polled routines wait for the next frame.
+    if (e.kind == Kind::NextFrame) return now.frame > e.wake.frame;
+    return polledReady(e, now);
   }
-  if (!timesDue) return false;
-  if (timeHasCome(e.wake, now)) return true;
-  noteWakeTime(r, e.wake.kind, e.wake.until);
+  if (e.queue != Queue::Timed || !timesDue) return false;
+  if (timeHasCome(e.kind, e.wake, now)) return true;
+  noteWakeTime(r, e.kind, e.wake.until);
   return false;
+}
+
+// A fixed-step walk resumes only the routines parked for a fixed step before it.
+bool goesOnInFixedStep(const Entry& e, const Now& now) {
+  return e.queue == Queue::Fixed && now.fixedStep > e.wake.fixedStep;
+}
+
+// A walk of one kind: every routine that may go on, in start order. Only parked routines can go on (parked: it
+// has a frame and is not running). Entries started during the walk wait for the next one.
+template <bool FixedStep>
+void walk(Routines& r, bool timesDue, const Now& now) {
+  ++r.walking;
+  for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
+    Entry& e = r.entries[i];
+    if constexpr (FixedStep) {
+      if (!goesOnInFixedStep(e, now)) continue;
+    } else {
+      if (!goesOnInFrame(r, e, timesDue, now)) continue;
+    }
+    if (!e.owner.alive()) {
+      finish(r, e);
+      continue;
+    }
+    resumeAt(r, i);
+  }
+  --r.walking;
 }
 
 }  // namespace
@@ -316,7 +338,7 @@ RoutineId Component::startRoutine(Routine routine) {
   }
   Routines& r = routines();
   RoutineId id = r.nextId++;
-  r.entries.push_back({h, this, this, id, false, false, Queue::None, kNoCall, {}});
+  r.entries.push_back({h, this, this, id, false, false, Queue::None, Kind::None, kNoCall, {}});
   ++routineCount_;
   ++r.walking;
   resumeAt(r, r.entries.size() - 1);
@@ -339,8 +361,8 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   // Parked as a routine's waitSeconds(seconds) would park it.
   const double until = time::time() + static_cast<double>(seconds);
   const RoutineId id = r.nextId++;
-  Entry entry{{}, this, this, id, false, false, Queue::Timed, place, {}};
-  entry.wake = {Kind::ScaledTime, time::frameCount(), time::fixedStepCount(), until};
+  Entry entry{{}, this, this, id, false, false, Queue::Timed, Kind::ScaledTime, place, {}};
+  entry.wake = {time::frameCount(), time::fixedStepCount(), until};
   r.entries.push_back(entry);
   noteWakeTime(r, Kind::ScaledTime, until);
   ++routineCount_;
@@ -395,20 +417,10 @@ void resumeRoutines(bool fixedStep) {
   // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
   // add theirs; in any other walk the earliest wake times stay lower bounds.
   if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;
-  ++r.walking;
-  for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
-    Entry& e = r.entries[i];
-    // Only parked routines can go on (parked: it has a frame and is not running), and in a fixed-step walk
-    // only those parked for a fixed step. Most of the routines met wait for a time that has not come, so
-    // that is told first, from the wake time alone.
-    if (!mayGoOn(r, e, fixedStep, timesDue, now)) continue;
-    if (!e.owner.alive()) {
-      finish(r, e);
-      continue;
-    }
-    resumeAt(r, i);
-  }
-  --r.walking;
+  if (fixedStep)
+    walk<true>(r, false, now);
+  else
+    walk<false>(r, timesDue, now);
   compactIfSparse();
 }
 

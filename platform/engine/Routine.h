@@ -39,7 +39,7 @@ class PendingOperation {
 namespace detail {
 
 struct RoutineWait {
-  enum class Kind { None, NextFrame, ScaledTime, UnscaledTime, FixedStep, Condition, Operation };
+  enum class Kind : std::uint8_t { None, NextFrame, ScaledTime, UnscaledTime, FixedStep, Condition, Operation };
   Kind kind = Kind::None;
   std::int64_t frame = 0;      // frame in which the routine suspended
   std::int64_t fixedStep = 0;  // fixed step count when it suspended

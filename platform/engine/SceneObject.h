@@ -133,6 +133,14 @@ class SceneObject final : public EngineObject {
   bool underConstruction_ = false;  // inside a template instantiation: hooks wait until it is complete
 };
 
+// Inline: components ask for their transform all the time.
+inline Transform& Component::transform() const {
+  return object_->transform();
+}
+inline const std::string& Component::name() const {
+  return object_->name();
+}
+
 template <class T>
 T* Component::getComponent() const {
   return object_->getComponent<T>();
