@@ -1,10 +1,10 @@
 #include "platform/engine/Routine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <array>
 #include <new>
 #include <optional>
 #include <vector>
