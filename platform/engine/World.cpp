@@ -161,6 +161,7 @@ void propagateActive(SceneObject& o) {
         deactivateComponent(*comps[i]);
     }
   }
+  if (o.transform().children().empty()) return;  // most objects are leaves: no copy of their children
   const detail::ChildrenNow children = detail::childrenNow(o.transform());
   for (Transform* child : children)
     if (child->parent() == &o.transform()) propagateActive(child->object());
@@ -202,6 +203,7 @@ void destroyHooksOfSubtree(SceneObject& o) {
     A::destroyed(c) = true;
     runDestroyHooks(c);
   }
+  if (o.transform().children().empty()) return;
   const detail::ChildrenNow children = detail::childrenNow(o.transform());
   for (Transform* child : children) destroyHooksOfSubtree(child->object());
 }
