@@ -4,14 +4,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-  return object_->transform();
-}
-
-const std::string& Component::name() const {
-  return object_->name();
-}
-
 void Component::setEnabled(bool enabled) {
   if (enabled == enabled_ || isDestroyed()) return;
   enabled_ = enabled;

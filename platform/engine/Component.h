@@ -45,8 +45,9 @@ class Component : public EngineObject {
   virtual void onApplicationPause(bool /*paused*/) {}
 
   SceneObject& object() const { return *object_; }
-  Transform& transform() const;
-  const std::string& name() const;  // the object's name
+  // Inline, defined in SceneObject.h (which completes the object).
+  inline Transform& transform() const;
+  inline const std::string& name() const;  // the object's name
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

@@ -49,10 +49,8 @@ std::vector<std::shared_ptr<HookEntry>>& hooksOf(FramePhase phase) {
   return state().hooks[static_cast<std::size_t>(phase)];
 }
 
-void runHooks(FramePhase phase) {
-  auto& list = hooksOf(phase);
-  if (list.empty()) return;
-  FrameState& s = state();
+// Runs a phase's hooks; the list is not empty.
+[[gnu::noinline]] void runHookList(FrameState& s, const std::vector<std::shared_ptr<HookEntry>>& list) {
   // A hook may add or remove hooks; this frame runs the ones present when the phase began.
   constexpr std::size_t kInPlace = 8;
   std::array<HookEntry*, kInPlace> inPlace;
@@ -68,6 +66,17 @@ void runHooks(FramePhase phase) {
   for (std::size_t i = 0; i < count; ++i)
     if (!begun[i]->removed) detail::guarded(begun[i]->key.c_str(), nullptr, begun[i]->hook);
   if (--s.runningPhases == 0) s.retired.clear();
+}
+
+// Most phases of most frames have no hooks: that is told in the frame itself, without a call.
+inline void runHooks(FrameState& s, FramePhase phase) {
+  const auto& list = s.hooks[static_cast<std::size_t>(phase)];
+  if (!list.empty()) runHookList(s, list);
+}
+
+// The same for the components' per-frame hooks: most lists (fixedUpdate, lateUpdate) are empty.
+inline void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName) {
+  if (!list.empty()) detail::runComponentHook(list, hook, hookName);
 }
 
 // Marks an entry gone; while a phase runs it stays alive for that phase's list.
@@ -121,25 +130,25 @@ void stepFrame(float unscaledDelta) {
     } frameEnd;
     detail::BusyScope busy;
     detail::beginFrameTime(unscaledDelta);
-    runHooks(FramePhase::Input);
-    detail::runStarts();
+    runHooks(s, FramePhase::Input);
+    if (!w.startQueue.empty()) detail::runStarts();
     while (detail::takeFixedStep()) {
       detail::beginFixedStep();
-      detail::runComponentHook(w.fixedUpdaters, &Component::fixedUpdate, "fixedUpdate");
-      runHooks(FramePhase::FixedStep);
+      runComponentHook(w.fixedUpdaters, &Component::fixedUpdate, "fixedUpdate");
+      runHooks(s, FramePhase::FixedStep);
       detail::resumeRoutines(true);
       detail::endFixedStep();
     }
-    detail::runComponentHook(w.updaters, &Component::update, "update");
-    detail::runComponentHook(w.lateUpdaters, &Component::lateUpdate, "lateUpdate");
-    runHooks(FramePhase::LateUpdate);
-    runHooks(FramePhase::BeforeRoutines);
+    runComponentHook(w.updaters, &Component::update, "update");
+    runComponentHook(w.lateUpdaters, &Component::lateUpdate, "lateUpdate");
+    runHooks(s, FramePhase::LateUpdate);
+    runHooks(s, FramePhase::BeforeRoutines);
     detail::resumeRoutines(false);
-    runHooks(FramePhase::Animation);
+    runHooks(s, FramePhase::Animation);
     detail::processDestroys();
     detail::processSceneLoad();
-    runHooks(FramePhase::Render);
-    runHooks(FramePhase::EndOfFrame);
+    runHooks(s, FramePhase::Render);
+    runHooks(s, FramePhase::EndOfFrame);
   }
   detail::collect();
 }

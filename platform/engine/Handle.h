@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -42,6 +43,15 @@ class EngineObject {
   bool isDestroyed() const { return destroyed_; }
   // A scene object rather than a component (the only two kinds there are); told without a cast.
   bool isSceneObject() const { return sceneObject_; }
+
+  // Objects and components come from the engine's free lists of small blocks (detail/BlockPool.h), so that
+  // making one seldom reaches the heap. Types of a stricter alignment than the heap's take the heap's.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    ::operator delete(block, size, alignment);
+  }
 
  protected:
   EngineObject();

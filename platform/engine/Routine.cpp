@@ -1,38 +1,29 @@
 #include "platform/engine/Routine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/BlockPool.h"
 #include "platform/engine/detail/EngineState.h"
 #include "platform/engine/detail/MadeOnFirstUse.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MATCH3_ROUTINE_FRAME_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MATCH3_ROUTINE_FRAME_POOL 0
-#endif
-#endif
-#ifndef MATCH3_ROUTINE_FRAME_POOL
-#define MATCH3_ROUTINE_FRAME_POOL 1
-#endif
 
 namespace engine {
 namespace {
 
 using Kind = detail::RoutineWait::Kind;
 
-// What a suspended routine waits for, copied from its promise when it suspends, so that a walk can tell which
-// routines may go on without reaching into their frames.
+// When a suspended routine may go on, copied from its promise when it suspends (with the kind of its wait, which
+// the entry keeps beside its flags), so that a walk can tell which routines may go on without reaching into
+// their frames.
 struct Wake {
-  Kind kind = Kind::None;
   std::int64_t frame = 0;
   std::int64_t fixedStep = 0;
   double until = 0;
@@ -65,6 +56,28 @@ struct TimedCall {
   Handle<EngineObject> alsoAlive;
 };
 
+// The places of the timed calls, in blocks that never move, so that a call keeps its address while it runs (it
+// may add calls); a place is found by two shifts instead of a deque's arithmetic. Blocks are kept once made.
+class CallPlaces {
+ public:
+  std::optional<TimedCall>& operator[](std::uint32_t place) { return (*blocks_[place >> kShift])[place & kMask]; }
+  std::uint32_t size() const { return count_; }
+  // One more place, empty.
+  void grow() {
+    if ((count_ >> kShift) == blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+    ++count_;
+  }
+  // Every place is empty by then.
+  void forget() { count_ = 0; }
+
+ private:
+  static constexpr std::uint32_t kShift = 6;
+  static constexpr std::uint32_t kMask = (1u << kShift) - 1;
+  using Block = std::array<std::optional<TimedCall>, 1u << kShift>;
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::uint32_t count_ = 0;
+};
+
 // A routine, or a timed call that stands in for one: then `call` is its place in the list of calls and there is
 // no coroutine.
 struct Entry {
@@ -75,9 +88,12 @@ struct Entry {
   bool running = false;
   bool cancelled = false;
   Queue queue = Queue::None;
+  Kind kind = Kind::None;  // of the wait it is parked in
   std::uint32_t call = kNoCall;
   Wake wake;
 };
+// A walk steps over an entry for every routine, one cache line each.
+static_assert(sizeof(Entry) <= 64);
 
 // Not ended yet.
 bool live(const Entry& e) {
@@ -98,7 +114,7 @@ struct Routines {
   int walking = 0;
   // Each call keeps its address while it runs (it may add calls); places are reused, freeCalls lists the empty
   // ones. A call is made in its place and destroyed there when its entry ends.
-  std::deque<std::optional<TimedCall>> calls;
+  CallPlaces calls;
   std::vector<std::uint32_t> freeCalls;
 };
 
@@ -123,7 +139,8 @@ void noteWakeTime(Routines& r, Kind kind, double until) {
 // Takes a suspended routine's wait from its promise.
 void park(Routines& r, Entry& e) {
   const detail::RoutineWait& w = e.handle.promise().wait;
-  e.wake = {w.kind, w.frame, w.fixedStep, w.until};
+  e.kind = w.kind;
+  e.wake = {w.frame, w.fixedStep, w.until};
   e.queue = queueOf(w.kind);
   if (e.queue == Queue::Polled) ++r.polled;
   if (e.queue == Queue::Fixed) ++r.fixed;
@@ -169,22 +186,29 @@ void compactIfSparse() {
   if (r.ended * 2 >= r.entries.size()) compact();
 }
 
+// What a timed call's routine body would do: call once, and end. The call may add entries, so the entry is
+// looked up again after it.
+[[gnu::noinline]] void runTimedCall(Routines& r, std::size_t i) {
+  const TimedCall& timed = *r.calls[r.entries[i].call];
+  try {
+    if (timed.alsoAlive.alive()) timed.call.call();
+  } catch (...) {
+    logError("A routine ended with an exception");
+  }
+  Entry& e = r.entries[i];
+  e.running = false;
+  finish(r, e);
+}
+
 // Resumes the routine at index i; entries may be added meanwhile, so it is looked up again after (the index
 // holds: the list is compacted only outside walks and resumes). One that goes on waiting is parked again.
-void resumeAt(Routines& r, std::size_t i) {
+// Inline in the walk, which resumes a routine for nearly every entry it does not pass over.
+[[gnu::always_inline]] inline void resumeAt(Routines& r, std::size_t i) {
   auto& entries = r.entries;
   unpark(r, entries[i]);
   entries[i].running = true;
   if (entries[i].call != kNoCall) {
-    // What the routine's body would do: call once, and end.
-    const TimedCall& timed = *r.calls[entries[i].call];
-    try {
-      if (timed.alsoAlive.alive()) timed.call.call();
-    } catch (...) {
-      logError("A routine ended with an exception");
-    }
-    entries[i].running = false;
-    finish(r, entries[i]);
+    runTimedCall(r, i);
     return;
   }
   entries[i].handle.resume();
@@ -205,117 +229,90 @@ struct Now {
 };
 
 // A time wait's time has come, on a later frame than the one it started in.
-bool timeHasCome(const Wake& w, const Now& now) {
-  const double clock = w.kind == Kind::ScaledTime ? now.scaled : now.unscaled;
+bool timeHasCome(Kind kind, const Wake& w, const Now& now) {
+  const double clock = kind == Kind::ScaledTime ? now.scaled : now.unscaled;
   return clock + 1e-6 >= w.until && now.frame > w.frame;
 }
 
-bool ready(const Entry& e, bool fixedStep, const Now& now) {
-  const Wake& w = e.wake;
-  const bool laterFrame = now.frame > w.frame;
-  switch (w.kind) {
-    case Kind::FixedStep:
-      return fixedStep && now.fixedStep > w.fixedStep;
+// Whether a polled routine (one that waits for a frame, a condition or an operation) may go on in a frame walk.
+bool polledReady(const Entry& e, const Now& now) {
+  const bool laterFrame = now.frame > e.wake.frame;
+  switch (e.kind) {
     case Kind::Operation: {
-      if (fixedStep) return false;
       const auto& operation = e.handle.promise().wait.operation;
       return !operation || operation->done();
     }
-    case Kind::None:
-    case Kind::NextFrame:
-      return !fixedStep && laterFrame;
-    case Kind::ScaledTime:
-    case Kind::UnscaledTime:
-      return !fixedStep && timeHasCome(w, now);
     case Kind::Condition: {
-      if (fixedStep || !laterFrame) return false;
+      if (!laterFrame) return false;
       const auto& condition = e.handle.promise().wait.condition;
       return !condition || condition();
     }
-  }
-  return false;
-}
-
-// Whether a walk resumes the entry; a time wait that stays notes its wake time. A walk in which no wake time
-// has come (timesDue false) keeps the earliest wake times as they are and passes over every time wait.
-bool mayGoOn(Routines& r, const Entry& e, bool fixedStep, bool timesDue, const Now& now) {
-  switch (e.queue) {
-    case Queue::None:
-      return false;
-    case Queue::Fixed:
-    case Queue::Polled:
-      return ready(e, fixedStep, now);
-    case Queue::Timed:
+    case Kind::None:
+    case Kind::NextFrame:
+      return laterFrame;
+    case Kind::ScaledTime:
+    case Kind::UnscaledTime:
+    case Kind::FixedStep:
       break;
   }
-  if (!timesDue) return false;
-  if (timeHasCome(e.wake, now)) return true;
-  noteWakeTime(r, e.wake.kind, e.wake.until);
   return false;
 }
 
-// ---- frame pool -----------------------------------------------------------------------------------------
-
-#if MATCH3_ROUTINE_FRAME_POOL
-constexpr std::size_t kGrain = 64;
-constexpr std::size_t kPooledClasses = 32;  // frames up to 2 KiB
-
-struct FreeFrame {
-  FreeFrame* next;
-};
-// Per thread, so that no lock is needed; a frame freed on another thread than the one that made it just
-// joins that thread's list. The lists are never given back: they hold at most the peak of live routines.
-thread_local FreeFrame* freeFrames[kPooledClasses];
-
-std::size_t sizeClass(std::size_t size) {
-  return (size + kGrain - 1) / kGrain - 1;
+// Whether a frame walk resumes the entry; a time wait that stays notes its wake time. A walk in which no wake
+// time has come (timesDue false) keeps the earliest wake times as they are and passes over every time wait.
+// Routines parked for a fixed step wait for a fixed-step walk.
+bool goesOnInFrame(Routines& r, const Entry& e, bool timesDue, const Now& now) {
+  if (e.queue == Queue::Polled) {
+    // Most polled routines wait for the next frame.
+    if (e.kind == Kind::NextFrame) return now.frame > e.wake.frame;
+    return polledReady(e, now);
+  }
+  if (e.queue != Queue::Timed || !timesDue) return false;
+  if (timeHasCome(e.kind, e.wake, now)) return true;
+  noteWakeTime(r, e.kind, e.wake.until);
+  return false;
 }
-#endif
+
+// A fixed-step walk resumes only the routines parked for a fixed step before it.
+bool goesOnInFixedStep(const Entry& e, const Now& now) {
+  return e.queue == Queue::Fixed && now.fixedStep > e.wake.fixedStep;
+}
+
+// A walk of one kind: every routine that may go on, in start order. Only parked routines can go on (parked: it
+// has a frame and is not running). Entries started during the walk wait for the next one.
+template <bool FixedStep>
+void walk(Routines& r, bool timesDue, const Now& now) {
+  ++r.walking;
+  for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
+    Entry& e = r.entries[i];
+    if constexpr (FixedStep) {
+      if (!goesOnInFixedStep(e, now)) continue;
+    } else {
+      if (!goesOnInFrame(r, e, timesDue, now)) continue;
+    }
+    if (!e.owner.alive()) {
+      finish(r, e);
+      continue;
+    }
+    resumeAt(r, i);
+  }
+  --r.walking;
+}
 
 }  // namespace
 
 // ---- Routine --------------------------------------------------------------------------------------------
 
 void* Routine::promise_type::operator new(std::size_t size) {
-#if MATCH3_ROUTINE_FRAME_POOL
-  const std::size_t c = sizeClass(size);
-  if (c < kPooledClasses) {
-    if (FreeFrame* f = freeFrames[c]) {
-      freeFrames[c] = f->next;
-      return f;
-    }
-    return ::operator new((c + 1) * kGrain);
-  }
-#endif
-  return ::operator new(size);
+  return detail::takeBlock(size);
 }
 
-void Routine::promise_type::operator delete(void* frame, [[maybe_unused]] std::size_t size) noexcept {
-#if MATCH3_ROUTINE_FRAME_POOL
-  const std::size_t c = sizeClass(size);
-  if (c < kPooledClasses) {
-    auto* f = static_cast<FreeFrame*>(frame);
-    f->next = freeFrames[c];
-    freeFrames[c] = f;
-    return;
-  }
-#endif
-  ::operator delete(frame);
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  detail::giveBlock(frame, size);
 }
 
 void Routine::promise_type::unhandled_exception() {
   logError("A routine ended with an exception");
-}
-
-detail::RoutineWait& Routine::promise_type::suspend(detail::RoutineWait::Kind kind) {
-  // Field by field: most waits carry neither a condition nor an operation, and then nothing is torn down.
-  wait.kind = kind;
-  wait.frame = time::frameCount();
-  wait.fixedStep = time::fixedStepCount();
-  wait.until = 0;
-  if (wait.condition) wait.condition = nullptr;
-  if (wait.operation) wait.operation.reset();
-  return wait;
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -330,29 +327,6 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-void WaitAwaitable::await_suspend(Routine::CoroutineHandle h) {
-  detail::RoutineWait& w = h.promise().suspend(kind);
-  if (kind == Kind::ScaledTime) w.until = time::time() + amount;
-  if (kind == Kind::UnscaledTime) w.until = time::unscaledTime() + amount;
-  if (kind == Kind::Condition) w.condition = std::move(condition);
-}
-
-WaitAwaitable nextFrame() {
-  return {Kind::NextFrame, 0, {}};
-}
-WaitAwaitable waitSeconds(float seconds) {
-  return {Kind::ScaledTime, seconds, {}};
-}
-WaitAwaitable waitSecondsUnscaled(float seconds) {
-  return {Kind::UnscaledTime, seconds, {}};
-}
-WaitAwaitable nextFixedStep() {
-  return {Kind::FixedStep, 0, {}};
-}
-WaitAwaitable waitUntil(std::function<bool()> condition) {
-  return {Kind::Condition, 0, std::move(condition)};
-}
-
 // ---- Component's routines -------------------------------------------------------------------------------
 
 RoutineId Component::startRoutine(Routine routine) {
@@ -364,7 +338,7 @@ RoutineId Component::startRoutine(Routine routine) {
   }
   Routines& r = routines();
   RoutineId id = r.nextId++;
-  r.entries.push_back({h, this, this, id, false, false, Queue::None, kNoCall, {}});
+  r.entries.push_back({h, this, this, id, false, false, Queue::None, Kind::None, kNoCall, {}});
   ++routineCount_;
   ++r.walking;
   resumeAt(r, r.entries.size() - 1);
@@ -377,8 +351,8 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   Routines& r = routines();
   std::uint32_t place;
   if (r.freeCalls.empty()) {
-    place = static_cast<std::uint32_t>(r.calls.size());
-    r.calls.emplace_back();
+    place = r.calls.size();
+    r.calls.grow();
   } else {
     place = r.freeCalls.back();
     r.freeCalls.pop_back();
@@ -387,8 +361,8 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   // Parked as a routine's waitSeconds(seconds) would park it.
   const double until = time::time() + static_cast<double>(seconds);
   const RoutineId id = r.nextId++;
-  Entry entry{{}, this, this, id, false, false, Queue::Timed, place, {}};
-  entry.wake = {Kind::ScaledTime, time::frameCount(), time::fixedStepCount(), until};
+  Entry entry{{}, this, this, id, false, false, Queue::Timed, Kind::ScaledTime, place, {}};
+  entry.wake = {time::frameCount(), time::fixedStepCount(), until};
   r.entries.push_back(entry);
   noteWakeTime(r, Kind::ScaledTime, until);
   ++routineCount_;
@@ -443,20 +417,10 @@ void resumeRoutines(bool fixedStep) {
   // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
   // add theirs; in any other walk the earliest wake times stay lower bounds.
   if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;
-  ++r.walking;
-  for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
-    Entry& e = r.entries[i];
-    // Only parked routines can go on (parked: it has a frame and is not running), and in a fixed-step walk
-    // only those parked for a fixed step. Most of the routines met wait for a time that has not come, so
-    // that is told first, from the wake time alone.
-    if (!mayGoOn(r, e, fixedStep, timesDue, now)) continue;
-    if (!e.owner.alive()) {
-      finish(r, e);
-      continue;
-    }
-    resumeAt(r, i);
-  }
-  --r.walking;
+  if (fixedStep)
+    walk<true>(r, false, now);
+  else
+    walk<false>(r, timesDue, now);
   compactIfSparse();
 }
 
@@ -467,7 +431,7 @@ void resetRoutines() {
     if (e.call != kNoCall) r.calls[e.call].reset();
   }
   r.entries.clear();
-  r.calls.clear();
+  r.calls.forget();
   r.freeCalls.clear();
   r.polled = r.fixed = 0;
   r.earliestScaled = r.earliestUnscaled = INFINITY;

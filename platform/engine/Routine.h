@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/engine/Time.h"
+
 // Routines: C++20 coroutines that a component starts and the frame loop resumes.
 //
 //   engine::Routine Blink::flash() {
@@ -37,7 +39,7 @@ class PendingOperation {
 namespace detail {
 
 struct RoutineWait {
-  enum class Kind { None, NextFrame, ScaledTime, UnscaledTime, FixedStep, Condition, Operation };
+  enum class Kind : std::uint8_t { None, NextFrame, ScaledTime, UnscaledTime, FixedStep, Condition, Operation };
   Kind kind = Kind::None;
   std::int64_t frame = 0;      // frame in which the routine suspended
   std::int64_t fixedStep = 0;  // fixed step count when it suspended
@@ -83,7 +85,17 @@ class Routine {
       }
     }
 
-    detail::RoutineWait& suspend(detail::RoutineWait::Kind kind);
+    // Inline, as are the waits below: a routine that goes on every frame suspends every frame.
+    detail::RoutineWait& suspend(detail::RoutineWait::Kind kind) {
+      // Field by field: most waits carry neither a condition nor an operation, and then nothing is torn down.
+      wait.kind = kind;
+      wait.frame = time::frameCount();
+      wait.fixedStep = time::fixedStepCount();
+      wait.until = 0;
+      if (wait.condition) wait.condition = nullptr;
+      if (wait.operation) wait.operation.reset();
+      return wait;
+    }
     detail::RoutineWait wait;
 
     // Frames come from free lists of the engine, so that starting a routine seldom reaches the heap.
@@ -110,20 +122,36 @@ struct WaitAwaitable {
   std::function<bool()> condition;
 
   bool await_ready() const { return false; }
-  void await_suspend(Routine::CoroutineHandle h);
+  void await_suspend(Routine::CoroutineHandle h) {
+    using Kind = detail::RoutineWait::Kind;
+    detail::RoutineWait& w = h.promise().suspend(kind);
+    if (kind == Kind::ScaledTime) w.until = time::time() + amount;
+    if (kind == Kind::UnscaledTime) w.until = time::unscaledTime() + amount;
+    if (kind == Kind::Condition) w.condition = std::move(condition);
+  }
   void await_resume() const {}
 };
 
 // Resumes in the next frame.
-WaitAwaitable nextFrame();
+inline WaitAwaitable nextFrame() {
+  return {detail::RoutineWait::Kind::NextFrame, 0, {}};
+}
 // Resumes in the first frame at which this many seconds of scaled time have passed (0 or less: next frame).
-WaitAwaitable waitSeconds(float seconds);
+inline WaitAwaitable waitSeconds(float seconds) {
+  return {detail::RoutineWait::Kind::ScaledTime, seconds, {}};
+}
 // The same in unscaled time, which runs on while the time scale is 0.
-WaitAwaitable waitSecondsUnscaled(float seconds);
+inline WaitAwaitable waitSecondsUnscaled(float seconds) {
+  return {detail::RoutineWait::Kind::UnscaledTime, seconds, {}};
+}
 // Resumes right after the next fixed step.
-WaitAwaitable nextFixedStep();
+inline WaitAwaitable nextFixedStep() {
+  return {detail::RoutineWait::Kind::FixedStep, 0, {}};
+}
 // Resumes in the first frame, from the next one on, in which the condition holds.
-WaitAwaitable waitUntil(std::function<bool()> condition);
+inline WaitAwaitable waitUntil(std::function<bool()> condition) {
+  return {detail::RoutineWait::Kind::Condition, 0, std::move(condition)};
+}
 inline WaitOperation waitFor(std::shared_ptr<const PendingOperation> operation) {
   return {std::move(operation)};
 }

@@ -100,7 +100,7 @@ class SceneObject final : public EngineObject {
 
  private:
   friend struct EngineAccess;
-  explicit SceneObject(std::string name) : EngineObject(true), name_(std::move(name)), transform_(*this) {}
+  explicit SceneObject(std::string&& name) : EngineObject(true), name_(std::move(name)), transform_(*this) {}
 
   // The component as a T, or null. A final component type is told by the exact type, which costs less than
   // a cast's search of the class tree.
@@ -132,6 +132,14 @@ class SceneObject final : public EngineObject {
   bool survivesSceneLoad_ = false;
   bool underConstruction_ = false;  // inside a template instantiation: hooks wait until it is complete
 };
+
+// Inline: components ask for their transform all the time.
+inline Transform& Component::transform() const {
+  return object_->transform();
+}
+inline const std::string& Component::name() const {
+  return object_->name();
+}
 
 template <class T>
 T* Component::getComponent() const {

@@ -302,6 +302,7 @@ void wake(SceneObject& o) {
   if (o.isDestroyed() || !o.activeInHierarchy()) return;
   auto& comps = A::components(o);
   for (std::size_t i = 0; i < comps.size() && o.activeInHierarchy(); ++i) detail::activateComponent(*comps[i]);
+  if (o.transform().children().empty()) return;
   const detail::ChildrenNow children = detail::childrenNow(o.transform());
   for (Transform* child : children)
     if (child->parent() == &o.transform()) wake(child->object());

@@ -32,33 +32,6 @@ void setTargetFrameRate(int framesPerSecond) {
 
 namespace detail {
 
-void beginFrameTime(float unscaledDelta) {
-  detail::Clock& c = clock();
-  c.unscaledDelta = std::max(0.0f, unscaledDelta);
-  c.unscaledTime += c.unscaledDelta;
-  c.delta = std::min(c.unscaledDelta, c.maxDelta) * c.scale;
-  c.time += c.delta;
-  c.fixedAccumulator += c.delta;
-  ++c.frames;
-}
-
-bool takeFixedStep() {
-  detail::Clock& c = clock();
-  // A small tolerance keeps 1/60 s frames over a 1/60 s period from drifting a step late.
-  if (c.fixedAccumulator + 1e-7 < c.fixedDelta) return false;
-  c.fixedAccumulator = std::max(0.0, c.fixedAccumulator - c.fixedDelta);
-  return true;
-}
-
-void beginFixedStep() {
-  clock().inFixed = true;
-  ++clock().fixedSteps;
-}
-
-void endFixedStep() {
-  clock().inFixed = false;
-}
-
 void resetTime() {
   clock() = Clock{};
 }

@@ -77,11 +77,32 @@ inline std::int64_t frameCount() {  // frames begun since start; 0 before the fi
 
 namespace engine::detail {
 
-// Used by the frame loop only.
-void beginFrameTime(float unscaledDelta);
-void beginFixedStep();
-void endFixedStep();
-bool takeFixedStep();  // true while the accumulated scaled time holds another fixed step
+// Used by the frame loop only; inline, as it steps the clock several times a frame.
+inline void beginFrameTime(float unscaledDelta) {
+  Clock& c = clockState;
+  c.unscaledDelta = 0.0f < unscaledDelta ? unscaledDelta : 0.0f;
+  c.unscaledTime += c.unscaledDelta;
+  c.delta = (c.maxDelta < c.unscaledDelta ? c.maxDelta : c.unscaledDelta) * c.scale;
+  c.time += c.delta;
+  c.fixedAccumulator += c.delta;
+  ++c.frames;
+}
+inline void beginFixedStep() {
+  clockState.inFixed = true;
+  ++clockState.fixedSteps;
+}
+inline void endFixedStep() {
+  clockState.inFixed = false;
+}
+// True while the accumulated scaled time holds another fixed step, which it then takes.
+inline bool takeFixedStep() {
+  Clock& c = clockState;
+  // A small tolerance keeps 1/60 s frames over a 1/60 s period from drifting a step late.
+  if (c.fixedAccumulator + 1e-7 < c.fixedDelta) return false;
+  const double left = c.fixedAccumulator - c.fixedDelta;
+  c.fixedAccumulator = 0.0 < left ? left : 0.0;
+  return true;
+}
 void resetTime();
 
 }  // namespace engine::detail

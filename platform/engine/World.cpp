@@ -8,6 +8,7 @@
 #include "platform/engine/Reset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeName.h"
+#include "platform/engine/detail/BlockPool.h"
 #include "platform/engine/detail/EngineState.h"
 
 namespace engine {
@@ -39,6 +40,14 @@ EngineObject::EngineObject() : instanceId_(detail::world().nextInstanceId++) {
 
 EngineObject::~EngineObject() {
   EngineAccess::releaseSlot(*this);
+}
+
+void* EngineObject::operator new(std::size_t size) {
+  return detail::takeBlock(size);
+}
+
+void EngineObject::operator delete(void* block, std::size_t size) noexcept {
+  detail::giveBlock(block, size);
 }
 
 void EngineAccess::releaseSlot(EngineObject& o) {
@@ -152,6 +161,7 @@ void propagateActive(SceneObject& o) {
         deactivateComponent(*comps[i]);
     }
   }
+  if (o.transform().children().empty()) return;  // most objects are leaves: no copy of their children
   const detail::ChildrenNow children = detail::childrenNow(o.transform());
   for (Transform* child : children)
     if (child->parent() == &o.transform()) propagateActive(child->object());
@@ -193,6 +203,7 @@ void destroyHooksOfSubtree(SceneObject& o) {
     A::destroyed(c) = true;
     runDestroyHooks(c);
   }
+  if (o.transform().children().empty()) return;
   const detail::ChildrenNow children = detail::childrenNow(o.transform());
   for (Transform* child : children) destroyHooksOfSubtree(child->object());
 }
@@ -257,7 +268,7 @@ void destroyNow(EngineObject& target) {
 
 }  // namespace
 
-void processDestroys() {
+void carryOutDestroys() {
   World& w = world();
   BusyScope busy;
   const double now = time::time() + 1e-6;

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -420,6 +423,43 @@ TEST_F(EngineTest, AnObjectsComponentsKeepTheirOrderThroughRemovalsAndGoFirstToL
     engine::destroyImmediate(o);
     frames(1);
     EXPECT_EQ(gone, kept);
+  }
+}
+
+// Components of every size, from below one block of the engine's free lists to past the largest, and of a
+// stricter alignment than the heap's, hold their fields across rounds of making and freeing in which the
+// freed places are taken again.
+template <std::size_t Bytes, std::size_t Alignment = alignof(std::max_align_t)>
+class Payload : public engine::Component {
+ public:
+  explicit Payload(unsigned char fill) { bytes_.fill(fill); }
+  bool holds(unsigned char fill) const {
+    return std::all_of(bytes_.begin(), bytes_.end(), [fill](unsigned char b) { return b == fill; });
+  }
+  bool aligned() const { return reinterpret_cast<std::uintptr_t>(this) % Alignment == 0; }
+
+ private:
+  alignas(Alignment) std::array<unsigned char, Bytes> bytes_{};
+};
+
+TEST_F(EngineTest, ComponentsOfAnySizeOrAlignmentHoldTheirFieldsWhilePlacesAreReused) {
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::function<bool()>> checks;
+    for (int i = 0; i < 20; ++i) {
+      SceneObject& o = engine::createObject("payloads");
+      const auto fill = static_cast<unsigned char>(round * 20 + i);
+      auto keep = [&checks, fill](const auto& p) {
+        checks.push_back([&p, fill] { return p.holds(fill) && p.aligned(); });
+      };
+      keep(o.addComponent<Payload<8>>(fill));
+      keep(o.addComponent<Payload<200>>(fill));
+      keep(o.addComponent<Payload<2000>>(fill));
+      keep(o.addComponent<Payload<5000>>(fill));
+      keep(o.addComponent<Payload<24, 64>>(fill));
+      if (i % 2 == 0) engine::destroy(o);
+    }
+    for (const auto& check : checks) EXPECT_TRUE(check());
+    engine::stepFrame(0.02f);
   }
 }
 

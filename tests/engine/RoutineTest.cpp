@@ -405,4 +405,28 @@ TEST_F(RoutineTest, ATimedCallGoesOnLikeTheRoutineThatWaitsAndThenCalls) {
                  "3:soon too", "3:started", "4:frames", "5:frames", "6:frames", "7:frames", "8:frames", "9:late"}));
 }
 
+// Timed calls alive together in their hundreds, with the places of ended and stopped calls taken again by new
+// ones: each calls its own callback once, and the calls due in one walk go in start order.
+TEST_F(RoutineTest, ManyTimedCallsAtOnceEachCallTheirOwnCallbackOnce) {
+  Runner& r = runner();
+  const SceneObject& with = r.object();
+  std::vector<int> called;
+  auto calling = [&called](int n) {
+    return engine::Callback<>::keyed(std::to_string(n), [&called, n] { called.push_back(n); });
+  };
+  std::vector<engine::RoutineId> ids;
+  for (int n = 0; n < 150; ++n) ids.push_back(r.callAfterSeconds(n < 100 ? 0.05f : 0.01f, calling(n), &with));
+  for (int n = 0; n < 150; n += 3) r.stopRoutine(ids[n]);
+  frames(2);  // the short ones that were not stopped have called
+  for (int n = 150; n < 230; ++n) r.callAfterSeconds(0.01f, calling(n), &with);
+  frames(4);
+  std::vector<int> expected;
+  for (int n = 100; n < 150; ++n)
+    if (n % 3 != 0) expected.push_back(n);
+  for (int n = 0; n < 100; ++n)
+    if (n % 3 != 0) expected.push_back(n);
+  for (int n = 150; n < 230; ++n) expected.push_back(n);
+  EXPECT_EQ(called, expected);
+}
+
 }  // namespace

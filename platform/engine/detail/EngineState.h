@@ -15,12 +15,14 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/InlineList.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/detail/MadeOnFirstUse.h"
 
 namespace engine {
 
 struct EngineAccess {
-  static SceneObject* newObject(std::string name) { return new SceneObject(std::move(name)); }
+  // The name is taken over by reference down to the object, so that a short one is moved once.
+  static SceneObject* newObject(std::string&& name) { return new SceneObject(std::move(name)); }
   static bool& destroyed(EngineObject& o) { return o.destroyed_; }
   static bool& destroyQueued(EngineObject& o) { return o.destroyQueued_; }
   static void releaseSlot(EngineObject& o);
@@ -119,7 +121,13 @@ void deactivateComponent(Component& component);
 // Frame steps carried out by the world.
 void runStarts();
 void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
-void processDestroys();
+// The destroys that are due: timed ones whose time has come, then the deferred ones (and what their hooks
+// destroy). Most frames have none, which is told inline.
+void carryOutDestroys();
+inline void processDestroys() {
+  const World& w = world();
+  if (!w.destroyQueue.empty() || time::time() + 1e-6 >= w.earliestTimedDestroy) carryOutDestroys();
+}
 void destroyAllObjects();
 
 // Routines (Routine.cpp).
