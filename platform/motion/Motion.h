@@ -107,9 +107,7 @@ class Motion {
   virtual void sweep(double from, double to, bool forward, bool includeStart) = 0;
 
   // A position within a pass of `duration` seconds, eased.
-  double eased(double position, double duration) const {
-    return linear_ ? position : easedOnCurve(position, duration);
-  }
+  double eased(double position, double duration) const { return linear_ ? position : easedOnCurve(position, duration); }
 
   bool hasOnComplete() const { return static_cast<bool>(onComplete_); }
   void fireOnComplete() {

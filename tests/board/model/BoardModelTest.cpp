@@ -155,31 +155,67 @@ TEST(BoardModel, CountsTheSelfClearingCentres) {
     int count;
   };
   const Step steps[] = {
-      {"a self-clearing piece stored", [&] { model.setMapGridData(occupant(clearing), {1, 1}, GRID_CENTER); }, 1},
-      {"one on another layer", [&] { model.setMapGridData(occupant(clearing), {2, 2}, GRID_TOP); }, 1},
-      {"an overlay trigger", [&] { model.setMapGridData(occupant(overlay), {2, 3}, GRID_CENTER); }, 1},
-      {"a plain piece", [&] { model.setMapGridData(occupant(plain), {3, 3}, GRID_CENTER); }, 1},
-      {"swapped with the plain piece", [&] { model.reverSetGrid({1, 1}, {3, 3}); }, 1},
-      {"taken from where it was swapped to", [&] { model.setMapGridData(nullptr, {3, 3}, GRID_CENTER); }, 0},
-      {"swapped into an empty cell and back", [&] {
+      {"a self-clearing piece stored",
+       [&] {
+         model.setMapGridData(occupant(clearing), {1, 1}, GRID_CENTER);
+       },
+       1},
+      {"one on another layer",
+       [&] {
+         model.setMapGridData(occupant(clearing), {2, 2}, GRID_TOP);
+       },
+       1},
+      {"an overlay trigger",
+       [&] {
+         model.setMapGridData(occupant(overlay), {2, 3}, GRID_CENTER);
+       },
+       1},
+      {"a plain piece",
+       [&] {
+         model.setMapGridData(occupant(plain), {3, 3}, GRID_CENTER);
+       },
+       1},
+      {"swapped with the plain piece",
+       [&] {
+         model.reverSetGrid({1, 1}, {3, 3});
+       },
+       1},
+      {"taken from where it was swapped to",
+       [&] {
+         model.setMapGridData(nullptr, {3, 3}, GRID_CENTER);
+       },
+       0},
+      {"swapped into an empty cell and back",
+       [&] {
          model.setMapGridData(occupant(clearing), {4, 4}, GRID_CENTER);
          model.reverSetGridWithNull({4, 4}, {4, 5}, GRID_CENTER);
          model.reverSetGridWithNull({4, 5}, {4, 4}, GRID_CENTER);
-       }, 1},
-      {"its row changed in place", [&] {
+       },
+       1},
+      {"its row changed in place",
+       [&] {
          rekeyed = model.getMapGridData({4, 4}, GRID_CENTER);
          rekeyed->row = &plain;
          model.touch({4, 4});
-       }, 0},
-      {"and changed back", [&] {
+       },
+       0},
+      {"and changed back",
+       [&] {
          rekeyed->row = &clearing;
          model.touch({4, 4});
-       }, 1},
-      {"overwritten by a plain piece", [&] { model.setMapGridData(occupant(plain), {4, 4}, GRID_CENTER); }, 0},
-      {"two more stored", [&] {
+       },
+       1},
+      {"overwritten by a plain piece",
+       [&] {
+         model.setMapGridData(occupant(plain), {4, 4}, GRID_CENTER);
+       },
+       0},
+      {"two more stored",
+       [&] {
          model.setMapGridData(occupant(clearing), {5, 5}, GRID_CENTER);
          model.setMapGridData(occupant(clearing), {0, 8}, GRID_CENTER);
-       }, 2},
+       },
+       2},
       {"a reset", [&] { model.reset(); }, 0},
   };
   for (const Step& step : steps) {
