@@ -102,6 +102,7 @@ void GameControll::fallAlong(gridControll& piece, const std::vector<Cell>& cells
 }
 
 void GameControll::setGridDoMove(Cell from, Cell to, float delay) {
+  if (model_.layerEmpty(GRID_TOP)) return;  // most boards: no follower anywhere
   std::shared_ptr<OccupantState> follower = model_.entry(from, GRID_TOP);
   if (!follower || !follower->row || !follower->row->isFollow) return;
   model_.setMapGridData(nullptr, from, GRID_TOP);
