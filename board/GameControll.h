@@ -555,11 +555,17 @@ class GameControll : public engine::Component {
   // whose answer a change of the cell, of the three below it or of the two beside it would renew (stuckForNow):
   // until then the same step finds nowhere again and makes the same one draw. kNoteStuck (one of
   // BoardModel::kBesideBits) is for a step that read no further; kNoteStuckBelowColumn (one of
-  // kColumnBesideBits) for one whose empty side was refused for what its column above can drop into it.
+  // kColumnBesideBits) for one whose empty side was refused for what its column above can drop into it. Such a
+  // note also sets kNoteStuckSides (one of kBesideBits only): once a change in a column beside has cleared
+  // kNoteStuckBelowColumn, it tells that every other cell the step read is the same, so asking stuckForNow
+  // again (what those columns can drop now) tells whether the step would still find nowhere.
   static constexpr std::uint8_t kNoteHeld = 1;
   static constexpr std::uint8_t kNoteFree = 2;
   static constexpr std::uint8_t kNoteStuck = 0x10;
+  static constexpr std::uint8_t kNoteStuckSides = 0x20;
   static constexpr std::uint8_t kNoteStuckBelowColumn = 0x40;
+  static_assert((kNoteStuckSides & board::BoardModel::kBesideBits) == kNoteStuckSides &&
+                (kNoteStuckSides & board::BoardModel::kColumnBesideBits) == 0);
   static_assert((kNoteStuck & board::BoardModel::kBesideBits) == kNoteStuck &&
                 (kNoteStuck & board::BoardModel::kColumnBesideBits) == 0);
   static_assert((kNoteStuckBelowColumn & board::BoardModel::kColumnBesideBits) == kNoteStuckBelowColumn);

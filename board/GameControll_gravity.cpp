@@ -102,6 +102,7 @@ void GameControll::fallAlong(gridControll& piece, const std::vector<Cell>& cells
 }
 
 void GameControll::setGridDoMove(Cell from, Cell to, float delay) {
+  if (model_.layerEmpty(GRID_TOP)) return;  // most boards: no follower anywhere
   std::shared_ptr<OccupantState> follower = model_.entry(from, GRID_TOP);
   if (!follower || !follower->row || !follower->row->isFollow) return;
   model_.setMapGridData(nullptr, from, GRID_TOP);
@@ -122,7 +123,8 @@ bool GameControll::Stepbystepilling(gridControll* piece, bool isMove) {
   board::GravityStep& step = gravityScratch_;
   if (!board::gravityStep(model_, p, random, step, board::portalFeed())) return false;
   if (!isMove) return true;
-  std::shared_ptr<OccupantState> data = piece->data();
+  // The view keeps its occupant while the model lets go of it.
+  const std::shared_ptr<OccupantState>& data = piece->data();
   const Cell target = step.path.back();
   model_.setMapGridData(nullptr, p, GRID_CENTER);
   storeAt(data, target, GRID_CENTER);
@@ -144,8 +146,9 @@ bool GameControll::standsHeld(Cell cell) {
       const OccupantState* above = model_.at(index, layer);
       stable = !above || !(above->row && above->row->isFollow);
     }
-  const bool held = model_.at(index, GRID_CENTER) && board::isCanDrop(model_, cell, GRID_CENTER) &&
-                    !isPortal(model_.at(index, GRID_ALTOP)) && board::isHeldInPlace(model_, cell);
+  // Pure reads in any order: the one that fails for a free piece (what is below it) is asked first.
+  const bool held = model_.at(index, GRID_CENTER) && board::isHeldInPlace(model_, cell) &&
+                    board::isCanDrop(model_, cell, GRID_CENTER) && !isPortal(model_.at(index, GRID_ALTOP));
   if (stable) model_.setFallNote(index, held ? kNoteHeld : kNoteFree);
   return held;
 }
@@ -190,7 +193,8 @@ bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
   if (own && fillDraws_ == drawsBefore + 1) {
     const board::BoardModel::CellIndex index = board::BoardModel::indexOf(info.m_pos);
     if (model_.fallNote(index) == kNoteFree)
-      if (const std::uint8_t stuck = stuckForNow(info.m_pos)) model_.setFallNote(index, kNoteFree | stuck);
+      if (const std::uint8_t stuck = stuckForNow(info.m_pos))
+        model_.setFallNote(index, kNoteFree | stuck | (stuck == kNoteStuckBelowColumn ? kNoteStuckSides : 0));
   }
   return false;
 }
@@ -302,11 +306,23 @@ void GameControll::fillDown() {
       // this occupant with this row (a store or a change of row clears it), which passed the tests of its row
       // below then, so only its flags, its cell and its view are asked again. It has landed, and its step makes
       // its one side draw and goes nowhere: sweepStep's answer.
-      if ((model_.fallNote(index) & (kNoteHeld | kNoteStuck | kNoteStuckBelowColumn)) && data->still() &&
-          !data->fellUnlanded && data->m_pos == cell && viewOf(data)) {
+      const std::uint8_t note = model_.fallNote(index);
+      if ((note & (kNoteHeld | kNoteStuck | kNoteStuckBelowColumn)) && data->still() && !data->fellUnlanded &&
+          data->m_pos == cell && viewOf(data)) {
         ++standing;
         ++sidesOwed;
         continue;
+      }
+      // A piece stuck for what the columns beside can drop, where only those columns changed: the same test.
+      if (note == (kNoteFree | kNoteStuckSides) && data->still() && !data->fellUnlanded && data->m_pos == cell &&
+          viewOf(data)) {
+        if (stuckForNow(cell) == kNoteStuckBelowColumn) {
+          model_.setFallNote(index, note | kNoteStuckBelowColumn);
+          ++standing;
+          ++sidesOwed;
+          continue;
+        }
+        model_.setFallNote(index, kNoteFree);
       }
       if (!data->isNormal() || !data->isCanDrop()) continue;
       gridControll* piece = viewOf(data);

@@ -115,8 +115,13 @@ class Candidates {
   };
 
   Colour& colourOf(int id) {
-    for (int c = 0; c < colourCount_; ++c)
-      if (colours_[c].id == id) return colours_[c];
+    // The catalogue's element ids are small: those are found by the table, any other by the search.
+    const bool small = static_cast<unsigned>(id) < kSmallIds;
+    if (small && smallIdColour_[id]) return colours_[smallIdColour_[id] - 1];
+    if (!small)
+      for (int c = 0; c < colourCount_; ++c)
+        if (colours_[c].id == id) return colours_[c];
+    if (small) smallIdColour_[id] = static_cast<std::uint8_t>(colourCount_ + 1);
     Colour& colour = colours_[colourCount_++];
     colour = Colour{id, CellSet{}, CellSet{}, CellSet{}};
     return colour;
@@ -167,6 +172,8 @@ class Candidates {
   std::array<CellSet, 4> from_{};
   std::array<Colour, BoardModel::kColumns * BoardModel::kRows> colours_;  // the first colourCount_ are set
   int colourCount_ = 0;
+  static constexpr int kSmallIds = 256;
+  std::array<std::uint8_t, kSmallIds> smallIdColour_{};  // by id, its place in colours_ plus one; 0 for none yet
 };
 
 // Walks every candidate swap in scan order (x outer, y inner: the padded layout's index order, then the

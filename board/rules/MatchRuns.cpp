@@ -266,9 +266,11 @@ void resetGridCheck(const BoardModel& model, const std::vector<Cell>& cells, boo
 }
 
 void reSetGridCheckState(const BoardModel& model) {
-  for (int x = 0; x < BoardModel::kColumns; ++x)
-    for (int y = 0; y < BoardModel::kRows; ++y)
-      if (OccupantState* o = model.getMapGridData({x, y}, GRID_CENTER)) o->isChecked = false;
+  for (int x = 0; x < BoardModel::kColumns; ++x) {
+    const BoardModel::CellIndex top = BoardModel::indexOf({x, 0});
+    for (BoardModel::CellIndex i = top; i < top + BoardModel::kRows; ++i)
+      if (OccupantState* o = model.at(i, GRID_CENTER)) o->isChecked = false;
+  }
 }
 
 std::optional<GroupCentre> pickGroupCentre(const BoardModel& model, const std::vector<Cell>& group) {
