@@ -7,7 +7,15 @@
 PathMove::PathMove(std::vector<engine::Vec3> path, float stepTime) : path_(std::move(path)) {
   done_ = path_.empty();
   if (done_) return;
-  length_ = CommonFunction::NavDistance(path_);
+  if (path_.size() > 1) {
+    // The walk's first step, measured once here as the first frame's walk would: a fall of one cell has no other
+    // step, and the path's length is that step's.
+    step_ = 1;
+    before_ = 0;
+    stepLength_ = engine::distance(path_[0], path_[1]);
+    reached_ = stepLength_;
+  }
+  length_ = path_.size() == 2 ? stepLength_ : CommonFunction::NavDistance(path_);
   std::size_t steps = path_.size() > 1 ? path_.size() - 1 : 1;
   arriveNextStep_ = !(stepTime > 0);
   if (!arriveNextStep_) speed_ = length_ / (stepTime * static_cast<float>(steps));
