@@ -1,6 +1,5 @@
 #include "board/cells/PathMove.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/util/CommonFunction.h"
@@ -8,24 +7,27 @@
 PathMove::PathMove(std::vector<engine::Vec3> path, float stepTime) : path_(std::move(path)) {
   done_ = path_.empty();
   if (done_) return;
-  length_ = CommonFunction::NavDistance(path_);
+  if (path_.size() > 1) {
+    // The walk's first step, measured once here as the first frame's walk would: a fall of one cell has no other
+    // step, and the path's length is that step's.
+    step_ = 1;
+    before_ = 0;
+    stepLength_ = engine::distance(path_[0], path_[1]);
+    reached_ = stepLength_;
+  }
+  length_ = path_.size() == 2 ? stepLength_ : CommonFunction::NavDistance(path_);
   std::size_t steps = path_.size() > 1 ? path_.size() - 1 : 1;
   arriveNextStep_ = !(stepTime > 0);
   if (!arriveNextStep_) speed_ = length_ / (stepTime * static_cast<float>(steps));
 }
 
-engine::Vec3 PathMove::advance(float dt) {
-  if (done_) return path_.empty() ? engine::Vec3{} : path_.back();
-  travelled_ += speed_ * dt;
-  if (arriveNextStep_ || travelled_ >= length_ || path_.size() < 2) {
-    done_ = true;
-    travelled_ = 0;
-    return path_.back();
-  }
-  return pointAt(travelled_);
+engine::Vec3 PathMove::arrive() {
+  done_ = true;
+  travelled_ = 0;
+  return path_.back();
 }
 
-engine::Vec3 PathMove::pointAt(float dis) {
+bool PathMove::findStep(float dis) {
   // The same sums in the same order as a walk from the start, so the point is the same to the last bit; a
   // distance below the step's start (a move never goes back) walks from the start again.
   if (step_ == 0 || dis < before_) {
@@ -37,15 +39,13 @@ engine::Vec3 PathMove::pointAt(float dis) {
   while (!(dis < reached_)) {
     if (++step_ == path_.size()) {
       step_ = 0;
-      return path_.back();
+      return false;
     }
     before_ = reached_;
     stepLength_ = engine::distance(path_[step_ - 1], path_[step_]);
     reached_ += stepLength_;
   }
-  // The step's length is kept from the walk: every frame within the step reads it without measuring it again.
-  const float t = std::clamp((reached_ - dis) / stepLength_, 0.0f, 1.0f);
-  return path_[step_] + (path_[step_ - 1] - path_[step_]) * t;
+  return true;
 }
 
 std::vector<engine::Vec3> PathMove::releasePath() {

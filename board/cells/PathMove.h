@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -14,8 +15,14 @@ class PathMove {
 
   // Advances by dt and returns the position to show; done() once the end is reached. The position is the
   // point at the travelled distance along the path (CommonFunction::GetVector3ByDis), found from the step
-  // reached before instead of from the path's start.
-  engine::Vec3 advance(float dt);
+  // reached before instead of from the path's start. Inline, as is the step within the step reached before: a
+  // falling piece advances every frame, and most frames stay within one step of its path.
+  engine::Vec3 advance(float dt) {
+    if (done_) return path_.empty() ? engine::Vec3{} : path_.back();
+    travelled_ += speed_ * dt;
+    if (arriveNextStep_ || travelled_ >= length_ || path_.size() < 2) return arrive();
+    return pointAt(travelled_);
+  }
   bool done() const { return done_; }
   float length() const { return length_; }
   float speed() const { return speed_; }
@@ -23,7 +30,16 @@ class PathMove {
   std::vector<engine::Vec3> releasePath();
 
  private:
-  engine::Vec3 pointAt(float dis);
+  // Ends the move at the path's end point.
+  engine::Vec3 arrive();
+  engine::Vec3 pointAt(float dis) {
+    if ((step_ == 0 || dis < before_ || !(dis < reached_)) && !findStep(dis)) return path_.back();
+    // The step's length is kept from the walk: every frame within the step reads it without measuring it again.
+    const float t = std::clamp((reached_ - dis) / stepLength_, 0.0f, 1.0f);
+    return path_[step_] + (path_[step_ - 1] - path_[step_]) * t;
+  }
+  // Walks to the step the distance falls in; false (and no step) once it lies past the path's last point.
+  bool findStep(float dis);
 
   std::vector<engine::Vec3> path_;
   float length_ = 0;

@@ -13,6 +13,7 @@
 #include "board/data/ConfigSpeed.h"
 #include "board/model/BusyCounters.h"
 #include "core/data/UserUtility.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -45,6 +46,16 @@ void nameAfterCell(engine::SceneObject& object, std::string_view prefix, board::
   *end++ = ')';
   object.assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
 }
+
+// engine::nextFrame() without its awaitable's room for a condition: a fall waits for the next frame at every
+// step, and this wait has nothing to build or tear down.
+struct NextFrame {
+  bool await_ready() const { return false; }
+  void await_suspend(engine::Routine::CoroutineHandle h) const {
+    h.promise().suspend(engine::detail::RoutineWait::Kind::NextFrame);
+  }
+  void await_resume() const {}
+};
 
 }  // namespace
 
@@ -128,7 +139,7 @@ void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
 
 engine::Routine gridControll::moveAlong(PathMove move) {
   while (!move.done()) {
-    co_await engine::nextFrame();
+    co_await NextFrame{};
     transform().setLocalPosition(move.advance(engine::time::deltaTime()));
   }
   pathSpare_ = move.releasePath();

@@ -33,16 +33,19 @@ TEST(PathMove, ReleasedStorageCarriesANewMoveToItsEnd) {
 }
 
 // Each step shows the point at the travelled distance exactly as a walk of the path from its start finds it,
-// across steps of unequal lengths, a step of no length, and frame steps that cross several path steps.
+// across steps of unequal lengths, a step of no length, and frame steps that cross several path steps; the
+// length is the path's, to the bit, for a path of one step as for a longer one.
 TEST(PathMove, EachStepShowsThePointAtTheTravelledDistance) {
   const std::vector<std::vector<engine::Vec3>> paths = {
       {{0, 0, 0}, {0, -70, 0}},
+      {{0.1f, 0.7f, 0}, {3.3f, -69.9f, 0.2f}},
       {{3, 1, 0}, {3, -69, 0}, {-67, -139, 0}, {-67, -209, 0}},
       {{0, 0, 0}, {0, -70, 0}, {0, -70, 0}, {70, -140, 0}, {70, -141.5f, 0}, {70, -400, 0}},
   };
   for (const std::vector<engine::Vec3>& path : paths) {
     for (float dt : {1.0f / 60, 0.07f, 0.31f}) {
       PathMove move(path, 0.1f);
+      ASSERT_EQ(move.length(), CommonFunction::NavDistance(path));
       float travelled = 0;
       int steps = 0;
       while (!move.done()) {
