@@ -65,10 +65,9 @@ bool mayGroupThree(const BoardModel& model, const OccupantState& piece) {
   const BoardModel::CellIndex at = BoardModel::indexOf(piece.m_pos);
   // Most pieces have no neighbour of their element at all: told by the ids alone, before any neighbour's row.
   const int id = piece.m_Id;
-  if ((model.centreOrNone(at - BoardModel::kDown).m_Id != id) &
-      (model.centreOrNone(at + BoardModel::kDown).m_Id != id) &
-      (model.centreOrNone(at - BoardModel::kRight).m_Id != id) &
-      (model.centreOrNone(at + BoardModel::kRight).m_Id != id))
+  auto sameId = [&](BoardModel::CellIndex i) { return model.centreOrNone(i).m_Id == id; };
+  if (!sameId(at - BoardModel::kDown) && !sameId(at + BoardModel::kDown) && !sameId(at - BoardModel::kRight) &&
+      !sameId(at + BoardModel::kRight))
     return false;
   BoardModel::CellIndex next = at;
   const int around = joiningNeighbours(model, at, piece.m_Id, at, next);
