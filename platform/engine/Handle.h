@@ -49,8 +49,9 @@ class EngineObject {
   static void* operator new(std::size_t size);
   static void operator delete(void* block, std::size_t size) noexcept;
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-    ::operator delete(block, size, alignment);
+  // The global delete without the size: clang before 19 declares no sized one unless asked to.
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
   }
 
  protected:
