@@ -30,6 +30,7 @@ EngineObject::EngineObject() : instanceId_(detail::world().nextInstanceId++) {
   if (free.empty()) {
     slot_ = static_cast<std::uint32_t>(detail::slots.size());
     detail::slots.push_back({});
+    detail::slotTable = detail::slots.data();
   } else {
     slot_ = free.back();
     free.pop_back();
@@ -321,13 +322,17 @@ void runStarts() {
   w.startQueue.clear();
 }
 
-void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName) {
+template <void (Component::*Hook)()>
+void runComponentHook(std::vector<Component*>& list, const char* hookName) {
   BusyScope busy;
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
-    if (A::enabledHookRan(*c) && A::started(*c)) guarded(hookName, c, [&] { (c->*hook)(); });
+    if (A::enabledHookRan(*c) && A::started(*c)) guarded(hookName, c, [&] { (c->*Hook)(); });
   }
 }
+template void runComponentHook<&Component::fixedUpdate>(std::vector<Component*>&, const char*);
+template void runComponentHook<&Component::update>(std::vector<Component*>&, const char*);
+template void runComponentHook<&Component::lateUpdate>(std::vector<Component*>&, const char*);
 
 Component& attachComponent(SceneObject& o, std::unique_ptr<Component> component, unsigned hooks) {
   World& w = world();

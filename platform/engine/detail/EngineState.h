@@ -120,7 +120,10 @@ void deactivateComponent(Component& component);
 
 // Frame steps carried out by the world.
 void runStarts();
-void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
+// The hook is a template argument, so that each walk calls it as a plain virtual call rather than through a
+// member pointer (made for fixedUpdate, update and lateUpdate).
+template <void (Component::*Hook)()>
+void runComponentHook(std::vector<Component*>& list, const char* hookName);
 // The destroys that are due: timed ones whose time has come, then the deferred ones (and what their hooks
 // destroy). Most frames have none, which is told inline.
 void carryOutDestroys();
