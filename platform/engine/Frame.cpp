@@ -10,7 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/EngineState.h"
-#include "platform/engine/detail/MadeOnFirstUse.h"
+#include "platform/engine/detail/NeverDestroyed.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,7 @@ struct FrameState {
 };
 
 // Every phase of every frame asks for it.
-constinit detail::MadeOnFirstUse<FrameState> frameState;
+constinit detail::NeverDestroyed<FrameState> frameState;
 inline FrameState& state() {
   return frameState.get();
 }

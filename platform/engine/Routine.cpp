@@ -13,7 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/BlockPool.h"
 #include "platform/engine/detail/EngineState.h"
-#include "platform/engine/detail/MadeOnFirstUse.h"
+#include "platform/engine/detail/NeverDestroyed.h"
 
 namespace engine {
 namespace {
@@ -119,7 +119,7 @@ struct Routines {
 };
 
 // Every resume asks for it.
-constinit detail::MadeOnFirstUse<Routines> routineList;
+constinit detail::NeverDestroyed<Routines> routineList;
 inline Routines& routines() {
   return routineList.get();
 }

@@ -19,7 +19,7 @@ using A = EngineAccess;
 
 namespace {
 // Every object and component asks for it.
-constinit detail::MadeOnFirstUse<std::vector<std::uint32_t>> freeSlotList;
+constinit detail::NeverDestroyed<std::vector<std::uint32_t>> freeSlotList;
 inline std::vector<std::uint32_t>& freeSlots() {
   return freeSlotList.get();
 }
@@ -61,7 +61,7 @@ void EngineAccess::releaseSlot(EngineObject& o) {
 
 namespace detail {
 
-constinit MadeOnFirstUse<World> worldInstance;
+constinit NeverDestroyed<World> worldInstance;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/engine/InlineList.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/detail/MadeOnFirstUse.h"
+#include "platform/engine/detail/NeverDestroyed.h"
 
 namespace engine {
 
@@ -74,7 +74,7 @@ struct World {
 };
 
 // The one world.
-extern constinit MadeOnFirstUse<World> worldInstance;
+extern constinit NeverDestroyed<World> worldInstance;
 inline World& world() {
   return worldInstance.get();
 }
