@@ -91,9 +91,8 @@ void closeComponentGaps(World& w) {
 
 }  // namespace
 
-void collect() {
+void freeGraveyard() {
   World& w = world();
-  if (w.busy > 0 || w.graveyard.empty()) return;
   // A component in the graveyard is one of its own or one of a buried object's.
   unsigned lists = 0;
   for (const auto& dead : w.graveyard) {

@@ -79,8 +79,13 @@ inline World& world() {
   return worldInstance.get();
 }
 
-// Frees what was destroyed and drops it from the lists; does nothing while the engine is busy.
-void collect();
+// Frees what was destroyed and drops it from the lists; does nothing while the engine is busy. Most frames free
+// nothing, which is told inline.
+void freeGraveyard();
+inline void collect() {
+  const World& w = world();
+  if (w.busy == 0 && !w.graveyard.empty()) freeGraveyard();
+}
 
 struct BusyScope {
   BusyScope() { ++world().busy; }
