@@ -115,7 +115,7 @@ class MersenneTwisterEngine {
     std::memcpy(out, &twisted, sizeof twisted);
   }
 
-  // Blocks from begin to end, the far words `farOffset` on (both parts of the refresh); two blocks a round, so
+  // Blocks from begin to end, the far words `farOffset` on (either half of the refresh); two blocks a round, so
   // that the loop's own steps are spread over twice the words.
   __attribute__((target("avx2"))) static void twistBlocks(result_type* s, std::size_t begin, std::size_t end,
                                                           std::ptrdiff_t farOffset) {
