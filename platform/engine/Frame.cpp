@@ -10,7 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/EngineState.h"
-#include "platform/engine/detail/MadeOnFirstUse.h"
+#include "platform/engine/detail/NeverDestroyed.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,7 @@ struct FrameState {
 };
 
 // Every phase of every frame asks for it.
-constinit detail::MadeOnFirstUse<FrameState> frameState;
+constinit detail::NeverDestroyed<FrameState> frameState;
 inline FrameState& state() {
   return frameState.get();
 }
@@ -75,8 +75,9 @@ inline void runHooks(FrameState& s, FramePhase phase) {
 }
 
 // The same for the components' per-frame hooks: most lists (fixedUpdate, lateUpdate) are empty.
-inline void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName) {
-  if (!list.empty()) detail::runComponentHook(list, hook, hookName);
+template <void (Component::*Hook)()>
+inline void runComponentHook(std::vector<Component*>& list, const char* hookName) {
+  if (!list.empty()) detail::runComponentHook<Hook>(list, hookName);
 }
 
 // Marks an entry gone; while a phase runs it stays alive for that phase's list.
@@ -134,13 +135,13 @@ void stepFrame(float unscaledDelta) {
     if (!w.startQueue.empty()) detail::runStarts();
     while (detail::takeFixedStep()) {
       detail::beginFixedStep();
-      runComponentHook(w.fixedUpdaters, &Component::fixedUpdate, "fixedUpdate");
+      runComponentHook<&Component::fixedUpdate>(w.fixedUpdaters, "fixedUpdate");
       runHooks(s, FramePhase::FixedStep);
       detail::resumeRoutines(true);
       detail::endFixedStep();
     }
-    runComponentHook(w.updaters, &Component::update, "update");
-    runComponentHook(w.lateUpdaters, &Component::lateUpdate, "lateUpdate");
+    runComponentHook<&Component::update>(w.updaters, "update");
+    runComponentHook<&Component::lateUpdate>(w.lateUpdaters, "lateUpdate");
     runHooks(s, FramePhase::LateUpdate);
     runHooks(s, FramePhase::BeforeRoutines);
     detail::resumeRoutines(false);

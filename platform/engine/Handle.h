@@ -22,9 +22,14 @@ struct Slot {
 // so a handle to a destroyed object never matches again, not even after a reset.
 inline std::vector<Slot> slots;
 
+// What lookups read: the table's storage, or before the first object a slot that matches no handle. The table
+// never shrinks, so every handle names a slot in it (the empty handle names slot 0), and a lookup, which runs
+// for every handle read, needs no bounds check.
+inline constexpr Slot kNoSlot{nullptr, 1};
+inline constinit const Slot* slotTable = &kNoSlot;
+
 inline EngineObject* lookup(std::uint32_t slot, std::uint32_t generation) {
-  if (slot >= slots.size()) return nullptr;
-  const Slot& s = slots[slot];
+  const Slot& s = slotTable[slot];
   return s.generation == generation ? s.object : nullptr;
 }
 

@@ -115,15 +115,29 @@ class MersenneTwisterEngine {
     std::memcpy(out, &twisted, sizeof twisted);
   }
 
+  // Blocks from begin to end, the far words `farOffset` on (either half of the refresh); two blocks a round, so
+  // that the loop's own steps are spread over twice the words.
+  __attribute__((target("avx2"))) static void twistBlocks(result_type* s, std::size_t begin, std::size_t end,
+                                                          std::ptrdiff_t farOffset) {
+    std::size_t k = begin;
+    for (; k + 2 * kLanes <= end; k += 2 * kLanes) {
+      twistBlock(s + k, s + k + farOffset);
+      twistBlock(s + k + kLanes, s + k + kLanes + farOffset);
+    }
+    for (; k < end; k += kLanes) twistBlock(s + k, s + k + farOffset);
+  }
+
   // The word-by-word refresh in blocks, each part's remainder word by word.
   __attribute__((target("avx2"))) void refreshWide() {
     constexpr std::size_t kFirstEnd = Words - Shift;  // the words whose far word is not twisted yet
     constexpr std::size_t kFirstBlocksEnd = kFirstEnd / kLanes * kLanes;
     constexpr std::size_t kSecondBlocksEnd = kFirstEnd + (Words - 1 - kFirstEnd) / kLanes * kLanes;
+    constexpr auto kFarAhead = static_cast<std::ptrdiff_t>(Shift);
+    constexpr auto kFarBehind = static_cast<std::ptrdiff_t>(Shift) - static_cast<std::ptrdiff_t>(Words);
     result_type* s = state_.data();
-    for (std::size_t k = 0; k < kFirstBlocksEnd; k += kLanes) twistBlock(s + k, s + k + Shift);
+    twistBlocks(s, 0, kFirstBlocksEnd, kFarAhead);
     for (std::size_t k = kFirstBlocksEnd; k < kFirstEnd; ++k) s[k] = twist(s[k], s[k + 1], s[k + Shift]);
-    for (std::size_t k = kFirstEnd; k < kSecondBlocksEnd; k += kLanes) twistBlock(s + k, s + k + Shift - Words);
+    twistBlocks(s, kFirstEnd, kSecondBlocksEnd, kFarBehind);
     for (std::size_t k = kSecondBlocksEnd; k < Words - 1; ++k) s[k] = twist(s[k], s[k + 1], s[k + Shift - Words]);
     s[Words - 1] = twist(s[Words - 1], s[0], s[Shift - 1]);
     next_ = 0;

@@ -13,7 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/BlockPool.h"
 #include "platform/engine/detail/EngineState.h"
-#include "platform/engine/detail/MadeOnFirstUse.h"
+#include "platform/engine/detail/NeverDestroyed.h"
 
 namespace engine {
 namespace {
@@ -119,7 +119,7 @@ struct Routines {
 };
 
 // Every resume asks for it.
-constinit detail::MadeOnFirstUse<Routines> routineList;
+constinit detail::NeverDestroyed<Routines> routineList;
 inline Routines& routines() {
   return routineList.get();
 }
@@ -299,6 +299,21 @@ void walk(Routines& r, bool timesDue, const Now& now) {
   --r.walking;
 }
 
+// The walks and what follows them, apart from the tests for "nothing to do" in resumeRoutines, so that a step
+// without a walk does not pay for setting up the walk.
+[[gnu::noinline]] void walkFixedStep(Routines& r, const Now& now) {
+  walk<true>(r, false, now);
+  compactIfSparse();
+}
+
+[[gnu::noinline]] void walkFrame(Routines& r, bool timesDue, const Now& now) {
+  // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
+  // add theirs; in any other walk the earliest wake times stay lower bounds.
+  if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;
+  walk<false>(r, timesDue, now);
+  compactIfSparse();
+}
+
 }  // namespace
 
 // ---- Routine --------------------------------------------------------------------------------------------
@@ -407,21 +422,14 @@ void endRoutinesOf(Component& component) {
 void resumeRoutines(bool fixedStep) {
   Routines& r = routines();
   // Most fixed steps have no routine waiting for them: told before the clock is read.
-  if (fixedStep && r.fixed == 0) return;
+  if (fixedStep) {
+    if (r.fixed > 0) walkFixedStep(r, Now{});
+    return;
+  }
   const Now now;
-  // A time wait whose wake time is not below the earliest one that has come cannot go on; a fixed-step walk
-  // resumes no time wait.
-  const bool timesDue =
-      !fixedStep && (now.scaled + 1e-6 >= r.earliestScaled || now.unscaled + 1e-6 >= r.earliestUnscaled);
-  if (!fixedStep && r.polled == 0 && !timesDue) return;
-  // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
-  // add theirs; in any other walk the earliest wake times stay lower bounds.
-  if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;
-  if (fixedStep)
-    walk<true>(r, false, now);
-  else
-    walk<false>(r, timesDue, now);
-  compactIfSparse();
+  // A time wait whose wake time is not below the earliest one that has come cannot go on.
+  const bool timesDue = now.scaled + 1e-6 >= r.earliestScaled || now.unscaled + 1e-6 >= r.earliestUnscaled;
+  if (r.polled > 0 || timesDue) walkFrame(r, timesDue, now);
 }
 
 void resetRoutines() {

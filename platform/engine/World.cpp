@@ -19,7 +19,7 @@ using A = EngineAccess;
 
 namespace {
 // Every object and component asks for it.
-constinit detail::MadeOnFirstUse<std::vector<std::uint32_t>> freeSlotList;
+constinit detail::NeverDestroyed<std::vector<std::uint32_t>> freeSlotList;
 inline std::vector<std::uint32_t>& freeSlots() {
   return freeSlotList.get();
 }
@@ -30,6 +30,7 @@ EngineObject::EngineObject() : instanceId_(detail::world().nextInstanceId++) {
   if (free.empty()) {
     slot_ = static_cast<std::uint32_t>(detail::slots.size());
     detail::slots.push_back({});
+    detail::slotTable = detail::slots.data();
   } else {
     slot_ = free.back();
     free.pop_back();
@@ -60,7 +61,7 @@ void EngineAccess::releaseSlot(EngineObject& o) {
 
 namespace detail {
 
-constinit MadeOnFirstUse<World> worldInstance;
+constinit NeverDestroyed<World> worldInstance;
 
 namespace {
 
@@ -90,9 +91,8 @@ void closeComponentGaps(World& w) {
 
 }  // namespace
 
-void collect() {
+void freeGraveyard() {
   World& w = world();
-  if (w.busy > 0 || w.graveyard.empty()) return;
   // A component in the graveyard is one of its own or one of a buried object's.
   unsigned lists = 0;
   for (const auto& dead : w.graveyard) {
@@ -321,13 +321,17 @@ void runStarts() {
   w.startQueue.clear();
 }
 
-void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName) {
+template <void (Component::*Hook)()>
+void runComponentHook(std::vector<Component*>& list, const char* hookName) {
   BusyScope busy;
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
-    if (A::enabledHookRan(*c) && A::started(*c)) guarded(hookName, c, [&] { (c->*hook)(); });
+    if (A::enabledHookRan(*c) && A::started(*c)) guarded(hookName, c, [&] { (c->*Hook)(); });
   }
 }
+template void runComponentHook<&Component::fixedUpdate>(std::vector<Component*>&, const char*);
+template void runComponentHook<&Component::update>(std::vector<Component*>&, const char*);
+template void runComponentHook<&Component::lateUpdate>(std::vector<Component*>&, const char*);
 
 Component& attachComponent(SceneObject& o, std::unique_ptr<Component> component, unsigned hooks) {
   World& w = world();

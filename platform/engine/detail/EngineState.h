@@ -16,7 +16,7 @@
 #include "platform/engine/InlineList.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/detail/MadeOnFirstUse.h"
+#include "platform/engine/detail/NeverDestroyed.h"
 
 namespace engine {
 
@@ -74,13 +74,18 @@ struct World {
 };
 
 // The one world.
-extern constinit MadeOnFirstUse<World> worldInstance;
+extern constinit NeverDestroyed<World> worldInstance;
 inline World& world() {
   return worldInstance.get();
 }
 
-// Frees what was destroyed and drops it from the lists; does nothing while the engine is busy.
-void collect();
+// Frees what was destroyed and drops it from the lists; does nothing while the engine is busy. Most frames free
+// nothing, which is told inline.
+void freeGraveyard();
+inline void collect() {
+  const World& w = world();
+  if (w.busy == 0 && !w.graveyard.empty()) freeGraveyard();
+}
 
 struct BusyScope {
   BusyScope() { ++world().busy; }
@@ -120,7 +125,10 @@ void deactivateComponent(Component& component);
 
 // Frame steps carried out by the world.
 void runStarts();
-void runComponentHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
+// The hook is a template argument, so that each walk calls it as a plain virtual call rather than through a
+// member pointer (made for fixedUpdate, update and lateUpdate).
+template <void (Component::*Hook)()>
+void runComponentHook(std::vector<Component*>& list, const char* hookName);
 // The destroys that are due: timed ones whose time has come, then the deferred ones (and what their hooks
 // destroy). Most frames have none, which is told inline.
 void carryOutDestroys();
