@@ -47,16 +47,6 @@ void nameAfterCell(engine::SceneObject& object, std::string_view prefix, board::
   object.assignName(std::string_view(name, static_cast<std::size_t>(end - name)));
 }
 
-// engine::nextFrame() without its awaitable's room for a condition: a fall waits for the next frame at every
-// step, and this wait has nothing to build or tear down.
-struct NextFrame {
-  bool await_ready() const { return false; }
-  void await_suspend(engine::Routine::CoroutineHandle h) const {
-    h.promise().suspend(engine::detail::RoutineWait::Kind::NextFrame);
-  }
-  void await_resume() const {}
-};
-
 }  // namespace
 
 void gridControll::bind(std::shared_ptr<OccupantState> data, std::string_view namePrefix) {
@@ -139,7 +129,7 @@ void gridControll::doMoveByList(const std::vector<board::Cell>& cells) {
 
 engine::Routine gridControll::moveAlong(PathMove move) {
   while (!move.done()) {
-    co_await NextFrame{};
+    co_await engine::nextFrame();
     transform().setLocalPosition(move.advance(engine::time::deltaTime()));
   }
   pathSpare_ = move.releasePath();

@@ -132,9 +132,18 @@ struct WaitAwaitable {
   void await_resume() const {}
 };
 
+// The wait for the next frame, the commonest: nothing to build or tear down. It converts to the general
+// awaitable where one is stored.
+struct NextFrameAwaitable {
+  bool await_ready() const { return false; }
+  void await_suspend(Routine::CoroutineHandle h) const { h.promise().suspend(detail::RoutineWait::Kind::NextFrame); }
+  void await_resume() const {}
+  operator WaitAwaitable() const { return {detail::RoutineWait::Kind::NextFrame, 0, {}}; }
+};
+
 // Resumes in the next frame.
-inline WaitAwaitable nextFrame() {
-  return {detail::RoutineWait::Kind::NextFrame, 0, {}};
+inline NextFrameAwaitable nextFrame() {
+  return {};
 }
 // Resumes in the first frame at which this many seconds of scaled time have passed (0 or less: next frame).
 inline WaitAwaitable waitSeconds(float seconds) {
