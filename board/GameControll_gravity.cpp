@@ -157,18 +157,17 @@ std::uint8_t GameControll::stuckForNow(Cell cell) const {
   using Index = board::BoardModel::CellIndex;
   constexpr Index kDown = board::BoardModel::kDown, kRight = board::BoardModel::kRight;
   const Index at = board::BoardModel::indexOf(cell);
-  auto passThrough = [](const OccupantState* o) { return o && o->row && o->row->isCanPass; };
   // No portal can feed or take the piece: nothing over the centre of the cell, the one below or the diagonals.
   for (Index i : {at, at + kDown, at + kDown - kRight, at + kDown + kRight})
     if (model_.at(i, GRID_ALTOP)) return 0;
   // A pass-through piece below or on a diagonal makes the step read further down.
-  if (passThrough(model_.at(at + kDown, GRID_CENTER))) return 0;
+  if (board::isPassThrough(model_.at(at + kDown, GRID_CENTER))) return 0;
   std::uint8_t note = kNoteStuck;
   for (Index side : {at - kRight, at + kRight}) {
     const Index diagonal = side + kDown;
     if (!model_.hasTileAt(diagonal)) continue;  // nothing can slide there, whatever stands beside
     const OccupantState* onDiagonal = model_.at(diagonal, GRID_CENTER);
-    if (passThrough(onDiagonal)) return 0;
+    if (board::isPassThrough(onDiagonal)) return 0;
     // An open diagonal is refused for the piece beside it, or for an empty side that its column above can fill
     // (what the slide asks first: a side refused so reads no further than that column).
     if (onDiagonal || model_.at(side, GRID_CENTER)) continue;
@@ -307,15 +306,16 @@ void GameControll::fillDown() {
       // below then, so only its flags, its cell and its view are asked again. It has landed, and its step makes
       // its one side draw and goes nowhere: sweepStep's answer.
       const std::uint8_t note = model_.fallNote(index);
-      if ((note & (kNoteHeld | kNoteStuck | kNoteStuckBelowColumn)) && data->still() && !data->fellUnlanded &&
-          data->m_pos == cell && viewOf(data)) {
+      auto restsWhereNoted = [&] {
+        return data->still() && !data->fellUnlanded && data->m_pos == cell && viewOf(data);
+      };
+      if ((note & (kNoteHeld | kNoteStuck | kNoteStuckBelowColumn)) && restsWhereNoted()) {
         ++standing;
         ++sidesOwed;
         continue;
       }
       // A piece stuck for what the columns beside can drop, where only those columns changed: the same test.
-      if (note == (kNoteFree | kNoteStuckSides) && data->still() && !data->fellUnlanded && data->m_pos == cell &&
-          viewOf(data)) {
+      if (note == (kNoteFree | kNoteStuckSides) && restsWhereNoted()) {
         if (stuckForNow(cell) == kNoteStuckBelowColumn) {
           model_.setFallNote(index, note | kNoteStuckBelowColumn);
           ++standing;
@@ -361,7 +361,7 @@ void GameControll::fillDown() {
   for (int x = 0; x < board::BoardModel::kColumns; ++x) {
     // Most columns are full: a top cell holding a piece that is not pass-through takes no new piece.
     const OccupantState* top = model_.at(board::BoardModel::indexOf({x, 0}), GRID_CENTER);
-    if (top && !(top->row && top->row->isCanPass)) continue;
+    if (top && !board::isPassThrough(top)) continue;
     if (checkIsCanSupplement({x, 0}, true)) {
       acted = true;
       createNewGridByPoint("0", {x, -1});

@@ -1,5 +1,7 @@
 #include "board/rules/FireTargets.h"
 
+#include "board/rules/GravityCells.h"
+
 namespace board {
 
 namespace {
@@ -19,7 +21,7 @@ Cell getCollectDownPos(const BoardModel& model, Cell cell) {
     Cell below{cell.x, y};
     const OccupantState* piece = model.getMapGridData(below, GRID_CENTER);
     if (piece && piece->isNormal() && piece->row->beEliminated) return below;
-    bool passes = piece && piece->row && piece->row->isCanPass;
+    bool passes = isPassThrough(piece);
     if (!passes && !model.hasTile(below)) break;
   }
   return {-1, -1};

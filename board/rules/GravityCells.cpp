@@ -14,10 +14,6 @@ const OccupantState* centreAt(const BoardModel& model, Cell cell) {
   return model.getMapGridData(cell, GRID_CENTER);
 }
 
-bool isPassThrough(const OccupantState* o) {
-  return o && o->row && o->row->isCanPass;
-}
-
 bool isPortalExit(const OccupantState* o) {
   return o && (o->m_Id == ID_TRANSFERGATE || o->m_Id == ID_TRANSFERGATE2) && o->m_ngongneng == 2;
 }

@@ -14,6 +14,11 @@ namespace board {
 // only. Null when portals are not considered.
 using PortalFeed = bool (*)(const BoardModel&, Cell exit);
 
+// Whether a piece can fall through the occupant (null: no occupant, so no).
+inline bool isPassThrough(const OccupantState* o) {
+  return o && o->row && o->row->isCanPass;
+}
+
 bool isObstacle(const BoardModel& model, Cell cell);
 // The cell can take a piece from above.
 bool checkIsCanSupplement(const BoardModel& model, Cell cell, PortalFeed portalFeed = nullptr);
