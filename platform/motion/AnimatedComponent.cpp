@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Frame.h"
@@ -22,8 +23,30 @@ struct AwakeAccess {
     AnimatedComponent* component;  // null once it dropped out or went
   };
 
+  // The clip players timing clips of one length that took the same steps since their start share one clock: a
+  // frame steps the clock once instead of each player, and the clip ends on it for all of them together. A player
+  // joins a clock after a step of the walk, so its time equals the clock's. It leaves the clock when the clip ends
+  // on it, when its component is switched off or goes (ClipComponent::onDisable: it goes back to the walk, which
+  // skips or drops it as ever), when anyone plays, stops, steps or replaces its clip (ClipPlayer::followClock),
+  // and when its component is freed. A clock keeps the players that left it until it ends; those it skips.
+  // The clocks only step in a frame whose walk calls nothing (every awake component times a clip of a length
+  // only, and the scaled delta equals the real one, so no player's choice of delta matters); in any other frame
+  // every player goes back to the walk first, with its time, so the walk steps each in its place, where a call
+  // may look at it.
+  struct Member {
+    AnimatedComponent* component;  // a ClipComponent
+    ClipPlayer* player;
+  };
+  struct Clock {
+    double time = 0.0;
+    double length = 0.0;  // of its players' clips
+    std::vector<Member> members;
+  };
+
   struct State {
     std::vector<Entry> entries;
+    std::vector<std::unique_ptr<Clock>> clocks;  // the players' clocks hold their addresses
+    std::vector<std::unique_ptr<Clock>> spareClocks;
     std::uint64_t nextOrder = 0;
     std::size_t cursor = 0;  // the entry being advanced while the phase runs
     bool advancing = false;
@@ -58,6 +81,7 @@ struct AwakeAccess {
   }
 
   static void forget(AnimatedComponent& c) {
+    if (c.clockRecords_) leaveClocks(c);
     if (!c.awake_) return;
     State& s = state();
     ++s.edits;
@@ -76,6 +100,87 @@ struct AwakeAccess {
     }
   }
 
+  static ClipPlayer& playerOf(AnimatedComponent& c) { return static_cast<ClipComponent&>(c).player(); }
+
+  // A freed component's place among the clocks' players.
+  static void leaveClocks(AnimatedComponent& c) {
+    c.clockRecords_ = 0;
+    for (const std::unique_ptr<Clock>& clock : state().clocks)
+      std::erase_if(clock->members, [&c](const Member& m) { return m.component == &c; });
+  }
+
+  // Whether a step of every awake component calls nothing: each times a clip of a length only (or plays none).
+  static bool walkCallsNothing(const State& s) {
+    for (const Entry& e : s.entries) {
+      AnimatedComponent* c = e.component;
+      if (!c) continue;
+      if (c->kind_ != AnimatedComponent::Kind::Clip) return false;
+      const ClipPlayer& player = playerOf(*c);
+      if (player.isPlaying() && !player.onlyTimes()) return false;
+    }
+    return true;
+  }
+
+  // Ends the clock at the index: each player still following it stops (with stop, the player's own step's end)
+  // or, with `stopping` false, goes back to the walk with the clock's time.
+  static void endClock(State& s, std::size_t at, bool stopping) {
+    Clock& clock = *s.clocks[at];
+    for (const Member& m : clock.members) {
+      --m.component->clockRecords_;
+      if (!m.player->follows(&clock.time)) continue;
+      if (stopping) {
+        m.player->stop();
+      } else {
+        m.player->leaveClock();
+      }
+    }
+    clock.members.clear();
+    s.spareClocks.push_back(std::move(s.clocks[at]));
+    s.clocks[at] = std::move(s.clocks.back());
+    s.clocks.pop_back();
+  }
+
+  // One step of every clock by dt: a clip that ends there stops, as the players' own steps would stop it.
+  static void stepClocks(State& s, double dt) {
+    for (std::size_t k = 0; k < s.clocks.size();) {
+      Clock& clock = *s.clocks[k];
+      const double next = clock.time + dt;
+      if (next >= clock.length) {
+        endClock(s, k, true);
+        continue;
+      }
+      clock.time = next;
+      ++k;
+    }
+  }
+
+  // Hands a player just stepped by the walk to the clock at its time and length (one made this frame or before).
+  static void join(State& s, AnimatedComponent& c, ClipPlayer& player) {
+    const double time = player.time();
+    const double length = player.playingLength();
+    Clock* clock = nullptr;
+    for (auto it = s.clocks.rbegin(); it != s.clocks.rend(); ++it) {
+      if ((*it)->time == time && (*it)->length == length) {
+        clock = it->get();
+        break;
+      }
+    }
+    if (!clock) {
+      if (s.spareClocks.empty()) {
+        s.clocks.push_back(std::make_unique<Clock>());
+      } else {
+        s.clocks.push_back(std::move(s.spareClocks.back()));
+        s.spareClocks.pop_back();
+      }
+      clock = s.clocks.back().get();
+      clock->time = time;
+      clock->length = length;
+    }
+    clock->members.push_back({&c, &player});
+    player.followClock(&clock->time);
+    ++c.clockRecords_;
+  }
+
   static void drop(State& s, std::size_t at, AnimatedComponent* c) {
     if (c) c->awake_ = false;
     s.entries[at].component = nullptr;
@@ -84,9 +189,15 @@ struct AwakeAccess {
 
   static void advance() {
     State& s = state();
-    if (s.entries.empty()) return;  // a frame without animated work (the board between moves)
+    if (s.entries.empty() && s.clocks.empty()) return;  // a frame without animated work (the board between moves)
     const float scaled = engine::time::deltaTime();
     const float unscaled = engine::time::unscaledDeltaTime();
+    const bool shared = scaled == unscaled && walkCallsNothing(s);
+    if (shared) {
+      stepClocks(s, scaled > 0.0f ? static_cast<double>(scaled) : 0.0);
+    } else {
+      while (!s.clocks.empty()) endClock(s, s.clocks.size() - 1, false);
+    }
     // Components created from here on begin next frame.
     const std::uint64_t end = s.nextOrder;
     struct Done {
@@ -123,7 +234,12 @@ struct AwakeAccess {
         ClipPlayer& player = static_cast<ClipComponent*>(c)->player();
         if (player.onlyTimes()) {
           player.advance(dt);
-          if (!player.isPlaying()) drop(s, i, c);
+          if (!player.isPlaying()) {
+            drop(s, i, c);
+          } else if (shared) {
+            drop(s, i, c);
+            join(s, *c, player);
+          }
           continue;
         }
       }

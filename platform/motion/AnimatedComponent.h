@@ -50,6 +50,7 @@ class AnimatedComponent : public engine::Component {
 
   std::uint64_t order_ = 0;  // creation order
   bool awake_ = false;
+  std::uint32_t clockRecords_ = 0;  // how many of the phase's shared clocks hold it among their players
   Kind kind_ = Kind::Other;
 };
 

@@ -34,6 +34,7 @@ std::size_t ClipPlayer::add(std::shared_ptr<const ClipData> clip, std::string_vi
     clips_[at].clip = std::move(clip);
   }
   if (playing_ && playingEntry_ == at) {
+    leaveClock();
     playing_ = clips_[at].clip.get();
     playingSamples_ = playing_->hasChannels();
   }
@@ -64,7 +65,14 @@ std::optional<float> ClipPlayer::playTimed(std::string_view name) {
   return start(at);
 }
 
+void ClipPlayer::leaveFollowedClock() {
+  time_ = *clock_;
+  clock_ = nullptr;
+  if (wake_) wake_();
+}
+
 float ClipPlayer::start(std::size_t at) {
+  clock_ = nullptr;
   playing_ = clips_[at].clip.get();
   playingEntry_ = at;
   playingSamples_ = playing_->hasChannels();
@@ -76,6 +84,7 @@ float ClipPlayer::start(std::size_t at) {
 }
 
 void ClipPlayer::stop() {
+  clock_ = nullptr;
   playing_ = nullptr;
   playingEntry_ = kNone;
   time_ = 0.0;

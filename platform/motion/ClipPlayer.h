@@ -42,7 +42,21 @@ class ClipPlayer {
   // A clip without channels plays: a step only moves its time (and may end it), handing nothing and calling nothing.
   bool onlyTimes() const { return playing_ != nullptr && !playingSamples_; }
   const std::string& playingName() const;
-  double time() const { return time_; }
+  // The playing clip's length in seconds; 0 when none plays.
+  float playingLength() const { return playing_ ? playing_->length : 0.0f; }
+  double time() const { return clock_ ? *clock_ : time_; }
+
+  // For the animation phase, which times the players of clips of a length only that it steps alike by one clock
+  // they share: while the player follows the clock, time() reads it and the player's own time waits. The clock
+  // must live while any player follows it. play and stop leave the clock; advance, and an addClip that replaces
+  // the playing clip, leave it as leaveClock() does first.
+  void followClock(const double* clock) { clock_ = clock; }
+  bool follows(const double* clock) const { return clock_ == clock; }
+  // Takes the clock's time as the player's own, leaves the clock and calls the wake function (nothing when it
+  // follows none).
+  void leaveClock() {
+    if (clock_) leaveFollowedClock();
+  }
 
   void setApply(std::function<void(const ClipSample&)> apply) { apply_ = std::move(apply); }
   // Called by each play() that starts a clip, so that whoever advances the player knows it
@@ -51,6 +65,7 @@ class ClipPlayer {
   // Inline: most clips the board plays only time (no samples), and the animation phase steps every playing one.
   void advance(double dt) {
     if (!playing_) return;
+    if (clock_) leaveFollowedClock();
     time_ = std::min(time_ + (dt > 0.0 ? dt : 0.0), static_cast<double>(playing_->length));
     const ClipData* clip = playing_;
     const bool ended = time_ >= clip->length;
@@ -71,6 +86,8 @@ class ClipPlayer {
   // The rest of a step of a clip with samples: the end, then the sample (the last step lands on the clip's end
   // sample exactly).
   void applyStep(const ClipData& clip, bool ended);
+  // leaveClock() of a player that follows a clock.
+  void leaveFollowedClock();
   // The index of the named clip, kNone for none.
   std::size_t find(std::string_view name) const;
   // Adds the clip under the name, or replaces the one of that name; returns its index.
@@ -86,6 +103,7 @@ class ClipPlayer {
   std::size_t lastStarted_ = kNone;  // the entry the last play started
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
+  const double* clock_ = nullptr;  // the shared clock it follows, if any
   const ClipData* playing_ = nullptr;
   std::size_t playingEntry_ = kNone;          // the entry of the playing clip
   bool playingSamples_ = false;               // the playing clip has channels

@@ -63,6 +63,8 @@ class ClipComponent final : public AnimatedComponent {
   ClipPlayer& player() { return player_; }
   void animate(float dt) override { player_.advance(dt); }
   bool hasWork() const override { return player_.isPlaying(); }
+  // Switched off or going, it is no longer stepped: it leaves the phase's shared clock, if it follows one.
+  void onDisable() override { player_.leaveClock(); }
   bool animateThenHasWork(float dt) override {
     animate(dt);
     return hasWork();

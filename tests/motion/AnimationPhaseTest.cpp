@@ -495,5 +495,114 @@ TEST_F(AnimationPhaseTest, ALengthOnlyClipTimesAsThePlayersOwnStepWould) {
   engine::time::setTimeScale(1.0f);
 }
 
+// Many length-only clips started in different frames, under every change that can reach them between frames: each
+// player's time and end must be, to the bit, what its own step gives under the deltas of the frames in which its
+// component was enabled and active. Frames with a component of other work, or with a time scale, come and go.
+TEST_F(AnimationPhaseTest, ManyLengthOnlyClipsTimeAsTheirOwnStepsWouldUnderRandomChanges) {
+  const float lengths[] = {0.1f, 0.2f, 0.2f, 0.35f};
+  const float deltas[] = {kDt, kDt, kDt, 0.01f, 0.0f, 1.0f / 60.0f};
+  std::vector<ClipData> clips(std::size(lengths));
+  for (std::size_t i = 0; i < clips.size(); ++i) clips[i].length = lengths[i];
+  struct Timer {
+    engine::Handle<ClipComponent> clip;
+    std::unique_ptr<ClipPlayer> reference;
+  };
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    engine::reset();
+    Script random(seed);
+    auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random.next() % n); };
+    std::vector<Timer> timers;
+    auto create = [&] {
+      ClipComponent& clip = engine::createObject("timer").addComponent<ClipComponent>();
+      auto reference = std::make_unique<ClipPlayer>();
+      for (std::size_t i = 0; i < clips.size(); ++i) {
+        const std::string name = "c" + std::to_string(i);
+        clip.addClip(clips[i], name);
+        reference->addClip(clips[i], name);
+      }
+      timers.push_back({&clip, std::move(reference)});
+    };
+    for (int i = 0; i < 16; ++i) create();
+    engine::Handle<Plain> plain;
+    int ends = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      for (int k = 0; k < 3; ++k) {
+        Timer& t = timers[pick(timers.size())];
+        ClipComponent* clip = t.clip.get();
+        if (!clip) continue;
+        const std::string name = "c" + std::to_string(pick(clips.size()));
+        switch (random.next() % 12) {
+          case 0:
+          case 1:
+          case 2:
+          case 3:
+            clip->play(name);
+            t.reference->play(name);
+            break;
+          case 4:
+            clip->player().stop();
+            t.reference->stop();
+            break;
+          case 5:
+            clip->setEnabled(!clip->enabled());
+            break;
+          case 6:
+            clip->object().setActive(!clip->object().activeSelf());
+            break;
+          case 7: {  // the playing clip replaced by one of another length
+            ClipData longer;
+            longer.length = 0.5f;
+            const std::string& playing = clip->player().playingName();
+            if (playing.empty()) break;
+            const std::string kept = playing;
+            clip->addClip(longer, kept);
+            t.reference->addClip(longer, kept);
+            break;
+          }
+          case 8:
+            clip->player().advance(0.02);
+            t.reference->advance(0.02);
+            break;
+          case 9:
+            clip->useUnscaledTime = !clip->useUnscaledTime;
+            break;
+          case 10:
+            if (random.next() % 4 == 0) {
+              engine::destroyImmediate(clip->object());
+            } else {
+              create();
+            }
+            break;
+          default:
+            if (plain) {
+              engine::destroyImmediate(plain->object());
+            } else {
+              plain = &engine::createObject("plain").addComponent<Plain>();
+            }
+            break;
+        }
+      }
+      engine::time::setTimeScale(frame % 40 < 30 ? 1.0f : 0.5f);
+      std::vector<bool> stepped;
+      for (const Timer& t : timers) stepped.push_back(t.clip && t.clip->isActiveAndEnabled());
+      engine::stepFrame(deltas[frame % std::size(deltas)]);
+      for (std::size_t i = 0; i < timers.size(); ++i) {
+        Timer& t = timers[i];
+        if (!t.clip) continue;
+        if (stepped[i]) {
+          const bool wasPlaying = t.reference->isPlaying();
+          t.reference->advance(t.clip->useUnscaledTime ? engine::time::unscaledDeltaTime() : engine::time::deltaTime());
+          if (wasPlaying && !t.reference->isPlaying()) ++ends;
+        }
+        ASSERT_EQ(t.clip->player().time(), t.reference->time()) << "frame " << frame << ", timer " << i;
+        ASSERT_EQ(t.clip->isPlaying(), t.reference->isPlaying()) << "frame " << frame << ", timer " << i;
+      }
+    }
+    EXPECT_GT(ends, 10);
+  }
+  engine::time::setTimeScale(1.0f);
+}
+
 }  // namespace
 }  // namespace motion
