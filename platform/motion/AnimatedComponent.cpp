@@ -70,6 +70,12 @@ struct AwakeAccess {
     if (c.awake_) return;
     c.awake_ = true;
     State& s = state();
+    if (s.entries.empty() || s.entries.back().order < c.order_) {
+      // After every entry, so after the cursor too.
+      s.entries.push_back({c.order_, &c});
+      ++s.edits;
+      return;
+    }
     const auto at = std::upper_bound(s.entries.begin(), s.entries.end(), c.order_,
                                      [](std::uint64_t order, const Entry& e) { return order < e.order; });
     const auto index = static_cast<std::size_t>(at - s.entries.begin());

@@ -68,7 +68,7 @@ std::optional<float> ClipPlayer::playTimed(std::string_view name) {
 void ClipPlayer::leaveFollowedClock() {
   time_ = *clock_;
   clock_ = nullptr;
-  if (wake_) wake_();
+  callWake();
 }
 
 float ClipPlayer::start(std::size_t at) {
@@ -78,7 +78,7 @@ float ClipPlayer::start(std::size_t at) {
   playingSamples_ = playing_->hasChannels();
   time_ = 0.0;
   const float length = playing_->length;
-  if (wake_) wake_();
+  callWake();
   if (apply_ && playingSamples_) apply_(sampleClip(*playing_, 0.0f));
   return length;
 }

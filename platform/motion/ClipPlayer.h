@@ -61,7 +61,16 @@ class ClipPlayer {
   void setApply(std::function<void(const ClipSample&)> apply) { apply_ = std::move(apply); }
   // Called by each play() that starts a clip, so that whoever advances the player knows it
   // has work again.
-  void setOnWake(std::function<void()> wake) { wake_ = std::move(wake); }
+  void setOnWake(std::function<void()> wake) {
+    wake_ = std::move(wake);
+    wakeFunction_ = nullptr;
+  }
+  // The same by a plain function called with `context`: no function object to make, call or free.
+  void setOnWake(void (*wake)(void*), void* context) {
+    wake_ = nullptr;
+    wakeFunction_ = wake;
+    wakeContext_ = context;
+  }
   // Inline: most clips the board plays only time (no samples), and the animation phase steps every playing one.
   void advance(double dt) {
     if (!playing_) return;
@@ -86,6 +95,14 @@ class ClipPlayer {
   // The rest of a step of a clip with samples: the end, then the sample (the last step lands on the clip's end
   // sample exactly).
   void applyStep(const ClipData& clip, bool ended);
+  // Calls the wake function, if any.
+  void callWake() {
+    if (wakeFunction_) {
+      wakeFunction_(wakeContext_);
+    } else if (wake_) {
+      wake_();
+    }
+  }
   // leaveClock() of a player that follows a clock.
   void leaveFollowedClock();
   // The index of the named clip, kNone for none.
@@ -103,6 +120,8 @@ class ClipPlayer {
   std::size_t lastStarted_ = kNone;  // the entry the last play started
   std::function<void(const ClipSample&)> apply_;
   std::function<void()> wake_;
+  void (*wakeFunction_)(void*) = nullptr;
+  void* wakeContext_ = nullptr;
   const double* clock_ = nullptr;  // the shared clock it follows, if any
   const ClipData* playing_ = nullptr;
   std::size_t playingEntry_ = kNone;          // the entry of the playing clip

@@ -32,7 +32,8 @@ bool SkeletonComponent::play(std::string_view animation, bool loop) {
 
 ClipComponent::ClipComponent() : AnimatedComponent(Kind::Clip) {
   player_.setApply([this](const ClipSample& s) { apply(s); });
-  player_.setOnWake([this] { wakeUp(); });
+  // A piece makes two clip components: a plain function spares each a function object.
+  player_.setOnWake([](void* self) { static_cast<ClipComponent*>(self)->wakeUp(); }, this);
 }
 
 ParticleComponent::ParticleComponent() {
