@@ -20,6 +20,10 @@
 #define MATCH3_MT_WIDE_REFRESH 0
 #endif
 
+#if MATCH3_MT_WIDE_REFRESH
+#include <immintrin.h>
+#endif
+
 namespace engine {
 
 #if MATCH3_MT_WIDE_REFRESH
@@ -102,6 +106,8 @@ class MersenneTwisterEngine {
   static_assert(Shift >= kLanes && Words - Shift >= kLanes, "a block reads only words twisted before it, or none");
 
   // The words out .. out + kLanes - 1 twisted at once; every word a block reads is read before it is written.
+  // The lanes whose lowest bit is set take the twist constant: a blend by that bit moved to the lane's top, one
+  // step fewer than a mask made of the bit (and a blend from zero would be turned back into the mask).
   __attribute__((target("avx2"))) static void twistBlock(result_type* out, const result_type* far) {
     using Lanes = std::conditional_t<sizeof(result_type) == 8, detail::WideWords64, detail::WideWords32>;
     Lanes word;
@@ -111,20 +117,25 @@ class MersenneTwisterEngine {
     std::memcpy(&nextWord, out + 1, sizeof nextWord);
     std::memcpy(&farWord, far, sizeof farWord);
     const Lanes y = (word & kUpper) | (nextWord & kLower);
-    const Lanes twisted = farWord ^ (y >> 1) ^ ((Lanes{} - (y & result_type{1})) & Matrix);
+    const Lanes lowestBitOnTop = y << (Bits - 1);
+    const Lanes even = farWord ^ (y >> 1);
+    const Lanes odd = even ^ Matrix;
+    Lanes twisted;
+    if constexpr (sizeof(result_type) == 8)
+      twisted = (Lanes)_mm256_blendv_pd((__m256d)even, (__m256d)odd, (__m256d)lowestBitOnTop);
+    else
+      twisted = (Lanes)_mm256_blendv_ps((__m256)even, (__m256)odd, (__m256)lowestBitOnTop);
     std::memcpy(out, &twisted, sizeof twisted);
   }
 
-  // Blocks from begin to end, the far words `farOffset` on (either half of the refresh); two blocks a round, so
-  // that the loop's own steps are spread over twice the words.
-  __attribute__((target("avx2"))) static void twistBlocks(result_type* s, std::size_t begin, std::size_t end,
-                                                          std::ptrdiff_t farOffset) {
-    std::size_t k = begin;
-    for (; k + 2 * kLanes <= end; k += 2 * kLanes) {
-      twistBlock(s + k, s + k + farOffset);
-      twistBlock(s + k + kLanes, s + k + kLanes + farOffset);
-    }
-    for (; k < end; k += kLanes) twistBlock(s + k, s + k + farOffset);
+  // Blocks from Begin to End, the far words FarOffset on (either half of the refresh), eight blocks a round, so
+  // that the loop's own steps are spread over more words. Laid out in full, the compiler would keep the first
+  // half's words in registers for the second half and spill them.
+  template <std::size_t Begin, std::size_t End, std::ptrdiff_t FarOffset>
+  __attribute__((target("avx2"))) static void twistBlocks(result_type* s) {
+    constexpr std::size_t kBlocks = (End - Begin) / kLanes;
+#pragma GCC unroll 8
+    for (std::size_t b = 0; b < kBlocks; ++b) twistBlock(s + Begin + b * kLanes, s + Begin + b * kLanes + FarOffset);
   }
 
   // The word-by-word refresh in blocks, each part's remainder word by word.
@@ -135,9 +146,9 @@ class MersenneTwisterEngine {
     constexpr auto kFarAhead = static_cast<std::ptrdiff_t>(Shift);
     constexpr auto kFarBehind = static_cast<std::ptrdiff_t>(Shift) - static_cast<std::ptrdiff_t>(Words);
     result_type* s = state_.data();
-    twistBlocks(s, 0, kFirstBlocksEnd, kFarAhead);
+    twistBlocks<0, kFirstBlocksEnd, kFarAhead>(s);
     for (std::size_t k = kFirstBlocksEnd; k < kFirstEnd; ++k) s[k] = twist(s[k], s[k + 1], s[k + Shift]);
-    twistBlocks(s, kFirstEnd, kSecondBlocksEnd, kFarBehind);
+    twistBlocks<kFirstEnd, kSecondBlocksEnd, kFarBehind>(s);
     for (std::size_t k = kSecondBlocksEnd; k < Words - 1; ++k) s[k] = twist(s[k], s[k + 1], s[k + Shift - Words]);
     s[Words - 1] = twist(s[Words - 1], s[0], s[Shift - 1]);
     next_ = 0;

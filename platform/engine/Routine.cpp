@@ -280,21 +280,24 @@ bool goesOnInFixedStep(const Entry& e, const Now& now) {
 
 // A walk of one kind: every routine that may go on, in start order. Only parked routines can go on (parked: it
 // has a frame and is not running). Entries started during the walk wait for the next one.
+// The list's storage is looked up again only after a routine ran or ended (either may add entries), so that
+// passing over an entry costs no more than its test.
 template <bool FixedStep>
 void walk(Routines& r, bool timesDue, const Now& now) {
   ++r.walking;
+  Entry* entries = r.entries.data();
   for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
-    Entry& e = r.entries[i];
+    Entry& e = entries[i];
     if constexpr (FixedStep) {
       if (!goesOnInFixedStep(e, now)) continue;
     } else {
       if (!goesOnInFrame(r, e, timesDue, now)) continue;
     }
-    if (!e.owner.alive()) {
+    if (!e.owner.alive())
       finish(r, e);
-      continue;
-    }
-    resumeAt(r, i);
+    else
+      resumeAt(r, i);
+    entries = r.entries.data();
   }
   --r.walking;
 }

@@ -57,10 +57,12 @@ bool loadScene(std::string_view name) {
     logError("Scene \"" + std::string(name) + "\" is not registered");
     return false;
   }
-  if (inFrame())
+  if (inFrame()) {
     s.pending = std::string(name);
-  else
+    detail::sceneLoadRequested = true;
+  } else {
     loadNow(std::string(name));
+  }
   return true;
 }
 
@@ -70,8 +72,11 @@ const std::string& activeSceneName() {
 
 namespace detail {
 
-void processSceneLoad() {
+constinit bool sceneLoadRequested = false;
+
+void loadRequestedScene() {
   SceneState& s = state();
+  sceneLoadRequested = false;
   if (!s.pending) return;
   std::string name = std::move(*s.pending);
   s.pending.reset();
@@ -81,6 +86,7 @@ void processSceneLoad() {
 void resetScenes() {
   state().active.clear();
   state().pending.reset();
+  sceneLoadRequested = false;
 }
 
 }  // namespace detail

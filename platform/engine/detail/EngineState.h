@@ -144,7 +144,12 @@ void resumeRoutines(bool fixedStep);
 void resetRoutines();
 
 // Scenes (Scenes.cpp).
-void processSceneLoad();
+// Whether a scene load was requested during the frame; most frames have none, which is told inline.
+extern constinit bool sceneLoadRequested;
+void loadRequestedScene();
+inline void processSceneLoad() {
+  if (sceneLoadRequested) loadRequestedScene();
+}
 void resetScenes();
 
 // Frames (Frame.cpp).
