@@ -572,6 +572,9 @@ class GameControll : public engine::Component {
   // The stuck note for the failed step of the free piece at the cell, or 0 when that step read more than a
   // stuck note covers.
   std::uint8_t stuckForNow(board::Cell cell) const;
+  // The same for the free piece at the cell before its step: nonzero only when the step would find nowhere to
+  // go after its one side draw (it reads what stuckForNow leaves to the step having failed).
+  std::uint8_t stuckBeforeStep(board::Cell cell) const;
   std::vector<engine::Handle<gridControll>> landedSpare_;  // fillDown's list of landings, kept for its storage
   board::GravityStep gravityScratch_;                      // a fall step's path, kept for its storage
   std::vector<board::Cell> newPiecePath_;                  // a new piece's one-cell fall, kept for its storage

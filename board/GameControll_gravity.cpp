@@ -177,6 +177,24 @@ std::uint8_t GameControll::stuckForNow(Cell cell) const {
   return note;
 }
 
+std::uint8_t GameControll::stuckBeforeStep(Cell cell) const {
+  using Index = board::BoardModel::CellIndex;
+  constexpr Index kDown = board::BoardModel::kDown, kRight = board::BoardModel::kRight;
+  const Index at = board::BoardModel::indexOf(cell);
+  // The usual step, told first: an empty tiled cell below takes the piece (stuckForNow refuses a portal exit).
+  if (model_.hasTileAt(at + kDown) && !model_.at(at + kDown, GRID_CENTER)) return 0;
+  // A piece held by what stands over it takes no step and makes no draw.
+  if (!board::isCanDrop(model_, cell, GRID_CENTER)) return 0;
+  const std::uint8_t note = stuckForNow(cell);
+  if (!note) return 0;
+  // What stuckForNow leaves to the step: an open diagonal beside an obstacle takes the piece.
+  for (int dx : {-1, 1}) {
+    const Index diagonal = at + dx * kRight + kDown;
+    if (model_.hasTileAt(diagonal) && !model_.at(diagonal, GRID_CENTER) && isObstacle({cell.x + dx, cell.y})) return 0;
+  }
+  return note;
+}
+
 bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
   const OccupantState& info = piece.info();
   const bool own = model_.getMapGridData(info.m_pos, GRID_CENTER) == &info;
@@ -184,6 +202,17 @@ bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
     ++fillDraws_;
     ++sidesOwed;
     return false;
+  }
+  // A free piece whose step would find nowhere after its one side draw owes that draw like a standing one.
+  if (own) {
+    const board::BoardModel::CellIndex index = board::BoardModel::indexOf(info.m_pos);
+    if (model_.fallNote(index) == kNoteFree)
+      if (const std::uint8_t stuck = stuckBeforeStep(info.m_pos)) {
+        model_.setFallNote(index, kNoteFree | stuck | (stuck == kNoteStuckBelowColumn ? kNoteStuckSides : 0));
+        ++fillDraws_;
+        ++sidesOwed;
+        return false;
+      }
   }
   boardRandom().skipSides(std::exchange(sidesOwed, 0));
   const int drawsBefore = fillDraws_;

@@ -55,24 +55,20 @@ void BoardModel::reset() {
   selfClearing_ = {};
   selfClearingCount_ = 0;
   for (int x = 0; x < kColumns; ++x)
-    for (int y = 0; y < kRows; ++y) stamp(indexOf({x, y}));
+    for (int y = 0; y < kRows; ++y) renewNotes(indexOf({x, y}));
   gridDiIsNotNullList.clear();
   registries = BoardRegistries{};
 }
 
 void BoardModel::touch(Cell cell) {
   if (onBoard(cell)) {
-    stamp(indexOf(cell));
+    renewNotes(indexOf(cell));
     recountSelfClearing(indexOf(cell));
     return;
   }
   // A cell just off the board still has board cells above it.
-  const std::uint64_t now = ++stampClock_;
   for (Cell above : {Cell{cell.x, cell.y - 1}, Cell{cell.x - 1, cell.y - 1}, Cell{cell.x + 1, cell.y - 1}})
-    if (onBoard(above)) {
-      fallStamps_[indexOf(above)] = now;
-      fallNotes_[indexOf(above)] = 0;
-    }
+    if (onBoard(above)) fallNotes_[indexOf(above)] = 0;
 }
 
 std::shared_ptr<OccupantState> BoardModel::entry(Cell cell, int layer) const {
@@ -85,7 +81,7 @@ std::shared_ptr<OccupantState> BoardModel::setMapGridData(std::shared_ptr<Occupa
   if (!onBoard(cell) || static_cast<unsigned>(layer) >= kGridLayerCount) return occupant;
   ++revision_;
   const CellIndex index = indexOf(cell);
-  stamp(index);
+  renewNotes(index);
   if (occupant) occupant->m_pos = cell;
   layerCounts_[layer] += (occupant != nullptr) - (cells_[layer][index] != nullptr);
   occupiedLayers_ = layerCounts_[layer] ? occupiedLayers_ | 1u << layer : occupiedLayers_ & ~(1u << layer);
@@ -108,25 +104,16 @@ FloorTile* BoardModel::tileAt(Cell cell) {
   if (!onBoard(cell)) return nullptr;
   auto& tile = tiles_[cell.x][cell.y];
   ++revision_;
-  stamp(indexOf(cell));
+  renewNotes(indexOf(cell));
   return tile ? &*tile : nullptr;
 }
 
 void BoardModel::setTile(Cell cell, std::optional<FloorTile> tile) {
   if (!onBoard(cell)) return;
   ++revision_;
-  stamp(indexOf(cell));
+  renewNotes(indexOf(cell));
   hasTile_[indexOf(cell)] = tile.has_value();
   tiles_[cell.x][cell.y] = tile;
-}
-
-bool BoardModel::CheckCanClick(const OccupantState& occupant) const {
-  for (int layer : {GRID_TOP, GRID_ALTOP}) {
-    if (layerEmpty(layer)) continue;
-    const OccupantState* over = getMapGridData(occupant.m_pos, layer);
-    if (over && over->row && !over->row->CanClick) return false;
-  }
-  return occupant.row && occupant.row->isCanUse && occupant.row->CanClick;
 }
 
 bool BoardModel::isMEADOW(const OccupantState& occupant) const {

@@ -94,18 +94,15 @@ class BoardModel {
 
   // Counts every change of an entry or a tile: equal revisions mean the same occupants on the same cells.
   std::uint64_t revision() const { return revision_; }
-  // The stamp of the last change of the cell or of one of the three cells below it (straight and the two
-  // diagonals), which is all a piece standing there can fall into: an entry of any layer, a tile, or an
-  // occupant's catalogue row changed in place (touch). Stamps grow with every change; equal means unchanged.
-  std::uint64_t fallStamp(Cell cell) const { return onBoard(cell) ? fallStamps_[indexOf(cell)] : 0; }
-  // The stamp of the latest change.
-  std::uint64_t lastStamp() const { return stampClock_; }
+  // Clears the fall notes a store at the cell clears, without a store: for an occupant's catalogue row changed
+  // in place.
   void touch(Cell cell);
-  // Notes the game keeps per board cell about a fall from it (0 for none). Every renewal of the cell's fall
-  // stamp clears the note, so a note set holds exactly while the cell's fall stamp stays: reading it takes one
-  // byte where a kept stamp would take two compared. The bits of kBesideBits are cleared as well by a change
-  // of the cell left or right of it (what a diagonal slide reads of its sides), and those of kColumnBesideBits
-  // by a change in the columns left and right of it at its row or above (what could fall into an empty side).
+  // Notes the game keeps per board cell about a fall from it (0 for none). The note is cleared by every change
+  // of the cell or of one of the three cells below it (straight and the two diagonals), which is all a piece
+  // standing there can fall into: an entry of any layer, a tile, or a touch. So a note set holds exactly while
+  // none of those cells changed. The bits of kBesideBits are cleared as well by a change of the cell left or
+  // right of it (what a diagonal slide reads of its sides), and those of kColumnBesideBits by a change in the
+  // columns left and right of it at its row or above (what could fall into an empty side).
   static constexpr std::uint8_t kBesideBits = 0xF0;
   static constexpr std::uint8_t kColumnBesideBits = 0xC0;
   static_assert((kColumnBesideBits & kBesideBits) == kColumnBesideBits);
@@ -137,7 +134,14 @@ class BoardModel {
   bool emptyAbove(int layer) const { return (occupiedLayers_ >> layer >> 1) == 0; }
 
   // Occupant queries that need the rest of the cell.
-  bool CheckCanClick(const OccupantState& occupant) const;
+  bool CheckCanClick(const OccupantState& occupant) const {
+    for (int layer : {GRID_TOP, GRID_ALTOP}) {
+      if (layerEmpty(layer)) continue;
+      const OccupantState* over = getMapGridData(occupant.m_pos, layer);
+      if (over && over->row && !over->row->CanClick) return false;
+    }
+    return occupant.row && occupant.row->isCanUse && occupant.row->CanClick;
+  }
   bool CheckTopStopElimate(const OccupantState& occupant) const {
     if (layerEmpty(GRID_TOP)) return false;
     const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
@@ -198,10 +202,8 @@ class BoardModel {
   void swapEntries(Cell from, Cell to, int layer) {
     ++revision_;
     const CellIndex a = indexOf(from), b = indexOf(to);
-    // One change of two cells: both get the same new stamp.
-    const std::uint64_t now = ++stampClock_;
-    stampAt(a, now);
-    stampAt(b, now);
+    renewNotes(a);
+    renewNotes(b);
     auto& cells = cells_[layer];
     auto& slots = slots_[layer];
     std::swap(cells[a], cells[b]);
@@ -213,13 +215,9 @@ class BoardModel {
     if (cells[a]) cells[a]->m_pos = from;
     if (cells[b]) cells[b]->m_pos = to;
   }
-  // The cell and the three cells above it, whose pieces can fall into it, get a new fall stamp.
-  void stamp(CellIndex index) { stampAt(index, ++stampClock_); }
-  void stampAt(CellIndex index, std::uint64_t now) {
-    for (CellIndex i : {index, index - kDown, index - kDown - kRight, index - kDown + kRight}) {
-      fallStamps_[i] = now;
-      fallNotes_[i] = 0;
-    }
+  // The notes of the cell and of the three cells above it, whose pieces can fall into it, are cleared.
+  void renewNotes(CellIndex index) {
+    for (CellIndex i : {index, index - kDown, index - kDown - kRight, index - kDown + kRight}) fallNotes_[i] = 0;
     // The cells that have the changed one beside them, and those that have it above a cell beside them: its
     // row and those below, in the two columns beside (with their lower border, which keeps no note).
     for (CellIndex i : {index - kRight, index + kRight}) fallNotes_[i] &= ~kBesideBits;
@@ -266,7 +264,6 @@ class BoardModel {
   std::array<std::array<std::optional<FloorTile>, kRows>, kColumns> tiles_;
   std::array<bool, kPaddedCells> hasTile_{};
   std::uint64_t revision_ = 0;
-  std::array<std::uint64_t, kPaddedCells> fallStamps_{};
   std::array<std::uint8_t, kPaddedCells> fallNotes_{};
   // Whether the centre occupant of the cell was counted in selfClearingCount_.
   std::array<bool, kPaddedCells> selfClearing_{};
@@ -278,7 +275,6 @@ class BoardModel {
     selfClearingCount_ += counts - selfClearing_[index];
     selfClearing_[index] = counts;
   }
-  std::uint64_t stampClock_ = 0;
 };
 
 }  // namespace board

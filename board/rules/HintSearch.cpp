@@ -90,8 +90,12 @@ class Candidates {
           if (o->sKILL == SKILL_RAINBOW) rainbow.add(i);
         }
         if (isSpecial(*o)) special.add(i);
-        if (isCanGetToElimate(model, *o)) colour.line.add(i);
-        if (o->isNormal() && !model.CheckTopStopElimate(*o)) colour.square.add(i);
+        // isNormal and not held by a cover closes a square; a base piece so counts in a line too
+        // (isCanGetToElimate).
+        if (o->isNormal() && !model.CheckTopStopElimate(*o)) {
+          colour.square.add(i);
+          if (o->row->isCanElimate) colour.line.add(i);
+        }
       }
     const CellSet clickSpecial = click & special;
     from_[0] = (rainbow & click.moved<-kLeft>()) | (clickSpecial & special.moved<-kLeft>());

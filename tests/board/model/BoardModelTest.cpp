@@ -58,18 +58,18 @@ TEST(BoardModel, SwapsOnTheCentreAndOnAnyLayer) {
   EXPECT_EQ(model.getMapGridData({2, 2}, GRID_CENTER)->m_pos, (Cell{2, 2}));
 }
 
-// The gravity sweep trusts a cell's remembered answer while its fall stamp stays: every kind of change of the
-// cell or of a cell it can fall into must renew it, and a change elsewhere must not. The beside bits of its
+// The gravity sweep trusts a cell's remembered answer while its note stays: every kind of change of the cell
+// or of a cell it can fall into must clear it, and a change elsewhere must not. The beside bits of its
 // note go as well with a change of a cell beside it, and the column-beside bits with a change in the columns
 // beside it at its row or above.
-TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
+TEST(BoardModel, FallNoteOfACellClearsWithTheThreeCellsBelowIt) {
   const Cell watched{4, 4};
   enum Change { SetOnTop, Take, SwapWithLeft, DropTile, TileFrames, Touch };
   struct Case {
     const char* name;
     Change change;
     Cell at;
-    bool renews;
+    bool clears;
     bool clearsBeside = false;
     bool clearsColumnBeside = false;
   };
@@ -96,8 +96,6 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
         model.setTile({x, y}, board::FloorTile{});
         model.setMapGridData(piece(1), {x, y}, GRID_CENTER);
       }
-    const std::uint64_t before = model.lastStamp();
-    ASSERT_LE(model.fallStamp(watched), before);
     const std::uint8_t kept = 0x01, beside = 0x10, columnBeside = 0x40;
     static_assert((beside & BoardModel::kBesideBits) == beside && (kept & BoardModel::kBesideBits) == 0);
     static_assert((beside & BoardModel::kColumnBesideBits) == 0);
@@ -123,16 +121,13 @@ TEST(BoardModel, FallStampOfACellAndTheThreeCellsBelowIt) {
         model.touch(c.at);
         break;
     }
-    EXPECT_EQ(model.fallStamp(watched) > before, c.renews);
-    const int note = c.renews ? 0 : kept | (c.clearsBeside ? 0 : beside) | (c.clearsColumnBeside ? 0 : columnBeside);
-    EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), note) << "a renewal clears the note";
+    const int note = c.clears ? 0 : kept | (c.clearsBeside ? 0 : beside) | (c.clearsColumnBeside ? 0 : columnBeside);
+    EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), note) << "the note after the change";
   }
   BoardModel model;
-  const std::uint64_t before = model.lastStamp();
   model.setFallNote(BoardModel::indexOf(watched), 0x51);
   model.reset();
-  EXPECT_GT(model.fallStamp(watched), before) << "a reset renews every cell";
-  EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), 0);
+  EXPECT_EQ(model.fallNote(BoardModel::indexOf(watched)), 0) << "a reset clears every note";
 }
 
 // The frame's self-clear check passes over a board whose centre holds no self-clearing piece: the model's
