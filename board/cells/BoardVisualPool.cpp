@@ -95,11 +95,15 @@ bool isPlainVisualName(std::string_view name) {
   return true;
 }
 
-void ensureBoardVisualAssets() {
-  // Component types stay registered for the life of the process: registering them once is enough, and
-  // every new visual and clip comes through here.
-  static bool typesRegistered = false;
-  static bool timingsRead = false;
+namespace {
+
+// Component types stay registered for the life of the process: registering them once is enough, and
+// every new visual and clip comes through here.
+bool typesRegistered = false;
+bool timingsRead = false;
+
+// The registrations still to make; apart from the check, so that the check costs a visual nothing else.
+[[gnu::noinline]] void registerBoardVisualAssets() {
   if (!typesRegistered) {
     motion::registerMotionComponentTypes();
     registerElementComponentTypes();
@@ -124,6 +128,12 @@ void ensureBoardVisualAssets() {
   }
   motion::registerMotionTable(table);
   timingsRead = true;
+}
+
+}  // namespace
+
+void ensureBoardVisualAssets() {
+  if (!typesRegistered || !timingsRead) registerBoardVisualAssets();
 }
 
 }  // namespace board

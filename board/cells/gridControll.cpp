@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,7 +36,7 @@ char* putCoordinate(char* end, int value) {
 void nameAfterCell(engine::SceneObject& object, std::string_view prefix, board::Cell cell) {
   char name[48];
   const std::size_t kept = std::min<std::size_t>(prefix.size(), 17);
-  std::copy_n(prefix.data(), kept, name);
+  std::memcpy(name, prefix.data(), kept);
   char* end = name + kept;
   *end++ = '-';
   *end++ = '(';

@@ -15,9 +15,29 @@ List& writable(std::shared_ptr<List>& entry) {
   return *entry;
 }
 
+// The list of the handler's kind in an entry, and whether that kind was ever registered there.
+template <class Entry>
+auto& listIn(Entry& entry, const DispathMethod::MethodDelgate&) {
+  return entry.plain;
+}
+template <class Entry>
+auto& listIn(Entry& entry, const DispathMethod::OldMethodDelgate&) {
+  return entry.old;
+}
+template <class Entry>
+bool& knownIn(Entry& entry, const DispathMethod::MethodDelgate&) {
+  return entry.plainKnown;
+}
+template <class Entry>
+bool& knownIn(Entry& entry, const DispathMethod::OldMethodDelgate&) {
+  return entry.oldKnown;
+}
+
 template <class Table, class Handler>
 void add(Table& table, const std::string& commandName, const Handler& handler) {
-  auto& entry = table[commandName];
+  auto& found = table[commandName];
+  knownIn(found, handler) = true;
+  auto& entry = listIn(found, handler);
   if (entry && std::find(entry->begin(), entry->end(), handler) != entry->end()) return;
   writable(entry).push_back(handler);
 }
@@ -25,39 +45,30 @@ void add(Table& table, const std::string& commandName, const Handler& handler) {
 template <class Table, class Handler>
 void removeLast(Table& table, const std::string& commandName, const Handler& handler) {
   auto it = table.find(commandName);
-  if (it == table.end() || !it->second) return;
-  auto found = std::find(it->second->rbegin(), it->second->rend(), handler);
-  if (found == it->second->rend()) return;
-  const auto index = std::distance(found, it->second->rend()) - 1;
-  auto& list = writable(it->second);
+  if (it == table.end()) return;
+  auto& entry = listIn(it->second, handler);
+  if (!entry) return;
+  auto found = std::find(entry->rbegin(), entry->rend(), handler);
+  if (found == entry->rend()) return;
+  const auto index = std::distance(found, entry->rend()) - 1;
+  auto& list = writable(entry);
   list.erase(list.begin() + index);
 }
 
 template <class Table, class Handler>
 bool has(Table& table, const std::string& commandName, const Handler& handler) {
   auto it = table.find(commandName);
-  if (it == table.end()) return false;
+  if (it == table.end() || !knownIn(it->second, handler)) return false;
   if (handler.empty()) return true;
-  if (!it->second) return false;
-  return std::find(it->second->begin(), it->second->end(), handler) != it->second->end();
-}
-
-// The list as it stands when the sending starts; empty for none.
-template <class Table>
-auto listOf(Table& table, std::string_view commandName) -> typename Table::mapped_type {
-  auto it = table.find(commandName);
-  return it == table.end() ? nullptr : it->second;
+  const auto& entry = listIn(it->second, handler);
+  if (!entry) return false;
+  return std::find(entry->begin(), entry->end(), handler) != entry->end();
 }
 
 }  // namespace
 
-DispathMethod::Table<DispathMethod::MethodDelgate>& DispathMethod::hash() {
-  static Table<MethodDelgate> table;
-  return table;
-}
-
-DispathMethod::Table<DispathMethod::OldMethodDelgate>& DispathMethod::oldHash() {
-  static Table<OldMethodDelgate> table;
+DispathMethod::Table& DispathMethod::hash() {
+  static Table table;
   return table;
 }
 
@@ -71,7 +82,7 @@ void DispathMethod::registerEvent(const std::string& commandName, const MethodDe
 }
 
 void DispathMethod::registerEvent(const std::string& commandName, const OldMethodDelgate& funName) {
-  add(oldHash(), commandName, funName);
+  add(hash(), commandName, funName);
 }
 
 void DispathMethod::removeEvent(const std::string& commandName, const MethodDelgate& funName) {
@@ -79,12 +90,14 @@ void DispathMethod::removeEvent(const std::string& commandName, const MethodDelg
 }
 
 void DispathMethod::removeEvent(const std::string& commandName, const OldMethodDelgate& funName) {
-  removeLast(oldHash(), commandName, funName);
+  removeLast(hash(), commandName, funName);
 }
 
 void DispathMethod::removeEvent(const std::string& commandName) {
-  if (auto it = hash().find(commandName); it != hash().end()) it->second.reset();
-  if (auto it = oldHash().find(commandName); it != oldHash().end()) it->second.reset();
+  if (auto it = hash().find(commandName); it != hash().end()) {
+    it->second.plain.reset();
+    it->second.old.reset();
+  }
 }
 
 void DispathMethod::registerEvent2(const std::string& TeamName, const std::string& commandName,
@@ -119,15 +132,20 @@ bool DispathMethod::hasFun(const std::string& commandName, const MethodDelgate& 
 }
 
 bool DispathMethod::oldHasFun(const std::string& commandName, const OldMethodDelgate& funName) {
-  return has(oldHash(), commandName, funName);
+  return has(hash(), commandName, funName);
 }
 
 void DispathMethod::dispathEvent(std::string_view commandName, const std::any& list, bool /*remote*/,
                                  const std::any& oldList) {
   if (commandName.data() == nullptr) return;
-  if (auto handlers = listOf(hash(), commandName))
+  auto it = hash().find(commandName);
+  if (it == hash().end()) return;
+  // The entry stays where it is while the handlers run (only a reset takes entries out, and no handler runs
+  // one); the two-argument list is read after the one-argument handlers, which may change it.
+  const Handlers& entry = it->second;
+  if (List<MethodDelgate> handlers = entry.plain)
     for (const MethodDelgate& handler : *handlers) handler.call(list);
-  if (auto handlers = listOf(oldHash(), commandName))
+  if (List<OldMethodDelgate> handlers = entry.old)
     for (const OldMethodDelgate& handler : *handlers) handler.call(list, oldList);
 }
 
@@ -137,6 +155,5 @@ const engine::ResetHook DispathMethod::resetHook_{"core.DispathMethod", engine::
 
 void DispathMethod::reset() {
   hash().clear();
-  oldHash().clear();
   m_EventTeam().clear();
 }

@@ -60,13 +60,22 @@ class DispathMethod {
   // Empties every table; run by engine::reset().
   static void reset();
   static const engine::ResetHook resetHook_;
-  // A command maps to its list, or to an empty entry once it has been cleared. A sending holds the list it
-  // started with: a change made meanwhile copies the list first (so a sending copies nothing).
+  // A command maps to the lists of both kinds of handler, so a sending finds both with one look-up. Each list
+  // is absent until a handler of its kind is registered, and again once the command has been cleared. A
+  // sending holds the lists it started with: a change made meanwhile copies the list first (so a sending
+  // copies nothing).
   template <class Handler>
-  using Table = engine::TextMap<std::shared_ptr<std::vector<Handler>>>;
+  using List = std::shared_ptr<std::vector<Handler>>;
+  struct Handlers {
+    List<MethodDelgate> plain;
+    List<OldMethodDelgate> old;
+    // Whether a handler of the kind was ever registered for the command (a cleared kind stays known).
+    bool plainKnown = false;
+    bool oldKnown = false;
+  };
+  using Table = engine::TextMap<Handlers>;
 
-  static Table<MethodDelgate>& hash();
-  static Table<OldMethodDelgate>& oldHash();
+  static Table& hash();
   static std::unordered_map<std::string, OrderedTable<MethodDelgate, std::string>>& m_EventTeam();
 };
 

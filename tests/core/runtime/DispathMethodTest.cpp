@@ -163,6 +163,17 @@ TEST_F(DispathMethodTest, HasFunAnswersByTheStateOfTheCommand) {
     EXPECT_EQ(DispathMethod::hasFun(c.command, c.handler), c.expected);
   }
   EXPECT_FALSE(DispathMethod::oldHasFun("registered", OldHandler::bind(*ear, &Ear::hearBoth)));
+  EXPECT_FALSE(DispathMethod::oldHasFun("registered", OldHandler())) << "only one-argument handlers registered";
+
+  // The two kinds are known apart under one command.
+  DispathMethod::registerEvent("pairs", OldHandler::bind(*ear, &Ear::hearBoth));
+  EXPECT_TRUE(DispathMethod::oldHasFun("pairs", OldHandler()));
+  EXPECT_TRUE(DispathMethod::oldHasFun("pairs", OldHandler::bind(*ear, &Ear::hearBoth)));
+  EXPECT_FALSE(DispathMethod::hasFun("pairs", Handler())) << "only two-argument handlers registered";
+  DispathMethod::removeEvent("pairs");
+  EXPECT_TRUE(DispathMethod::oldHasFun("pairs", OldHandler())) << "cleared";
+  EXPECT_FALSE(DispathMethod::oldHasFun("pairs", OldHandler::bind(*ear, &Ear::hearBoth)));
+  EXPECT_FALSE(DispathMethod::hasFun("pairs", Handler()));
 }
 
 TEST_F(DispathMethodTest, HandlerWhoseTargetIsGoneIsSkipped) {
