@@ -171,6 +171,18 @@ void Motion::advance(double dt) {
     startIfDue();
     if (done_) return;
   }
+  // Most steps move within a forward pass already begun and stay in it: run's first round, with nothing to keep
+  // across the sweep but where the playhead goes.
+  if (!passFresh_ && !(loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1)) {
+    const double duration = std::max(passLength_, 0.0);
+    const double take = std::min(dt, duration - passPos_);
+    const double next = passPos_ + take;
+    if (next < duration) {
+      if (take > 0.0) sweep(sweepReadsFrom_ ? eased(passPos_, duration) : 0.0, eased(next, duration), true, false);
+      if (!done_) passPos_ = next;
+      return;
+    }
+  }
   run(dt, loops_ < 0, passLength_);
 }
 
