@@ -5,6 +5,7 @@
 #include "board/GameControll.h"
 #include "board/cells/gridControll.h"
 #include "board/rules/GravityCells.h"
+#include "board/rules/MatchRuns.h"
 #include "board/rules/PortalRiver.h"
 #include "board/rules/RefillPick.h"
 #include "board/rules/SelfClear.h"
@@ -324,8 +325,7 @@ void GameControll::fillDown() {
   landed.clear();
   for (int y = board::BoardModel::kRows - 1; y >= 0; --y) {
     for (int x = 0; x < board::BoardModel::kColumns; ++x) {
-      const Cell cell{x, y};
-      const board::BoardModel::CellIndex index = board::BoardModel::indexOf(cell);
+      const board::BoardModel::CellIndex index = board::BoardModel::indexOf({x, y});
       OccupantState* data = model_.at(index, GRID_CENTER);
       if (!data) continue;
       // The view shows the occupant it was bound to (gridControll::bind writes both links, once), so the
@@ -336,7 +336,7 @@ void GameControll::fillDown() {
       // its one side draw and goes nowhere: sweepStep's answer.
       const std::uint8_t note = model_.fallNote(index);
       auto restsWhereNoted = [&] {
-        return data->still() && !data->fellUnlanded && data->m_pos == cell && viewOf(data);
+        return data->still() && !data->fellUnlanded && data->m_pos.x == x && data->m_pos.y == y && viewOf(data);
       };
       if ((note & (kNoteHeld | kNoteStuck | kNoteStuckBelowColumn)) && restsWhereNoted()) {
         ++standing;
@@ -345,7 +345,7 @@ void GameControll::fillDown() {
       }
       // A piece stuck for what the columns beside can drop, where only those columns changed: the same test.
       if (note == (kNoteFree | kNoteStuckSides) && restsWhereNoted()) {
-        if (stuckForNow(cell) == kNoteStuckBelowColumn) {
+        if (stuckForNow({x, y}) == kNoteStuckBelowColumn) {
           model_.setFallNote(index, note | kNoteStuckBelowColumn);
           ++standing;
           ++sidesOwed;
@@ -419,6 +419,10 @@ void GameControll::autoCheckelimate() {
     for (int y = 0; y < board::BoardModel::kRows; ++y) {
       const OccupantState* data = model_.at(board::BoardModel::indexOf({x, y}), GRID_CENTER);
       if (!data || !model_.isCanCheckElimate(*data)) continue;
+      // A piece with no neighbour of its element is no group (checkGroupOf's first answer), told here.
+      if (board::BoardModel::onBoard(data->m_pos) &&
+          !board::sameIdBeside(model_, board::BoardModel::indexOf(data->m_pos), data->m_Id))
+        continue;
       if (gridControll* piece = viewOf(data)) found = checkGroupOf(piece, &failed) || found;
     }
   // The list's storage goes back for the next landings, unless this check's clears have started a new list.

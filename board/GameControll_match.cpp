@@ -64,11 +64,7 @@ bool mayGroupThree(const BoardModel& model, const OccupantState& piece) {
   if (!BoardModel::onBoard(piece.m_pos)) return true;
   const BoardModel::CellIndex at = BoardModel::indexOf(piece.m_pos);
   // Most pieces have no neighbour of their element at all: told by the ids alone, before any neighbour's row.
-  const int id = piece.m_Id;
-  auto sameId = [&](BoardModel::CellIndex i) { return model.centreOrNone(i).m_Id == id; };
-  if (!sameId(at - BoardModel::kDown) && !sameId(at + BoardModel::kDown) && !sameId(at - BoardModel::kRight) &&
-      !sameId(at + BoardModel::kRight))
-    return false;
+  if (!board::sameIdBeside(model, at, piece.m_Id)) return false;
   BoardModel::CellIndex next = at;
   const int around = joiningNeighbours(model, at, piece.m_Id, at, next);
   if (around != 1) return around > 1;

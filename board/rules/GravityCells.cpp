@@ -21,17 +21,6 @@ bool isPortalExit(const OccupantState* o) {
 // The gravity tests at the index of a board cell or of the border, which has no tile and nothing on it.
 using Index = BoardModel::CellIndex;
 
-// No piece can fall into the cell: no tile, or a piece that is not pass-through.
-bool isSolidAt(const BoardModel& model, Index i) {
-  if (!model.hasTileAt(i)) return true;
-  const OccupantState* centre = model.at(i, GRID_CENTER);
-  return centre && !isPassThrough(centre);
-}
-
-bool gridIsPassAt(const BoardModel& model, Index i) {
-  return !model.hasTileAt(i) && isPassThrough(model.at(i, GRID_CENTER));
-}
-
 bool canSupplementAt(const BoardModel& model, Cell cell, Index i, PortalFeed portalFeed) {
   if (!model.hasTileAt(i)) return false;
   const OccupantState* centre = model.at(i, GRID_CENTER);
@@ -40,34 +29,9 @@ bool canSupplementAt(const BoardModel& model, Cell cell, Index i, PortalFeed por
   return isPassThrough(centre) && cell.y + 1 < BoardModel::kRows && !model.at(i + BoardModel::kDown, GRID_CENTER);
 }
 
-// The occupant lets a piece below it fall: its row lets pieces drop through it, and it is no busy follower.
-bool letsDrop(const OccupantState& o) {
-  return o.row && o.row->middleDrop && !(o.row->isFollow && !o.isNormal());
-}
-
-bool canDropAt(const BoardModel& model, Index i, int layer) {
-  // Most boards have nothing above the centre: the layer's own occupant decides.
-  if (model.emptyAbove(layer)) {
-    const OccupantState* o = model.at(i, layer);
-    return !o || letsDrop(*o);
-  }
-  for (int l = kGridLayerCount - 1; l >= layer; --l) {
-    const OccupantState* o = model.at(i, l);
-    if (o && !letsDrop(*o)) return false;
-  }
-  return true;
-}
-
 // The cell forms, for any cell: a cell off the board has no tile and nothing on it.
 bool isSolid(const BoardModel& model, Cell cell) {
   return !BoardModel::onBoard(cell) || isSolidAt(model, BoardModel::indexOf(cell));
-}
-
-// Inlined into the gravity step, where every standing piece of a sweep asks it.
-[[gnu::always_inline]] inline bool heldAt(const BoardModel& model, Index from) {
-  const Index below = from + BoardModel::kDown;
-  return isSolidAt(model, below) && !gridIsPassAt(model, below) && isSolidAt(model, below - BoardModel::kRight) &&
-         isSolidAt(model, below + BoardModel::kRight);
 }
 
 // isObstacle at the index of a board cell or of the border: the border has no tile.
@@ -129,12 +93,6 @@ bool loopFillUpCanDrop(const BoardModel& model, Cell cell) {
   return false;
 }
 
-bool isCanDrop(const BoardModel& model, Cell cell, int layer) {
-  // Nothing stands off the board or below the first layer.
-  if (!BoardModel::onBoard(cell)) return true;
-  return canDropAt(model, BoardModel::indexOf(cell), std::max(layer, 0));
-}
-
 bool gridIsPass(const BoardModel& model, Cell cell) {
   return BoardModel::onBoard(cell) && gridIsPassAt(model, BoardModel::indexOf(cell));
 }
@@ -155,8 +113,7 @@ bool createMouthDropCheck(const BoardModel& model, Cell cell) {
   return !(o && o->m_Id == ID_CREATEDROP);
 }
 
-bool isHeldInPlace(const BoardModel& model, Cell from) {
-  if (BoardModel::onBoard(from)) return heldAt(model, BoardModel::indexOf(from));
+bool isHeldOffTheBoard(const BoardModel& model, Cell from) {
   const Cell below{from.x, from.y + 1};
   return isSolid(model, below) && !gridIsPass(model, below) && isSolid(model, {from.x - 1, from.y + 1}) &&
          isSolid(model, {from.x + 1, from.y + 1});

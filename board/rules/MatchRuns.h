@@ -17,6 +17,14 @@ using RunList = std::vector<OccupantState*>;
 // base piece, and not held by a cover on top.
 bool isCanGetToElimate(const BoardModel& model, const OccupantState& occupant);
 
+// Whether a centre occupant up, down, left or right of the board cell at the index has the element id. Without
+// one, no group search from a piece of the id there finds more than the piece.
+inline bool sameIdBeside(const BoardModel& model, BoardModel::CellIndex index, int id) {
+  auto same = [&](BoardModel::CellIndex i) { return model.centreOrNone(i).m_Id == id; };
+  return same(index - BoardModel::kDown) || same(index + BoardModel::kDown) || same(index - BoardModel::kRight) ||
+         same(index + BoardModel::kRight);
+}
+
 // Column (up, then down) and row (left, then right) runs around the occupant's own cell, appended to list.
 void getColSameList(const BoardModel& model, const OccupantState& centre, RunList& list);
 void getRowSameList(const BoardModel& model, const OccupantState& centre, RunList& list);
