@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <charconv>
 #include <concepts>
 #include <functional>
 #include <string>
@@ -94,7 +95,18 @@ inline void send(const GameEvent<NoPayload>& event) {
 template <class Payload, class Given>
 requires std::same_as<std::remove_cvref_t<Given>, Payload>
 void send(const GameEventFamily<Payload>& family, int id, Given&& payload) {
-  DispathMethod::dispathEvent(family.nameFor(id), std::any(std::forward<Given>(payload)));
+  // The name is written on the stack when the prefix leaves room for any id (the families' prefixes do).
+  constexpr std::size_t kRoom = 64;
+  const std::string_view prefix = family.prefix();
+  if (prefix.size() + 11 > kRoom) {
+    DispathMethod::dispathEvent(family.nameFor(id), std::any(std::forward<Given>(payload)));
+    return;
+  }
+  char name[kRoom];
+  prefix.copy(name, prefix.size());
+  char* end = std::to_chars(name + prefix.size(), name + kRoom, id).ptr;
+  DispathMethod::dispathEvent(std::string_view(name, static_cast<std::size_t>(end - name)),
+                              std::any(std::forward<Given>(payload)));
 }
 
 // A handler calling target.method with the event's payload, equal to every other listener of the same

@@ -75,4 +75,29 @@ TEST_F(GameEventTest, AFamilySendsUnderThePrefixAndTheId) {
   EXPECT_EQ(GameEvents::goalItemEventGoalFor(7), "goalItemEventGoal7");
 }
 
+TEST_F(GameEventTest, AFamilySendingReachesTheListenerOfItsNameForEveryIdAndPrefix) {
+  static constexpr GameEventFamily<int> shortFamily{"short"};
+  static constexpr GameEventFamily<int> longFamily{
+      "aPrefixLongerThanAnyOfTheGameFamiliesSoThatItsNameIsMadeAnotherWay"};
+  struct Case {
+    const GameEventFamily<int>* family;
+    int id;
+  };
+  const Case cases[] = {
+      {&shortFamily, 0}, {&shortFamily, -3}, {&shortFamily, 2147483647}, {&shortFamily, -2147483647 - 1},
+      {&longFamily, 42}, {&longFamily, -7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family->nameFor(c.id));
+    std::vector<int> heard;
+    DispathMethod::registerEvent(
+        c.family->nameFor(c.id),
+        GameEvents::listener(*c.family, c.id, nullptr, "ear", [&](const int& v) { heard.push_back(v); }));
+    GameEvents::send(*c.family, c.id, 5);
+    GameEvents::send(*c.family, c.id ^ 1, 6);  // a neighbouring id: another command
+    EXPECT_EQ(heard, (std::vector<int>{5}));
+    DispathMethod::removeEvent(c.family->nameFor(c.id));
+  }
+}
+
 }  // namespace
