@@ -414,9 +414,8 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   // Parked as a routine's waitSeconds(seconds) would park it.
   const double until = time::time() + static_cast<double>(seconds);
   const RoutineId id = r.nextId++;
-  Entry entry{{}, this, this, id, false, false, Queue::Timed, Kind::ScaledTime, place, {}};
-  entry.wake = {time::frameCount(), time::fixedStepCount(), until};
-  r.entries.push_back(entry);
+  const Wake wake{time::frameCount(), time::fixedStepCount(), until};
+  r.entries.push_back({{}, this, this, id, false, false, Queue::Timed, Kind::ScaledTime, place, wake});
   noteWakeTime(r, Kind::ScaledTime, until);
   ++routineCount_;
   return id;
