@@ -68,6 +68,35 @@ void BM_CreateAndDestroy50ObjectTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndDestroy50ObjectTemplate)->Unit(benchmark::kMicrosecond);
 
+// A component whose routine goes on every frame, as a moving piece's does, with a timed call that keeps itself
+// pending beside it.
+class Pulser : public engine::Component {
+ public:
+  void start() override {
+    startRoutine(everyFrame());
+    rearm();
+  }
+  engine::Routine everyFrame() {
+    for (;;) {
+      ++frames;
+      co_await engine::nextFrame();
+    }
+  }
+  void rearm() { callAfterSeconds(0.25f, engine::Callback<>::bind(*this, &Pulser::rearm), &object()); }
+  int frames = 0;
+};
+
+// A frame of 1,000 objects, each with a routine resumed every frame and a timed call waiting: the routine walk
+// resumes the first and passes over the second, but for the frames in which a wait's time has come.
+void BM_FrameWith1000Routines(benchmark::State& state) {
+  engine::reset();
+  for (int i = 0; i < 1000; ++i) engine::createObject("pulser").addComponent<Pulser>();
+  engine::stepFrame(1.0f / 60);  // the first frame runs every start()
+  for (auto _ : state) engine::stepFrame(1.0f / 60);
+  engine::reset();
+}
+BENCHMARK(BM_FrameWith1000Routines)->Unit(benchmark::kMicrosecond);
+
 // Weak handle lookup, the cost every later layer pays to reach an object again.
 void BM_HandleLookup(benchmark::State& state) {
   engine::reset();

@@ -22,14 +22,17 @@ using Kind = detail::RoutineWait::Kind;
 
 // When a suspended routine may go on, copied from its promise when it suspends (with the kind of its wait, which
 // the entry keeps beside its flags), so that a walk can tell which routines may go on without reaching into
-// their frames.
+// their frames. A wait for the next frame after another one copies only the frame.
 struct Wake {
   std::int64_t frame = 0;
   std::int64_t fixedStep = 0;
   double until = 0;
 };
 
-enum class Queue : std::uint8_t { None, Polled, Fixed, Timed };  // None: running, or not suspended yet
+// None: not suspended yet. A running routine keeps the queue it waited in (and its place in the counts) until it
+// is parked again or ends: nothing looks at the queue or the counts of a running routine, and most routines go on
+// waiting as they did.
+enum class Queue : std::uint8_t { None, Polled, Fixed, Timed };
 
 Queue queueOf(Kind kind) {
   switch (kind) {
@@ -153,6 +156,24 @@ void unpark(Routines& r, Entry& e) {
   e.queue = Queue::None;
 }
 
+[[gnu::noinline]] void moveToQueue(Routines& r, Entry& e) {
+  unpark(r, e);
+  park(r, e);
+}
+
+// Parks a routine that ran and goes on waiting. One that waits for the next frame again, the commonest, stays in
+// its queue and keeps its count; its wake needs only the frame, the one part a frame walk reads of it. Inline in
+// the walk, as the resume is.
+[[gnu::always_inline]] inline void parkAgain(Routines& r, Entry& e) {
+  const detail::RoutineWait& w = e.handle.promise().wait;
+  if (w.kind == Kind::NextFrame && e.queue == Queue::Polled) {
+    e.kind = Kind::NextFrame;
+    e.wake.frame = w.frame;
+    return;
+  }
+  moveToQueue(r, e);
+}
+
 // Ends the entry: after the bookkeeping a routine's frame is destroyed, or a timed call's callback goes and its
 // place becomes free.
 void endEntry(Routines& r, Entry& e, Component* owner) {
@@ -201,11 +222,11 @@ void compactIfSparse() {
 }
 
 // Resumes the routine at index i; entries may be added meanwhile, so it is looked up again after (the index
-// holds: the list is compacted only outside walks and resumes). One that goes on waiting is parked again.
+// holds: the list is compacted only outside walks and resumes). One that goes on waiting is parked again; one
+// that ends leaves its queue then.
 // Inline in the walk, which resumes a routine for nearly every entry it does not pass over.
 [[gnu::always_inline]] inline void resumeAt(Routines& r, std::size_t i) {
   auto& entries = r.entries;
-  unpark(r, entries[i]);
   entries[i].running = true;
   if (entries[i].call != kNoCall) {
     runTimedCall(r, i);
@@ -217,7 +238,7 @@ void compactIfSparse() {
   if (e.cancelled || e.handle.done())
     finish(r, e);
   else
-    park(r, e);
+    parkAgain(r, e);
 }
 
 // The clock during a walk; it stands still while routines run.
@@ -259,18 +280,23 @@ bool polledReady(const Entry& e, const Now& now) {
 }
 
 // Whether a frame walk resumes the entry; a time wait that stays notes its wake time. A walk in which no wake
-// time has come (timesDue false) keeps the earliest wake times as they are and passes over every time wait.
+// time has come (TimesDue false) keeps the earliest wake times as they are and passes over every time wait.
 // Routines parked for a fixed step wait for a fixed-step walk.
-bool goesOnInFrame(Routines& r, const Entry& e, bool timesDue, const Now& now) {
+template <bool TimesDue>
+bool goesOnInFrame(Routines& r, const Entry& e, const Now& now) {
   if (e.queue == Queue::Polled) {
     // Most polled routines wait for the next frame.
     if (e.kind == Kind::NextFrame) return now.frame > e.wake.frame;
     return polledReady(e, now);
   }
-  if (e.queue != Queue::Timed || !timesDue) return false;
-  if (timeHasCome(e.kind, e.wake, now)) return true;
-  noteWakeTime(r, e.kind, e.wake.until);
-  return false;
+  if constexpr (!TimesDue) {
+    return false;
+  } else {
+    if (e.queue != Queue::Timed) return false;
+    if (timeHasCome(e.kind, e.wake, now)) return true;
+    noteWakeTime(r, e.kind, e.wake.until);
+    return false;
+  }
 }
 
 // A fixed-step walk resumes only the routines parked for a fixed step before it.
@@ -278,26 +304,31 @@ bool goesOnInFixedStep(const Entry& e, const Now& now) {
   return e.queue == Queue::Fixed && now.fixedStep > e.wake.fixedStep;
 }
 
+enum class WalkKind : std::uint8_t { FixedStep, Frame, FrameWithTimesDue };
+
 // A walk of one kind: every routine that may go on, in start order. Only parked routines can go on (parked: it
 // has a frame and is not running). Entries started during the walk wait for the next one.
 // The list's storage is looked up again only after a routine ran or ended (either may add entries), so that
 // passing over an entry costs no more than its test.
-template <bool FixedStep>
-void walk(Routines& r, bool timesDue, const Now& now) {
+template <WalkKind Walk>
+void walk(Routines& r, const Now& now) {
   ++r.walking;
   Entry* entries = r.entries.data();
-  for (std::size_t i = 0, n = r.entries.size(); i < n; ++i) {
-    Entry& e = entries[i];
-    if constexpr (FixedStep) {
-      if (!goesOnInFixedStep(e, now)) continue;
+  const std::size_t n = r.entries.size();
+  for (Entry *e = entries, *end = entries + n; e != end; ++e) {
+    if constexpr (Walk == WalkKind::FixedStep) {
+      if (!goesOnInFixedStep(*e, now)) continue;
     } else {
-      if (!goesOnInFrame(r, e, timesDue, now)) continue;
+      if (!goesOnInFrame<Walk == WalkKind::FrameWithTimesDue>(r, *e, now)) continue;
     }
-    if (!e.owner.alive())
-      finish(r, e);
+    const auto i = static_cast<std::size_t>(e - entries);
+    if (!e->owner.alive())
+      finish(r, *e);
     else
       resumeAt(r, i);
     entries = r.entries.data();
+    e = entries + i;
+    end = entries + n;
   }
   --r.walking;
 }
@@ -305,15 +336,19 @@ void walk(Routines& r, bool timesDue, const Now& now) {
 // The walks and what follows them, apart from the tests for "nothing to do" in resumeRoutines, so that a step
 // without a walk does not pay for setting up the walk.
 [[gnu::noinline]] void walkFixedStep(Routines& r, const Now& now) {
-  walk<true>(r, false, now);
+  walk<WalkKind::FixedStep>(r, now);
   compactIfSparse();
 }
 
 [[gnu::noinline]] void walkFrame(Routines& r, bool timesDue, const Now& now) {
   // A frame walk in which a wake time has come sees every time wait that stays, and routines parked meanwhile
   // add theirs; in any other walk the earliest wake times stay lower bounds.
-  if (timesDue) r.earliestScaled = r.earliestUnscaled = INFINITY;
-  walk<false>(r, timesDue, now);
+  if (timesDue) {
+    r.earliestScaled = r.earliestUnscaled = INFINITY;
+    walk<WalkKind::FrameWithTimesDue>(r, now);
+  } else {
+    walk<WalkKind::Frame>(r, now);
+  }
   compactIfSparse();
 }
 
@@ -379,9 +414,8 @@ RoutineId Component::callAfterSeconds(float seconds, Callback<>&& call, Handle<E
   // Parked as a routine's waitSeconds(seconds) would park it.
   const double until = time::time() + static_cast<double>(seconds);
   const RoutineId id = r.nextId++;
-  Entry entry{{}, this, this, id, false, false, Queue::Timed, Kind::ScaledTime, place, {}};
-  entry.wake = {time::frameCount(), time::fixedStepCount(), until};
-  r.entries.push_back(entry);
+  const Wake wake{time::frameCount(), time::fixedStepCount(), until};
+  r.entries.push_back({{}, this, this, id, false, false, Queue::Timed, Kind::ScaledTime, place, wake});
   noteWakeTime(r, Kind::ScaledTime, until);
   ++routineCount_;
   return id;
