@@ -572,6 +572,10 @@ class GameControll : public engine::Component {
   // The stuck note for the failed step of the free piece at the cell, or 0 when that step read more than a
   // stuck note covers.
   std::uint8_t stuckForNow(board::Cell cell) const;
+  // The fall note of a free piece found stuck so (stuckForNow's answer, nonzero).
+  static constexpr std::uint8_t stuckNote(std::uint8_t stuck) {
+    return kNoteFree | stuck | (stuck == kNoteStuckBelowColumn ? kNoteStuckSides : 0);
+  }
   // The same for the free piece at the cell before its step: nonzero only when the step would find nowhere to
   // go after its one side draw (it reads what stuckForNow leaves to the step having failed).
   std::uint8_t stuckBeforeStep(board::Cell cell) const;

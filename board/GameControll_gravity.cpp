@@ -209,7 +209,7 @@ bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
     const board::BoardModel::CellIndex index = board::BoardModel::indexOf(info.m_pos);
     if (model_.fallNote(index) == kNoteFree)
       if (const std::uint8_t stuck = stuckBeforeStep(info.m_pos)) {
-        model_.setFallNote(index, kNoteFree | stuck | (stuck == kNoteStuckBelowColumn ? kNoteStuckSides : 0));
+        model_.setFallNote(index, stuckNote(stuck));
         ++fillDraws_;
         ++sidesOwed;
         return false;
@@ -222,8 +222,7 @@ bool GameControll::sweepStep(gridControll& piece, int& sidesOwed) {
   if (own && fillDraws_ == drawsBefore + 1) {
     const board::BoardModel::CellIndex index = board::BoardModel::indexOf(info.m_pos);
     if (model_.fallNote(index) == kNoteFree)
-      if (const std::uint8_t stuck = stuckForNow(info.m_pos))
-        model_.setFallNote(index, kNoteFree | stuck | (stuck == kNoteStuckBelowColumn ? kNoteStuckSides : 0));
+      if (const std::uint8_t stuck = stuckForNow(info.m_pos)) model_.setFallNote(index, stuckNote(stuck));
   }
   return false;
 }
