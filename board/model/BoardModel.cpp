@@ -18,7 +18,7 @@ namespace {
   if (up + down != 1 || left + right != 1) return false;
   // The diagonal between the one column and the one row neighbour.
   const OccupantState* o = read(left ? -1 : 1, up ? -1 : 1);
-  return o && o->m_Id == id && o->isNormal() && !model.CheckTopStopElimate(*o);
+  return o && o->m_Id == id && model.closesSquare(*o);
 }
 
 // Read in place of a missing catalogue row, so that the tests of the cells around a board cell take no branch.
@@ -139,7 +139,7 @@ bool BoardModel::checkGridIsSameBy(Cell cell, int id) const {
   if ((column != 1) | (row != 1)) return false;
   // A square: the diagonal between the one column and the one row neighbour.
   const OccupantState* o = at(indexOf(cell) + (left ? -kRight : kRight) + (up ? -kDown : kDown), GRID_CENTER);
-  return o && o->m_Id == id && o->isNormal() && !CheckTopStopElimate(*o);
+  return o && o->m_Id == id && closesSquare(*o);
 }
 
 }  // namespace board

@@ -147,6 +147,9 @@ class BoardModel {
     const OccupantState* top = getMapGridData(occupant.m_pos, GRID_TOP);
     return top && top->IsCheckCenter();
   }
+  // The occupant can close a 2 by 2 square: usable, still and not held by a cover on top. A base piece that can
+  // (isBaseGrid) so counts in a line too.
+  bool closesSquare(const OccupantState& o) const { return o.isNormal() && !CheckTopStopElimate(o); }
   bool isCanCheckElimate(const OccupantState& o) const {
     return o.row && o.row->isCanUse && o.idle() && o.row->isCanElimate && !CheckTopStopElimate(o);
   }

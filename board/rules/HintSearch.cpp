@@ -90,11 +90,10 @@ class Candidates {
           if (o->sKILL == SKILL_RAINBOW) rainbow.add(i);
         }
         if (isSpecial(*o)) special.add(i);
-        // isNormal and not held by a cover closes a square; a base piece so counts in a line too
-        // (isCanGetToElimate).
-        if (o->isNormal() && !model.CheckTopStopElimate(*o)) {
+        // A base piece that closes a square counts in a line too (isCanGetToElimate).
+        if (model.closesSquare(*o)) {
           colour.square.add(i);
-          if (o->row->isCanElimate) colour.line.add(i);
+          if (o->isBaseGrid()) colour.line.add(i);
         }
       }
     const CellSet clickSpecial = click & special;

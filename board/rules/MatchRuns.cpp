@@ -14,7 +14,7 @@ bool sameCell(Cell a, Cell b) {
 
 // isCanGetToElimate, inlined into the line walks.
 bool takesPart(const BoardModel& model, const OccupantState& o) {
-  return o.row && o.row->isCanUse && o.still() && o.row->isCanElimate && !model.CheckTopStopElimate(o);
+  return model.closesSquare(o) && o.isBaseGrid();
 }
 
 bool qualifies(const BoardModel& model, const OccupantState& o, int id) {
@@ -86,8 +86,8 @@ Cell squareCell(const BoardModel& model, const List& column, const List& row, Ce
     const Cell cell{centre.x + d.x, centre.y + d.y};
     const OccupantState* o =
         onBoard ? model.at(BoardModel::indexOf(cell), GRID_CENTER) : model.getMapGridData(cell, GRID_CENTER);
-    if (o && o->m_Id == elementId && o->isNormal() && !model.CheckTopStopElimate(*o) &&
-        holds(column, {centre.x, cell.y}) && holds(row, {cell.x, centre.y}))
+    if (o && o->m_Id == elementId && model.closesSquare(*o) && holds(column, {centre.x, cell.y}) &&
+        holds(row, {cell.x, centre.y}))
       return cell;
   }
   return kNoCell;
